@@ -1,0 +1,50 @@
+#include "classlayer/DataExchange.h"
+
+HWND CDataExchange::PrepareControl(int id)
+{
+    HWND control = ::GetDlgItem(m_dialog.m_hWnd, id);
+    if (!control) Fail();
+    return control;
+}
+
+void DDX_Control(CDataExchange& dx, int id, CWnd& control)
+{
+    if (control.m_hWnd) return;  // bound once, on the first exchange
+    control.m_hWnd = dx.PrepareControl(id);
+}
+
+void DDX_Text(CDataExchange& dx, int id, CString& value)
+{
+    HWND control = dx.PrepareControl(id);
+    if (!control) return;
+    if (dx.m_bSaveAndValidate)
+        value = CWnd(control).GetWindowText();
+    else
+        ::SetWindowTextA(control, value.c_str());
+}
+
+void DDX_Check(CDataExchange& dx, int id, int& value)
+{
+    HWND control = dx.PrepareControl(id);
+    if (!control) return;
+    if (dx.m_bSaveAndValidate)
+        value = static_cast<int>(::SendMessageA(control, BM_GETCHECK, 0, 0));
+    else
+        ::SendMessageA(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+void DDX_Radio(CDataExchange& dx, int id, int& value)
+{
+    HWND first = dx.PrepareControl(id);
+    if (!first) return;
+    if (dx.m_bSaveAndValidate) value = -1;
+    int index = 0;
+    for (HWND button = first; button; button = ::GetWindow(button, GW_HWNDNEXT), ++index) {
+        if (button != first && (::GetWindowLongA(button, GWL_STYLE) & WS_GROUP)) break;
+        if (dx.m_bSaveAndValidate) {
+            if (::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
+        } else {
+            ::SendMessageA(button, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+    }
+}

@@ -1,0 +1,147 @@
+#include "classlayer/Dialog.h"
+#include "classlayer/Module.h"
+
+namespace {
+volatile long g_stoppedExceptions = 0;
+
+// Messages whose answer is the dialog procedure's return value itself,
+// not DWLP_MSGRESULT.
+bool AnswersDirectly(UINT message)
+{
+    return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) || message == WM_INITDIALOG ||
+           message == WM_COMPAREITEM || message == WM_VKEYTOITEM || message == WM_CHARTOITEM ||
+           message == WM_QUERYDRAGICON;
+}
+}
+
+long StoppedExceptionCount() { return g_stoppedExceptions; }
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+CDialog::~CDialog()
+{
+    // A modeless dialog destroyed with its object still alive.
+    if (m_hWnd && ::IsWindow(m_hWnd)) {
+        ::SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
+        ::DestroyWindow(m_hWnd);
+    }
+}
+
+const MessageMap* CDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDOK, &CDialog::OnOK),
+        OnClicked(IDCANCEL, &CDialog::OnCancel),
+    };
+    static const MessageMap map(entries, CWnd::GetMessageMap());
+    return &map;
+}
+
+const DLGTEMPLATE* CDialog::FindTemplate(UINT templateId, HINSTANCE& module) const
+{
+    LPCSTR name = MAKEINTRESOURCEA(templateId);
+    module = FindResourceModule(name, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+    if (!module) return nullptr;
+    HRSRC resource = ::FindResourceA(module, name, MAKEINTRESOURCEA(5));
+    HGLOBAL loaded = resource ? ::LoadResource(module, resource) : nullptr;
+    return loaded ? static_cast<const DLGTEMPLATE*>(::LockResource(loaded)) : nullptr;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    HINSTANCE module = nullptr;
+    const DLGTEMPLATE* dialogTemplate = FindTemplate(m_nIDTemplate, module);
+    if (!dialogTemplate) return -1;
+    const INT_PTR result = ::DialogBoxIndirectParamA(module, dialogTemplate, GetSafeOwner(m_pParentWnd), DialogProc,
+                                                     reinterpret_cast<LPARAM>(this));
+    m_hWnd = nullptr;
+    return result;
+}
+
+bool CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    HINSTANCE module = nullptr;
+    const DLGTEMPLATE* dialogTemplate = FindTemplate(templateId, module);
+    if (!dialogTemplate) return false;
+    HWND window = ::CreateDialogIndirectParamA(module, dialogTemplate, parent ? parent->m_hWnd : nullptr, DialogProc,
+                                               reinterpret_cast<LPARAM>(this));
+    return window != nullptr && m_hWnd == window;
+}
+
+void CDialog::EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
+
+UINT CDialog::GetDefID() const
+{
+    const LRESULT answer = SendMessage(DM_GETDEFID);
+    return HIWORD(answer) == DC_HASDEFID ? LOWORD(answer) : 0;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    return !dx.Failed();
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+BOOL CDialog::OnInitDialog()
+{
+    if (!UpdateData(false)) {
+        EndDialog(-1);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::PostNcDestroy() {}
+
+INT_PTR CDialog::DefaultMessage(UINT, WPARAM, LPARAM) { return FALSE; }
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CDialog* dialog = nullptr;
+    if (message == WM_INITDIALOG) {
+        dialog = reinterpret_cast<CDialog*>(lParam);
+        ::SetWindowLongPtrA(window, DWLP_USER, lParam);
+        dialog->m_hWnd = window;
+    } else {
+        // Messages such as WM_SETFONT arrive before the object is bound.
+        dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(window, DWLP_USER));
+    }
+    if (!dialog) return FALSE;
+
+    try {
+        if (message == WM_NCDESTROY) {
+            ::SetWindowLongPtrA(window, DWLP_USER, 0);
+            dialog->m_hWnd = nullptr;
+            dialog->PostNcDestroy();
+            return FALSE;
+        }
+        return dialog->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // Nothing may unwind through the system's dispatch code.
+        InterlockedIncrement(&g_stoppedExceptions);
+        if (::IsWindow(window)) ::EndDialog(window, -1);
+        return FALSE;
+    }
+}
+
+INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) return OnInitDialog();
+    LRESULT result = 0;
+    if (!DispatchMessageMap(message, wParam, lParam, result)) return DefaultMessage(message, wParam, lParam);
+    if (AnswersDirectly(message)) return static_cast<INT_PTR>(result);
+    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}

@@ -1,0 +1,62 @@
+#include "classlayer/Gdi.h"
+
+namespace {
+volatile long g_liveOwners = 0;
+}
+
+long LiveGdiOwners() { return g_liveOwners; }
+
+void gdi_detail::CountOwner(long delta)
+{
+    InterlockedExchangeAdd(&g_liveOwners, delta);
+}
+
+WindowDC::WindowDC(HWND window, bool whole)
+    : m_window(window), m_dc(whole ? GetWindowDC(window) : GetDC(window))
+{
+    if (m_dc) gdi_detail::CountOwner(+1);
+}
+
+WindowDC::~WindowDC()
+{
+    if (m_dc) {
+        ReleaseDC(m_window, m_dc);
+        gdi_detail::CountOwner(-1);
+    }
+}
+
+PaintDC::PaintDC(HWND window) : m_window(window)
+{
+    BeginPaint(m_window, &m_paint);
+    gdi_detail::CountOwner(+1);
+}
+
+PaintDC::~PaintDC()
+{
+    EndPaint(m_window, &m_paint);
+    gdi_detail::CountOwner(-1);
+}
+
+SelectGuard::SelectGuard(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(object ? SelectObject(dc, object) : nullptr) {}
+
+SelectGuard::~SelectGuard()
+{
+    if (m_old) SelectObject(m_dc, m_old);
+}
+
+PaletteGuard::PaletteGuard(HDC dc, HPALETTE palette, BOOL background)
+    : m_dc(dc), m_old(palette ? SelectPalette(dc, palette, background) : nullptr)
+{
+}
+
+PaletteGuard::~PaletteGuard()
+{
+    if (m_old) SelectPalette(m_dc, m_old, TRUE);
+}
+
+SIZE MeasureText(HDC dc, const char* text, int length)
+{
+    SIZE size = {0, 0};
+    if (text && length > 0) GetTextExtentPoint32A(dc, text, length, &size);
+    return size;
+}

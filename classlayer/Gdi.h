@@ -1,0 +1,155 @@
+// Owners for GDI objects and device contexts. Each handle the library
+// creates has exactly one move-only owner that releases it; borrowed handles
+// stay plain handles.
+#pragma once
+#include "classlayer/ClassLayer.h"
+#include <windows.h>
+#include <utility>
+
+// Live owners of GDI objects, DCs and metafiles. Tests compare it before and
+// after a dialog: Wine keeps a deleted-while-selected object alive silently,
+// so a leak would otherwise show nowhere.
+QICLASS_API long LiveGdiOwners();
+namespace gdi_detail {
+QICLASS_API void CountOwner(long delta);
+}
+
+// Owns a handle released by Traits::Close.
+template <class Traits>
+class GdiOwner {
+public:
+    using Handle = typename Traits::Handle;
+
+    GdiOwner() = default;
+    explicit GdiOwner(Handle handle) : m_handle(handle) { if (m_handle) gdi_detail::CountOwner(+1); }
+    GdiOwner(GdiOwner&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+    GdiOwner& operator=(GdiOwner&& other) noexcept
+    {
+        if (this != &other) Reset(other.Release());
+        return *this;
+    }
+    GdiOwner(const GdiOwner&) = delete;
+    GdiOwner& operator=(const GdiOwner&) = delete;
+    ~GdiOwner() { Reset(); }
+
+    Handle Get() const { return m_handle; }
+    explicit operator bool() const { return m_handle != nullptr; }
+    // Gives up ownership without releasing (the counter follows the handle).
+    Handle Release()
+    {
+        if (m_handle) gdi_detail::CountOwner(-1);
+        return std::exchange(m_handle, nullptr);
+    }
+    void Reset(Handle handle = nullptr)
+    {
+        if (m_handle) {
+            Traits::Close(m_handle);
+            gdi_detail::CountOwner(-1);
+        }
+        m_handle = handle;
+        if (m_handle) gdi_detail::CountOwner(+1);
+    }
+
+private:
+    Handle m_handle = nullptr;
+};
+
+template <class H>
+struct DeleteObjectTraits {
+    using Handle = H;
+    static void Close(H h) { DeleteObject(h); }
+};
+struct DeleteDCTraits {
+    using Handle = HDC;
+    static void Close(HDC h) { DeleteDC(h); }
+};
+struct MetaFileTraits {
+    using Handle = HMETAFILE;
+    static void Close(HMETAFILE h) { DeleteMetaFile(h); }
+};
+struct EnhMetaFileTraits {
+    using Handle = HENHMETAFILE;
+    static void Close(HENHMETAFILE h) { DeleteEnhMetaFile(h); }
+};
+struct GlobalTraits {
+    using Handle = HGLOBAL;
+    static void Close(HGLOBAL h) { GlobalFree(h); }
+};
+struct IconTraits {
+    using Handle = HICON;
+    static void Close(HICON h) { DestroyIcon(h); }
+};
+
+using Font = GdiOwner<DeleteObjectTraits<HFONT>>;
+using Brush = GdiOwner<DeleteObjectTraits<HBRUSH>>;
+using Pen = GdiOwner<DeleteObjectTraits<HPEN>>;
+using Bitmap = GdiOwner<DeleteObjectTraits<HBITMAP>>;
+using Palette = GdiOwner<DeleteObjectTraits<HPALETTE>>;
+using Region = GdiOwner<DeleteObjectTraits<HRGN>>;
+using MemoryDC = GdiOwner<DeleteDCTraits>;          // CreateCompatibleDC / DeleteDC
+using MetaFile = GdiOwner<MetaFileTraits>;
+using EnhMetaFile = GdiOwner<EnhMetaFileTraits>;
+using GlobalBlock = GdiOwner<GlobalTraits>;
+using OwnedIcon = GdiOwner<IconTraits>;              // only for icons that need DestroyIcon
+
+// A DC of a window, released with ReleaseDC (GetDC, or GetWindowDC when
+// `whole` is set).
+class QICLASS_API WindowDC {
+public:
+    explicit WindowDC(HWND window, bool whole = false);
+    ~WindowDC();
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC Get() const { return m_dc; }
+    operator HDC() const { return m_dc; }
+
+private:
+    HWND m_window;
+    HDC m_dc;
+};
+
+// BeginPaint / EndPaint.
+class QICLASS_API PaintDC {
+public:
+    explicit PaintDC(HWND window);
+    ~PaintDC();
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+    HDC Get() const { return m_paint.hdc; }
+    operator HDC() const { return m_paint.hdc; }
+    const RECT& Dirty() const { return m_paint.rcPaint; }
+
+private:
+    HWND m_window;
+    PAINTSTRUCT m_paint;
+};
+
+// SelectObject, undone when the guard ends.
+class QICLASS_API SelectGuard {
+public:
+    SelectGuard(HDC dc, HGDIOBJ object);
+    ~SelectGuard();
+    SelectGuard(const SelectGuard&) = delete;
+    SelectGuard& operator=(const SelectGuard&) = delete;
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_old;
+};
+
+// SelectPalette, undone when the guard ends.
+class QICLASS_API PaletteGuard {
+public:
+    PaletteGuard(HDC dc, HPALETTE palette, BOOL background);
+    ~PaletteGuard();
+    PaletteGuard(const PaletteGuard&) = delete;
+    PaletteGuard& operator=(const PaletteGuard&) = delete;
+
+private:
+    HDC m_dc;
+    HPALETTE m_old;
+};
+
+// Text extent of a whole text as one line (GetTextExtentPoint32A), in the
+// DC's current font.
+QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);

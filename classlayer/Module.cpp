@@ -1,0 +1,112 @@
+#include "classlayer/Module.h"
+#include <algorithm>
+#include <vector>
+
+ModuleHandle& ModuleHandle::operator=(ModuleHandle&& other) noexcept
+{
+    if (this != &other) {
+        if (m_module) FreeLibrary(m_module);
+        m_module = std::exchange(other.m_module, nullptr);
+    }
+    return *this;
+}
+
+ModuleHandle::~ModuleHandle()
+{
+    if (m_module) FreeLibrary(m_module);
+}
+
+namespace {
+
+class ModuleList {
+public:
+    ModuleList() { InitializeCriticalSection(&m_lock); }
+    ~ModuleList() { DeleteCriticalSection(&m_lock); }
+
+    HMODULE Load(const char* path)
+    {
+        Lock lock(m_lock);
+        ModuleHandle module(LoadLibraryA(path));
+        if (!module) return nullptr;
+        HMODULE handle = module.Get();
+        m_loaded.push_back(std::move(module));
+        return handle;
+    }
+
+    void Free(HMODULE handle)
+    {
+        Lock lock(m_lock);
+        // The most recent load of a handle goes first, like the search.
+        for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it) {
+            if (it->Get() == handle) {
+                m_loaded.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
+    int Count()
+    {
+        Lock lock(m_lock);
+        return static_cast<int>(m_loaded.size());
+    }
+
+    HMODULE Find(LPCSTR name, LPCSTR type)
+    {
+        HMODULE application = GetModuleHandleA(nullptr);
+        if (FindResourceA(application, name, type)) return application;
+        Lock lock(m_lock);
+        for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it)
+            if (FindResourceA(it->Get(), name, type)) return it->Get();
+        return nullptr;
+    }
+
+    void Register(HMODULE module)
+    {
+        Lock lock(m_lock);
+        if (std::find(m_extensions.begin(), m_extensions.end(), module) == m_extensions.end())
+            m_extensions.push_back(module);
+    }
+
+    bool IsRegistered(HMODULE module)
+    {
+        Lock lock(m_lock);
+        return std::find(m_extensions.begin(), m_extensions.end(), module) != m_extensions.end();
+    }
+
+private:
+    struct Lock {
+        explicit Lock(CRITICAL_SECTION& cs) : m_cs(cs) { EnterCriticalSection(&m_cs); }
+        ~Lock() { LeaveCriticalSection(&m_cs); }
+        CRITICAL_SECTION& m_cs;
+    };
+
+    CRITICAL_SECTION m_lock;
+    std::vector<ModuleHandle> m_loaded;
+    std::vector<HMODULE> m_extensions;
+};
+
+ModuleList& Modules()
+{
+    static ModuleList list;
+    return list;
+}
+
+} // namespace
+
+HMODULE LoadTrackedLibrary(const char* path) { return Modules().Load(path); }
+void FreeTrackedLibrary(HMODULE module) { Modules().Free(module); }
+int TrackedLibraryCount() { return Modules().Count(); }
+HMODULE FindResourceModule(LPCSTR name, LPCSTR type) { return Modules().Find(name, type); }
+void RegisterExtensionModule(HMODULE module) { Modules().Register(module); }
+bool IsExtensionModule(HMODULE module) { return Modules().IsRegistered(module); }
+
+std::string ModuleDirectory(HMODULE module)
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::string();
+    std::string dir(path, length);
+    const size_t slash = dir.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
+}

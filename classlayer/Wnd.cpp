@@ -1,0 +1,164 @@
+#include "classlayer/Wnd.h"
+#include "classlayer/Thread.h"
+#include <vector>
+
+CWnd::~CWnd() = default;
+
+const MessageMap* CWnd::GetMessageMap() const
+{
+    static const MessageMap map(nullptr);
+    return &map;
+}
+
+CString CWnd::GetWindowText() const
+{
+    const int length = ::GetWindowTextLengthA(m_hWnd);
+    if (length <= 0) return CString();
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    const int got = ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
+    return CString(buffer.data(), got);
+}
+
+RECT CWnd::GetWindowRect() const
+{
+    RECT rect = {0, 0, 0, 0};
+    ::GetWindowRect(m_hWnd, &rect);
+    return rect;
+}
+
+RECT CWnd::GetClientRect() const
+{
+    RECT rect = {0, 0, 0, 0};
+    ::GetClientRect(m_hWnd, &rect);
+    return rect;
+}
+
+void CWnd::ScreenToClient(RECT& rect) const
+{
+    ::MapWindowPoints(HWND_DESKTOP, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+}
+
+void CWnd::ClientToScreen(RECT& rect) const
+{
+    ::MapWindowPoints(m_hWnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+}
+
+RECT CWnd::ChildRect(const CWnd& child) const
+{
+    RECT rect = child.GetWindowRect();
+    ScreenToClient(rect);
+    return rect;
+}
+
+POINT CenteredOrigin(const RECT& window, const RECT& over, const RECT& work)
+{
+    const LONG width = window.right - window.left;
+    const LONG height = window.bottom - window.top;
+    POINT origin = {(over.left + over.right) / 2 - width / 2, (over.top + over.bottom) / 2 - height / 2};
+    if (origin.x + width > work.right) origin.x = work.right - width;
+    if (origin.x < work.left) origin.x = work.left;
+    if (origin.y + height > work.bottom) origin.y = work.bottom - height;
+    if (origin.y < work.top) origin.y = work.top;
+    return origin;
+}
+
+void CWnd::CenterWindow(const CWnd* over)
+{
+    HWND center = over ? over->m_hWnd : nullptr;
+    if (!center) {
+        CWinThread* thread = CWinThread::Current();
+        CWnd* main = thread ? thread->GetMainWnd() : nullptr;
+        center = main ? main->m_hWnd : nullptr;
+    }
+    RECT work = {0, 0, 0, 0};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT target = work;
+    // A hidden or minimised window is no place to centre over: use the screen.
+    if (center && ::IsWindowVisible(center) && !::IsIconic(center)) ::GetWindowRect(center, &target);
+
+    const RECT window = GetWindowRect();
+    const POINT origin = CenteredOrigin(window, target, work);
+    if (origin.x != window.left || origin.y != window.top)
+        ::SetWindowPos(m_hWnd, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND CWnd::GetSafeOwner(const CWnd* parent)
+{
+    if (parent && parent->m_hWnd) return parent->m_hWnd;
+    CWinThread* thread = CWinThread::Current();
+    CWnd* main = thread ? thread->GetMainWnd() : nullptr;
+    if (!main || !main->m_hWnd) return nullptr;
+    return ::GetLastActivePopup(main->m_hWnd);
+}
+
+bool CWnd::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    const bool isCtlColor = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+    const UINT code = HIWORD(wParam);
+    const UINT id = LOWORD(wParam);
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
+        for (size_t i = 0; i < map->count; ++i) {
+            const MessageEntry& e = map->entries[i];
+            switch (e.kind) {
+            case HandlerKind::Command:
+                if (message == WM_COMMAND && e.code == code && e.firstId == id) {
+                    (this->*e.handler)();
+                    result = 0;
+                    return true;
+                }
+                break;
+            case HandlerKind::CommandRange:
+                if (message == WM_COMMAND && e.code == code && id >= e.firstId && id <= e.lastId) {
+                    auto fn = reinterpret_cast<BOOL (CWnd::*)(UINT)>(e.handler);
+                    if ((this->*fn)(id)) {
+                        result = 0;
+                        return true;
+                    }
+                }
+                break;
+            case HandlerKind::CtlColor:
+                if (isCtlColor) {
+                    auto fn = reinterpret_cast<HBRUSH (CWnd::*)(HDC, HWND, UINT)>(e.handler);
+                    HBRUSH brush = (this->*fn)(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX);
+                    result = reinterpret_cast<LRESULT>(brush);
+                    return true;
+                }
+                break;
+            case HandlerKind::Scroll:
+                if (message == e.message) {
+                    auto fn = reinterpret_cast<void (CWnd::*)(UINT, UINT, HWND)>(e.handler);
+                    (this->*fn)(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+                    result = 0;
+                    return true;
+                }
+                break;
+            case HandlerKind::Message:
+                if (message == e.message) {
+                    auto fn = reinterpret_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(e.handler);
+                    result = (this->*fn)(wParam, lParam);
+                    return true;
+                }
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+CString CListBox::GetText(int index) const
+{
+    const int length = static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));
+    if (length <= 0) return CString();
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    return CString(buffer.data(), length);
+}
+
+CString CComboBox::GetLBText(int index) const
+{
+    const int length = static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
+    if (length <= 0) return CString();
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    return CString(buffer.data(), length);
+}

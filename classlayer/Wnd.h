@@ -1,0 +1,117 @@
+// CWnd: a window handle with thin wrappers over the user-interface calls and
+// the message-map dispatch. It never destroys its window on destruction.
+#pragma once
+#include "classlayer/ClassLayer.h"
+#include "classlayer/MessageMap.h"
+#include "classlayer/String.h"
+#include <windows.h>
+
+class QICLASS_API CWnd {
+public:
+    CWnd() = default;
+    explicit CWnd(HWND window) : m_hWnd(window) {}
+    CWnd(const CWnd&) = default;
+    CWnd& operator=(const CWnd&) = default;
+    virtual ~CWnd();
+
+    // The class's message map; derived classes chain theirs to it.
+    virtual const MessageMap* GetMessageMap() const;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    explicit operator bool() const { return m_hWnd != nullptr; }
+
+    // Child controls (GetDlgItem); the result is null when absent.
+    CWnd GetDlgItem(int id) const { return CWnd(::GetDlgItem(m_hWnd, id)); }
+    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+
+    // Text (SetWindowTextA / GetWindowTextA).
+    void SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text ? text : ""); }
+    CString GetWindowText() const;
+    void SetDlgItemText(int id, const char* text) { ::SetDlgItemTextA(m_hWnd, id, text ? text : ""); }
+    CString GetDlgItemText(int id) const { return GetDlgItem(id).GetWindowText(); }
+
+    // Geometry.
+    RECT GetWindowRect() const;          // GetWindowRect, screen coordinates
+    RECT GetClientRect() const;          // GetClientRect
+    void ScreenToClient(RECT& rect) const;  // MapWindowPoints from the desktop
+    void ClientToScreen(RECT& rect) const;
+    // MoveWindow; a rectangle in the parent's client coordinates.
+    void MoveWindow(const RECT& rect, BOOL repaint = TRUE) { ::MoveWindow(m_hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint); }
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) { ::MoveWindow(m_hWnd, x, y, width, height, repaint); }
+    // A child's window rectangle in this window's client coordinates.
+    RECT ChildRect(const CWnd& child) const;
+
+    // State.
+    BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
+    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+    BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
+    BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+    HWND SetFocus() { return ::SetFocus(m_hWnd); }
+    void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::SendMessageA(m_hWnd, message, wParam, lParam); }
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::PostMessageA(m_hWnd, message, wParam, lParam); }
+    HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
+    void SetFont(HFONT font, BOOL redraw = TRUE) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
+
+    // Centres this window over `over` (or the thread's main window), kept
+    // inside the work area; moves only when the position changes.
+    void CenterWindow(const CWnd* over = nullptr);
+
+    // The window that a window without a parent gets as owner: the last
+    // active pop-up of the thread's main window (GetLastActivePopup).
+    static HWND GetSafeOwner(const CWnd* parent);
+
+    HWND m_hWnd = nullptr;
+
+protected:
+    // Walks the message maps from this class to the root; true when a
+    // handler took the message, with its answer in `result`.
+    bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+};
+
+// Static controls, buttons, edits and lists: a CWnd with typed wrappers.
+class QICLASS_API CStatic : public CWnd {
+public:
+    HICON SetIcon(HICON icon) { return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon))); }
+    HBITMAP SetBitmap(HBITMAP bitmap) { return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap))); }
+};
+
+class QICLASS_API CButton : public CWnd {
+public:
+    int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+    void SetCheck(int state) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(state)); }
+};
+
+class QICLASS_API CEdit : public CWnd {
+public:
+    void LimitText(int limit) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit)); }
+    void SetSel(int start, int end) { SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end); }
+};
+
+class QICLASS_API CListBox : public CWnd {
+public:
+    int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
+    int AddString(const char* text) { return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""))); }
+    int InsertString(int index, const char* text) { return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text ? text : ""))); }
+    int GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
+    int SetCurSel(int index) { return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index))); }
+    int SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
+    int GetSel(int index) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index))); }
+    int SetSel(int index, BOOL select) { return static_cast<int>(SendMessage(LB_SETSEL, select, index)); }
+    int FindString(int startAfter, const char* prefix) const { return static_cast<int>(SendMessage(LB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(prefix ? prefix : ""))); }
+    CString GetText(int index) const;
+};
+
+class QICLASS_API CComboBox : public CWnd {
+public:
+    int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
+    int AddString(const char* text) { return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""))); }
+    int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
+    int SetCurSel(int index) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
+    CString GetLBText(int index) const;
+};
+
+// Pure placement arithmetic of CenterWindow: the top-left corner that centres
+// `window` over `over`, moved inside `work` where it would stick out.
+QICLASS_API POINT CenteredOrigin(const RECT& window, const RECT& over, const RECT& work);

@@ -1,0 +1,64 @@
+// The context record and the release of handed-back blocks.
+#include "classlayer/Thread.h"
+#include "frame/Allocator.h"
+#include "frame/EntryPoint.h"
+#include "qidlg.h"
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct BlockDeleter {
+    void operator()(void* block) const { ReleaseBlock(block); }
+};
+template <class T>
+using BlockPtr = std::unique_ptr<T, BlockDeleter>;
+
+template <class T>
+BlockPtr<T> NewBlock(size_t bytes)
+{
+    BlockPtr<T> block(static_cast<T*>(AllocateBlock(bytes)));
+    std::memset(block.get(), 0, bytes);
+    return block;
+}
+
+} // namespace
+
+void* qidlggc(CWinApp*)
+{
+    return GuardEntry(nullptr, []() -> void* {
+        // Built in owners first, so that exhaustion part-way leaks nothing.
+        auto context = NewBlock<qidlgctx>(sizeof(qidlgctx));
+        context->reserved = 0;
+        CWinThread* thread = CWinThread::Current();
+        context->mainWnd = thread ? thread->GetMainWnd() : nullptr;
+        auto textArea = NewBlock<char>(QIDLG_TEXT_AREA_SIZE);
+        auto windows = NewBlock<qidlgwnd>(sizeof(qidlgwnd));
+        textArea.get()[0] = '\0';
+        textArea.get()[1024] = '\0';
+        textArea.get()[3072] = '\0';
+        context->textArea = textArea.release();
+        context->windows = windows.release();
+        return context.release();
+    });
+}
+
+void qidlgdc(void* context)
+{
+    auto* record = static_cast<qidlgctx*>(context);
+    if (!record) return;
+    ReleaseBlock(record->textArea);
+    if (record->windows) ReleaseBlock(record->windows);
+    ReleaseBlock(record);
+}
+
+int qidlgfm(void* block)
+{
+    ReleaseBlock(block);
+    return 1;
+}
+
+void qidlgmainwnd(HWND mainWindow)
+{
+    SetThreadMainWindow(mainWindow);
+}

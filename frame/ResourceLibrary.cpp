@@ -1,0 +1,90 @@
+#include "frame/ResourceLibrary.h"
+#include "classlayer/Module.h"
+#include "qidlg.h"
+
+namespace {
+
+// Kept only so that it can be unloaded; lookups go through the resource
+// search, never through this handle.
+HMODULE resourceHandle = nullptr;
+CString resourceName;
+
+HMODULE ThisModule()
+{
+    static const char marker = 0;
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       &marker, &module);
+    return module;
+}
+
+HMODULE LoadFromSafeFolders(const CString& fileName)
+{
+    for (const std::string& folder : ResourceSearchFolders()) {
+        const std::string path = folder + fileName.str();
+        if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+        if (HMODULE module = LoadTrackedLibrary(path.c_str())) return module;
+    }
+    return nullptr;
+}
+
+int Load(const unsigned char* code)
+{
+    const CString fileName = ResourceFileName(code);
+    resourceHandle = LoadFromSafeFolders(fileName);
+    if (!resourceHandle) return -1;
+    resourceName = fileName;
+    return 0;
+}
+
+void Free()
+{
+    if (!resourceHandle) return;
+    FreeTrackedLibrary(resourceHandle);
+    resourceHandle = nullptr;
+}
+
+} // namespace
+
+CString ResourceFileName(const unsigned char* code)
+{
+    return CString("qidrs") + reinterpret_cast<const char*>(code) + ".dll";
+}
+
+const CString& GetResourceLibraryName() { return resourceName; }
+
+std::vector<std::string> ResourceSearchFolders()
+{
+    std::vector<std::string> folders;
+    auto add = [&folders](std::string folder) {
+        if (folder.empty()) return;
+        if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+        for (const std::string& known : folders)
+            if (lstrcmpiA(known.c_str(), folder.c_str()) == 0) return;
+        folders.push_back(folder);
+    };
+    add(ModuleDirectory(GetModuleHandleA(nullptr)));
+    add(ModuleDirectory(ThisModule()));
+    char system[MAX_PATH];
+    UINT length = GetSystemDirectoryA(system, MAX_PATH);
+    if (length && length < MAX_PATH) add(std::string(system, length));
+    length = GetWindowsDirectoryA(system, MAX_PATH);
+    if (length && length < MAX_PATH) add(std::string(system, length));
+    return folders;
+}
+
+int LoadDerozarRes(unsigned char* code)
+{
+    return Load(code);
+}
+
+int ReloadDerozarRes(unsigned char* code)
+{
+    Free();
+    return Load(code);
+}
+
+void FreeDerozarRes()
+{
+    Free();
+}

@@ -1,0 +1,16 @@
+// The resource library qidrs<code>.dll: loading, unloading and its name.
+#pragma once
+#include "classlayer/String.h"
+#include <string>
+#include <vector>
+
+// "qidrs" + code + ".dll"; a null code counts as empty.
+CString ResourceFileName(const unsigned char* code);
+
+// The file name with which the resource library was last loaded.
+const CString& GetResourceLibraryName();
+
+// The folders searched for a resource library, in order: the application's,
+// this library's, then the system folders. The current directory is never
+// searched, so no planted DLL can stand in for a language.
+std::vector<std::string> ResourceSearchFolders();

@@ -1,0 +1,46 @@
+// CConfirmationDialog: a question with Yes and No and optional Cancel, Help
+// and Back; it grows downwards to fit a long prompt. Used by qidlgyn,
+// qidlgcf and the progress window's abort question.
+#pragma once
+#include "classlayer/Dialog.h"
+#include "frame/Export.h"
+#include "resources/ids.h"
+
+class QIDLG_CLASS CConfirmationDialog : public CDialog {
+public:
+    enum { IDD = IDD_CONFIRMATION };
+
+    // Template only: texts empty, flags left for the owner to set.
+    explicit CConfirmationDialog(CWnd* parent);
+    CConfirmationDialog(const char* prompt, int defaultYes, const char* title, const char* help, int hideCancel,
+                        int showBack, CWnd* parent);
+    ~CConfirmationDialog() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+protected:
+    // Handlers
+    void OnHelp();
+    void OnBack();
+    BOOL OnYesNo(UINT id);
+
+    void DoDataExchange(CDataExchange& dx) override;
+    BOOL OnInitDialog() override;
+
+    // Grows the prompt control, the buttons below it and the dialog so that
+    // `prompt` fits.
+    void ResizeDialog(CString prompt);
+    // Moves control `id` down by `dy` pixels; a missing control is skipped.
+    void MoveButton(int id, int dy);
+
+public:
+    CString m_strPrompt;
+    int m_bDefaultYes;
+    CString m_strTitle;
+    CString m_strHelp;
+    int m_bHideCancel;
+    int m_bShowBack;
+};
+
+// Yes (6) to No's place and No to Cancel's, then hides Cancel (2).
+void MoveYesNoIntoCancel(CWnd& dialog);
