@@ -16,6 +16,8 @@ bool AnswersDirectly(UINT message)
 
 long StoppedExceptionCount() { return g_stoppedExceptions; }
 
+void RecordStoppedException() { InterlockedIncrement(&g_stoppedExceptions); }
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 CDialog::~CDialog()

@@ -1,5 +1,6 @@
 #include "classlayer/Wnd.h"
 #include "classlayer/Thread.h"
+#include <commctrl.h>
 #include <vector>
 
 CWnd::~CWnd() = default;
@@ -143,6 +144,35 @@ bool CWnd::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         }
     }
     return false;
+}
+
+// Counted with the dialog procedure's stopped exceptions (Dialog.cpp).
+void RecordStoppedException();
+
+bool CWnd::SubclassWindow(HWND window)
+{
+    if (!window || !::SetWindowSubclass(window, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this))) return false;
+    m_hWnd = window;
+    return true;
+}
+
+LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self)
+{
+    auto* object = reinterpret_cast<CWnd*>(self);
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(window, SubclassProc, id);
+        if (object->m_hWnd == window) object->m_hWnd = nullptr;
+        return ::DefSubclassProc(window, message, wParam, lParam);
+    }
+    try {
+        LRESULT result = 0;
+        if (object->DispatchMessageMap(message, wParam, lParam, result)) return result;
+    } catch (...) {
+        // Nothing may unwind through the system's dispatch code.
+        RecordStoppedException();
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
 CString CListBox::GetText(int index) const

@@ -72,6 +72,9 @@ int __cdecl qidlgyn(void* context, const char* prompt, const char* title, const 
                     int hideCancel, int showBack, int* answer);
 int __cdecl qidlgcf(void* context, const char* prompt, const char* ignored, int* answer);
 
+/* Pictures */
+int __cdecl qidlggr(void* context, const char* picture);
+
 #ifdef __cplusplus
 }
 #endif

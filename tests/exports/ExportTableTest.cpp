@@ -37,6 +37,7 @@ const char* const kEntryPoints[] = {
     // Help and about
 
     // Pictures
+    "qidlggr",
 
     // Progress
 };
@@ -55,6 +56,7 @@ const char* const kClasses[] = {
     // Help and about
 
     // Pictures
+    "CDib",
 
     // Progress
 };
