@@ -225,6 +225,30 @@ TEST_F(GraphicDialogTest, PicturesThatCannotBeShownKeepTheTemplateSize)
     }
 }
 
+TEST_F(GraphicDialogTest, NothingLeaksOverShowAndCloseCycles)
+{
+    TempFile notABitmap("broken.bmp", Bytes(100, 0x42));
+    auto cycle = [&](const std::string& name) {
+        ASSERT_EQ(qidlggr(m_context, name.c_str()), 1);
+        UpdateWindow(ShownWindow());
+        PumpMessages();
+        ASSERT_EQ(qidlggr(m_context, nullptr), DLG_OK);
+        PumpMessages();
+    };
+    const std::string cases[] = {
+        "samples\\missing.bmp", notABitmap.Path(), SamplePath("sample-640x480-8.bmp"),
+        SamplePath("sample-placeable.wmf"),
+    };
+    for (const std::string& name : cases) {
+        SCOPED_TRACE(name);
+        cycle(name);  // the first window pays for what the system keeps
+        const long long before = HeapBytesInUse();
+        for (int i = 0; i < 10; ++i) cycle(name);
+        EXPECT_EQ(HeapBytesInUse() - before, 0) << "heap bytes left over 10 cycles";
+        EXPECT_EQ(LiveGdiOwners(), m_ownersBefore);
+    }
+}
+
 TEST_F(GraphicDialogTest, MissingTemplateLeavesTheSlotEmpty)
 {
     FreeDerozarRes();

@@ -88,6 +88,9 @@ public:
 // Reads a bitmap's pixels as a top-down 32-bit image.
 std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, int& width, int& height);
 
+// Bytes in use over every heap of the process (HeapWalk).
+long long HeapBytesInUse();
+
 // Dispatches every message waiting in the thread's queue.
 void PumpMessages();
 
