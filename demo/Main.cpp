@@ -136,6 +136,7 @@ int CDemoApp::RunGallery(const std::string& folder)
     int failures = 0;
     int number = 0;
     for (const GalleryPage* page : GalleryPages()) {
+        ++number;  // a page's file keeps its name when an earlier page fails
         IndexEntry entry{page->name, page->description, "", "", ""};
         CaptureOutcome seen;
         {
@@ -150,7 +151,7 @@ int CDemoApp::RunGallery(const std::string& folder)
         DrainMessages();
         entry.problem = seen.problem;
         if (!seen.shot.pixels.empty()) {
-            const std::string file = ImageFileName(++number, page->name);
+            const std::string file = ImageFileName(number, page->name);
             std::string error;
             if (SavePng(folder + "\\" + file, seen.shot, error))
                 entry.image = file;
