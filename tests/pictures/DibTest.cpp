@@ -302,6 +302,13 @@ TEST_F(DibTest, RefusesMalformedBitmaps)
         {"image size past the end", [](Bytes& b) { PutU32(b, kImageSize, 0xFFFFFFFFu); }, false},
         {"run-length without its size", [](Bytes& b) { PutU32(b, kCompression, BI_RLE8); PutU32(b, kImageSize, 0); }, false},
         {"run-length past the end", [](Bytes& b) { PutU32(b, kCompression, BI_RLE8); PutU32(b, kImageSize, 41); }, false},
+        {"run-length within its size", [](Bytes& b) { PutU32(b, kCompression, BI_RLE8); PutU32(b, kImageSize, 40); }, true},
+        {"run-length runs past the rows", [](Bytes& b) {
+             PutU32(b, kCompression, BI_RLE8);
+             PutU32(b, kImageSize, 40);
+             for (size_t i = b.size() - 40; i + 1 < b.size(); i += 2) { b[i] = 0xFF; b[i + 1] = 1; }
+         }, true},
+        {"run-length top down", [](Bytes& b) { PutU32(b, kCompression, BI_RLE8); PutU32(b, kHeight, static_cast<uint32_t>(-5)); }, false},
         {"run-length on 4 bits", [](Bytes& b) { PutU32(b, kCompression, BI_RLE4); }, false},
         {"bit fields on 8 bits", [](Bytes& b) { PutU32(b, kCompression, BI_BITFIELDS); }, false},
         {"compression unknown", [](Bytes& b) { PutU32(b, kCompression, 9); }, false},
