@@ -74,6 +74,8 @@ protected:
     // Walks the message maps from this class to the root; true when a
     // handler took the message, with its answer in `result`.
     bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // A handler ended in an exception (already counted).
+    virtual void OnHandlerFault();
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
