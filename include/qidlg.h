@@ -67,6 +67,17 @@ int __cdecl qidlgfm(void* block);
    window, the parent of the dialogs (null forgets it). */
 void __cdecl qidlgmainwnd(HWND mainWindow);
 
+/* Help and about */
+
+/* What the about box shows; filled by the engine, only read by the library.
+   It must stay valid while about boxes can be opened (m_aboutInfo). */
+typedef struct qiuiabdlg {
+    char caption[1024];  /* joined to the caption prefix on the first line */
+    char location[1024]; /* shown lower-cased and shortened */
+    char detail1[2048];  /* first value of the details line */
+    char detail2[2048];  /* second value; read only up to its terminator */
+} qiuiabdlg;
+
 /* Questions */
 int __cdecl qidlgyn(void* context, const char* prompt, const char* title, const char* help, int defaultYes,
                     int hideCancel, int showBack, int* answer);
@@ -93,6 +104,9 @@ QIDLG_STATIC_ASSERT(sizeof(qidlgctx) == 16, "qidlgctx is 16 bytes");
 QIDLG_STATIC_ASSERT(offsetof(qidlgctx, mainWnd) == 4, "qidlgctx.mainWnd");
 QIDLG_STATIC_ASSERT(offsetof(qidlgctx, textArea) == 8, "qidlgctx.textArea");
 QIDLG_STATIC_ASSERT(offsetof(qidlgctx, windows) == 12, "qidlgctx.windows");
+QIDLG_STATIC_ASSERT(offsetof(qiuiabdlg, location) == 1024, "qiuiabdlg.location");
+QIDLG_STATIC_ASSERT(offsetof(qiuiabdlg, detail1) == 2048, "qiuiabdlg.detail1");
+QIDLG_STATIC_ASSERT(offsetof(qiuiabdlg, detail2) == 4096, "qiuiabdlg.detail2");
 #endif
 
 #endif /* QIDLG_H */
