@@ -38,6 +38,7 @@ const char* const kEntryPoints[] = {
     "?DoHelpModal@@YAHPAXPAE10@Z",
 
     // Pictures
+    "qidlggr",
 
     // Progress
 };
@@ -58,6 +59,7 @@ const char* const kClasses[] = {
     "CInstallAbout",
 
     // Pictures
+    "CDib",
 
     // Progress
 };
