@@ -35,6 +35,7 @@ const char* const kEntryPoints[] = {
     // Locations and files
 
     // Help and about
+    "?DoHelpModal@@YAHPAXPAE10@Z",
 
     // Pictures
     "qidlggr",
@@ -54,6 +55,8 @@ const char* const kClasses[] = {
     // Locations and files
 
     // Help and about
+    "CHelpDialog",
+    "CInstallAbout",
 
     // Pictures
     "CDib",
