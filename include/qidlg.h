@@ -72,6 +72,24 @@ int __cdecl qidlgyn(void* context, const char* prompt, const char* title, const 
                     int hideCancel, int showBack, int* answer);
 int __cdecl qidlgcf(void* context, const char* prompt, const char* ignored, int* answer);
 
+/* Selections */
+/* One item of a multiple selection; the caller passes an array of them. */
+typedef struct qidlts {
+    const char* pszText; /* item text */
+    int bDefault;        /* nonzero: chosen when the dialog opens */
+    int bSelected;       /* written on OK: 1 chosen, 0 not */
+} qidlts;
+
+int __cdecl qidlgss(void* context, const char* prompt, const char* title, const char* help, const char** items,
+                    int count, int defaultIndex, int hideCancel, int useList, int showBack, short* selection);
+int __cdecl qidlgms(void* context, const char* prompt, const char* title, const char* help, qidlts* items,
+                    unsigned short count, int hideCancel, int useList, int showBack);
+int __cdecl qidlgvl(void* context, const char* prompt, const char* text, int hideCancel, char** value);
+
+/* Locations and files */
+/* Only the low 16 bits of count are used. */
+int __cdecl qidlgfs(void* context, const char** items, unsigned int count, int* result);
+
 #ifdef __cplusplus
 }
 #endif
@@ -93,6 +111,9 @@ QIDLG_STATIC_ASSERT(sizeof(qidlgctx) == 16, "qidlgctx is 16 bytes");
 QIDLG_STATIC_ASSERT(offsetof(qidlgctx, mainWnd) == 4, "qidlgctx.mainWnd");
 QIDLG_STATIC_ASSERT(offsetof(qidlgctx, textArea) == 8, "qidlgctx.textArea");
 QIDLG_STATIC_ASSERT(offsetof(qidlgctx, windows) == 12, "qidlgctx.windows");
+QIDLG_STATIC_ASSERT(sizeof(qidlts) == 12, "qidlts is 12 bytes");
+QIDLG_STATIC_ASSERT(offsetof(qidlts, bDefault) == 4, "qidlts.bDefault");
+QIDLG_STATIC_ASSERT(offsetof(qidlts, bSelected) == 8, "qidlts.bSelected");
 #endif
 
 #endif /* QIDLG_H */
