@@ -8,7 +8,7 @@ namespace {
 const StatusRow kListConfirmRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}}, DLG_FAILED};
 }
 
-int qidlgfs(void*, const char** items, unsigned int count, int* result)
+int qidlgfs(void*, const char** items, unsigned short count, int* result)
 {
     return GuardEntry(DLG_FAILED, [&] {
         CListConfirmDialog dialog(items, count, FrameParent());

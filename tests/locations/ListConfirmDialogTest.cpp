@@ -22,6 +22,9 @@ protected:
     void TearDown() override { FreeDerozarRes(); }
 };
 
+// The engine passes the count in a 32-bit slot; only its low half counts.
+using WideCountEntry = int(__cdecl*)(void*, const char**, unsigned int, int*);
+
 struct Result {
     int status = -100;
     int flag = kUntouched;
@@ -33,7 +36,10 @@ Result Run(const std::vector<const char*>& items, unsigned int count,
 {
     Result result;
     result.status = robot::RunWithRobot(
-        [&] { return qidlgfs(nullptr, const_cast<const char**>(items.data()), count, &result.flag); },
+        [&] {
+            auto entry = reinterpret_cast<WideCountEntry>(&qidlgfs);
+            return entry(nullptr, const_cast<const char**>(items.data()), count, &result.flag);
+        },
         [&](robot::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the list confirmation did not open");
