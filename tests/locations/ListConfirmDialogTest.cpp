@@ -31,7 +31,7 @@ struct Result {
     DialogLook look;
 };
 
-Result Run(const std::vector<const char*>& items, unsigned int count,
+Result RunDialog(const std::vector<const char*>& items, unsigned int count,
            const std::function<void(robot::Robot&, HWND)>& act)
 {
     Result result;
@@ -59,12 +59,17 @@ std::string ResourceString(UINT id)
 
 TEST_F(ListConfirm, EnterAtOnceStopsBecauseCancelIsTheDefaultAndHasTheFocus)
 {
-    const std::vector<const char*> items = {"C:\\Example\\setup.ini", "C:\\Example\\readme.txt"};
-    const Result result = Run(items, 2, [](robot::Robot& r, HWND) { r.PressEnter(); });
-    EXPECT_EQ(IDCANCEL, result.look.defaultButton);
-    EXPECT_EQ(IDCANCEL, result.look.focus);
-    EXPECT_EQ(DLG_CANCEL, result.status);
-    EXPECT_EQ(0, result.flag);
+    // Also with a template that makes OK the default and the first tab stop.
+    for (const char* code : {"us", "xd"}) {
+        SCOPED_TRACE(std::string("library ") + code);
+        ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
+        const std::vector<const char*> items = {"C:\\Example\\setup.ini", "C:\\Example\\readme.txt"};
+        const Result result = RunDialog(items, 2, [](robot::Robot& r, HWND) { r.PressEnter(); });
+        EXPECT_EQ(IDCANCEL, result.look.defaultButton);
+        EXPECT_EQ(IDCANCEL, result.look.focus);
+        EXPECT_EQ(DLG_CANCEL, result.status);
+        EXPECT_EQ(0, result.flag);
+    }
 }
 
 TEST_F(ListConfirm, OKGoesOnAndCancelStops)
@@ -75,7 +80,7 @@ TEST_F(ListConfirm, OKGoesOnAndCancelStops)
     } cases[] = {{IDOK, DLG_OK, 1}, {IDCANCEL, DLG_CANCEL, 0}, {0, DLG_CANCEL, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button));
-        const Result result = Run(items, 1, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog(items, 1, [&](robot::Robot& r, HWND dialog) {
             if (c.button) r.Click(dialog, c.button);
             else r.CloseBox(dialog);
         });
@@ -87,7 +92,7 @@ TEST_F(ListConfirm, OKGoesOnAndCancelStops)
 TEST_F(ListConfirm, ShowsEachItemUnchangedUnderTheLibrarysPrompt)
 {
     const std::vector<const char*> items = {"zeta.dll", "  leading spaces", "", "Alpha & Omega\tTab", "alpha.dll"};
-    const Result result = Run(items, static_cast<unsigned int>(items.size()), [](robot::Robot& r, HWND dialog) {
+    const Result result = RunDialog(items, static_cast<unsigned int>(items.size()), [](robot::Robot& r, HWND dialog) {
         r.Click(dialog, IDOK);
     });
     EXPECT_EQ(std::vector<std::string>(items.begin(), items.end()), result.look.lines);
@@ -104,7 +109,7 @@ TEST_F(ListConfirm, CountsOnlyTheLowSixteenBits)
     } cases[] = {{65537, 1}, {65536, 0}, {0, 0}, {0x10003, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE("count " + std::to_string(c.count));
-        const Result result = Run(items, c.count, [](robot::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
+        const Result result = RunDialog(items, c.count, [](robot::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
         EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + static_cast<long>(c.shown)), result.look.lines);
         EXPECT_EQ(DLG_OK, result.status);
         EXPECT_EQ(1, result.flag);
@@ -121,7 +126,7 @@ TEST_F(ListConfirm, PaintsTheListOnTheButtonFace)
     } list, box, text;
     const long owners = LiveGdiOwners();
     const std::vector<const char*> items = {"one", "two"};
-    Run(items, 2, [&](robot::Robot& r, HWND dialog) {
+    RunDialog(items, 2, [&](robot::Robot& r, HWND dialog) {
         HDC dc = CreateCompatibleDC(nullptr);
         auto ask = [&](UINT message, HWND control, Answer& answer) {
             SetBkColor(dc, RGB(1, 2, 3));
@@ -151,16 +156,13 @@ TEST_F(ListConfirm, FailsWithoutItsTemplateOrTheList)
     FreeDerozarRes();
     for (const char* code : {"", "xl"}) {
         SCOPED_TRACE(std::string("library \"") + code + "\"");
-        if (*code) ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
+        if (*code) {
+            ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
+        }
         const char* items[] = {"one"};
         int flag = kUntouched;
         const int status = robot::RunWithRobot([&] { return qidlgfs(nullptr, items, 1, &flag); },
-                                               [](robot::Robot& r) {
-                                                   if (r.WaitDialog(300)) {
-                                                       r.Fail("a dialog opened");
-                                                       r.CloseAll();
-                                                   }
-                                               });
+                                               ExpectNoDialog);
         EXPECT_EQ(DLG_FAILED, status);
         EXPECT_EQ(kUntouched, flag);
     }

@@ -51,7 +51,7 @@ struct Result {
 // The engine passes the count in a 32-bit slot; only its low half counts.
 using WideCountEntry = int(__cdecl*)(void*, const char*, const char*, const char*, qidlts*, unsigned int, int, int, int);
 
-Result Run(const Call& call, const std::function<void(robot::Robot&, HWND)>& act, unsigned int count = ~0u)
+Result RunDialog(const Call& call, const std::function<void(robot::Robot&, HWND)>& act, unsigned int count = ~0u)
 {
     std::vector<qidlts> records;
     for (size_t i = 0; i < call.texts.size(); ++i)
@@ -85,12 +85,14 @@ class MultipleSelection : public ResourceFixture {};
 TEST_F(MultipleSelection, CheckBoxesOpenOnTheDefaultsAndOKWritesEveryRecord)
 {
     const Call call = Records({1, 0, 1});
-    const Result result = Run(call, Press(IDOK));
+    const Result result = RunDialog(call, Press(IDOK));
     ASSERT_TRUE(result.look.seen);
     EXPECT_FALSE(result.look.Visible(IDC_ITEM_LIST));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(i < 3, result.look.Visible(1026 + i)) << "check box " << i;
-        if (i < 3) EXPECT_EQ(call.texts[i], result.look[1026 + i].text);
+        if (i < 3) {
+            EXPECT_EQ(call.texts[i], result.look[1026 + i].text);
+        }
     }
     EXPECT_EQ((std::map<int, int>{{1026, 1}, {1027, 0}, {1028, 1}, {1029, 0}, {1030, 0}}), result.look.checks);
     EXPECT_EQ(DLG_OK, result.status);
@@ -108,7 +110,7 @@ TEST_F(MultipleSelection, TheListOpensOnTheDefaultsAndOKWritesEveryRecord)
         Call call = Records(c.defaults);
         call.defaults.back() = 1;
         call.useList = c.useList;
-        const Result result = Run(call, Press(IDOK));
+        const Result result = RunDialog(call, Press(IDOK));
         EXPECT_TRUE(result.look.Visible(IDC_ITEM_LIST));
         for (int id : kChecks) EXPECT_FALSE(result.look.Visible(id));
         EXPECT_EQ(call.texts, result.look.lines);
@@ -123,7 +125,7 @@ TEST_F(MultipleSelection, TheListOpensOnTheDefaultsAndOKWritesEveryRecord)
 
 TEST_F(MultipleSelection, OKWritesWhatTheUserChanged)
 {
-    Result result = Run(Records({1, 0, 0, 1}), [](robot::Robot& r, HWND dialog) {
+    Result result = RunDialog(Records({1, 0, 0, 1}), [](robot::Robot& r, HWND dialog) {
         r.Click(dialog, 1026);
         r.Click(dialog, 1028);
         r.Click(dialog, IDOK);
@@ -131,7 +133,7 @@ TEST_F(MultipleSelection, OKWritesWhatTheUserChanged)
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ((std::vector<int>{0, 0, 1, 1}), result.selected);
 
-    result = Run(Records({1, 0, 0, 0, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
+    result = RunDialog(Records({1, 0, 0, 0, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
         HWND list = GetDlgItem(dialog, IDC_ITEM_LIST);
         SendMessageA(list, LB_SETSEL, FALSE, 0);
         SendMessageA(list, LB_SETSEL, TRUE, 2);
@@ -145,14 +147,14 @@ TEST_F(MultipleSelection, OKWritesWhatTheUserChanged)
 TEST_F(MultipleSelection, OKWithNoLineSelectedLeavesTheRecordsAlone)
 {
     // In the list only; check boxes all cleared do write zeros.
-    Result result = Run(Records({1, 0, 1, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
+    Result result = RunDialog(Records({1, 0, 1, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
         SendDlgItemMessageA(dialog, IDC_ITEM_LIST, LB_SETSEL, FALSE, -1);
         r.Click(dialog, IDOK);
     });
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ(std::vector<int>(6, kUntouched), result.selected);
 
-    result = Run(Records({0, 0, 0}), Press(IDOK));
+    result = RunDialog(Records({0, 0, 0}), Press(IDOK));
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ(std::vector<int>(3, 0), result.selected);
 }
@@ -169,7 +171,7 @@ TEST_F(MultipleSelection, CancelBackAndTheCloseBoxWriteNothing)
         SCOPED_TRACE(std::to_string(c.records) + " records, button " + std::to_string(c.button));
         Call call = Records(std::vector<int>(c.records, 1));
         call.showBack = 1;
-        const Result result = Run(call, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog(call, [&](robot::Robot& r, HWND dialog) {
             if (c.button) r.Click(dialog, c.button);
             else r.CloseBox(dialog);
         });
@@ -181,7 +183,7 @@ TEST_F(MultipleSelection, CancelBackAndTheCloseBoxWriteNothing)
 TEST_F(MultipleSelection, DoubleClickingALineDoesNotEndTheDialog)
 {
     bool stillOpen = false;
-    const Result result = Run(Records(std::vector<int>(8, 0)), [&](robot::Robot& r, HWND dialog) {
+    const Result result = RunDialog(Records(std::vector<int>(8, 0)), [&](robot::Robot& r, HWND dialog) {
         DoubleClickLine(GetDlgItem(dialog, IDC_ITEM_LIST), 3);
         stillOpen = IsWindowVisible(dialog) != FALSE;
         r.Click(dialog, IDCANCEL);
@@ -204,7 +206,7 @@ TEST_F(MultipleSelection, TitleHelpBackAndCancelFollowTheCaller)
         call.help = c.help;
         call.hideCancel = c.hideCancel;
         call.showBack = c.showBack;
-        const Result result = Run(call, Press(IDOK));
+        const Result result = RunDialog(call, Press(IDOK));
         // An empty title empties the caption.
         EXPECT_EQ(c.title, result.look.caption);
         EXPECT_EQ(*c.help != 0, result.look.Visible(IDC_HELP_BUTTON));
@@ -218,7 +220,7 @@ TEST_F(MultipleSelection, TakesOnlyTheLowSixteenBitsOfTheCount)
 {
     Call call = Records({1, 1, 1});
     call.useList = 1;
-    const Result result = Run(call, Press(IDOK), 65537);
+    const Result result = RunDialog(call, Press(IDOK), 65537);
     EXPECT_EQ(std::vector<std::string>{call.texts[0]}, result.look.lines);
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ((std::vector<int>{1, kUntouched, kUntouched}), result.selected);
@@ -230,11 +232,12 @@ TEST_F(MultipleSelection, NullTextsShowAsEmptyItems)
         Call call = Records({1, 0});
         call.nullTexts = true;
         call.useList = useList;
-        const Result result = Run(call, Press(IDOK));
-        if (useList)
+        const Result result = RunDialog(call, Press(IDOK));
+        if (useList) {
             EXPECT_EQ((std::vector<std::string>{"", ""}), result.look.lines);
-        else
+        } else {
             EXPECT_EQ("", result.look[1026].text);
+        }
         EXPECT_EQ(DLG_OK, result.status);
         EXPECT_EQ((std::vector<int>{1, 0}), result.selected);
     }
@@ -245,16 +248,13 @@ TEST_F(MultipleSelection, FailsWithoutItsTemplateOrABoundControl)
     FreeDerozarRes();
     for (const char* code : {"", "xs"}) {
         SCOPED_TRACE(std::string("library \"") + code + "\"");
-        if (*code) ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
+        if (*code) {
+            ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
+        }
         qidlts records[] = {{"One", 1, kUntouched}, {"Two", 0, kUntouched}};
         const int status = robot::RunWithRobot(
             [&] { return qidlgms(nullptr, "Prompt", "", "", records, 2, 0, 0, 0); },
-            [](robot::Robot& r) {
-                if (r.WaitDialog(300)) {
-                    r.Fail("a dialog opened");
-                    r.CloseAll();
-                }
-            });
+            ExpectNoDialog);
         EXPECT_EQ(-1, status);
         EXPECT_EQ(kUntouched, records[0].bSelected);
         EXPECT_EQ(kUntouched, records[1].bSelected);
@@ -273,7 +273,7 @@ TEST_F(MultipleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
         SCOPED_TRACE(std::to_string(count) + " records");
         Call call = Records(std::vector<int>(count, 0));
         call.texts[count - 1] = wide;
-        const Result result = Run(call, Press(IDCANCEL));
+        const Result result = RunDialog(call, Press(IDCANCEL));
         EXPECT_EQ(original.size.cx + d, result.look.size.cx);
         for (int id : {IDC_PROMPT, IDC_ITEM_LIST, 1026, 1027, 1028, 1029, 1030})
             EXPECT_EQ(original.Width(id) + d, result.look.Rect(id).right - result.look.Rect(id).left) << "control " << id;
@@ -313,7 +313,7 @@ TEST_F(MultipleSelectionLayout, PromptIsEstimatedAtFivePixelsACharacterAndKeepsI
             Call call = Records(std::vector<int>(m.records, 0));
             call.prompt = p.text;
             call.useList = m.useList;
-            const Result result = Run(call, Press(IDCANCEL));
+            const Result result = RunDialog(call, Press(IDCANCEL));
             const DialogLook& look = result.look;
             EXPECT_EQ(lines * h, look.Rect(IDC_PROMPT).bottom - look.Rect(IDC_PROMPT).top);
             for (int id : {IDC_ITEM_LIST, 1026, 1027, 1028, 1029, 1030})
@@ -321,7 +321,9 @@ TEST_F(MultipleSelectionLayout, PromptIsEstimatedAtFivePixelsACharacterAndKeepsI
             const int count = static_cast<int>(m.records);
             const bool rise = count < 5 && !m.useList;
             const int b = rise ? look.Rect(1026 + count).top - original.Rect(IDOK).top : dy;
-            if (rise) EXPECT_EQ(look.Rect(1026 + count).top, look.Rect(IDOK).top);
+            if (rise) {
+                EXPECT_EQ(look.Rect(1026 + count).top, look.Rect(IDOK).top);
+            }
             for (int id : {IDOK, IDCANCEL, IDC_HELP_BUTTON, IDC_BACK_BUTTON})
                 EXPECT_EQ(original.Rect(id).top + b, look.Rect(id).top) << "button " << id;
             EXPECT_EQ(original.size.cy + b, look.size.cy);

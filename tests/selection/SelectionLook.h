@@ -67,3 +67,13 @@ inline void DoubleClickLine(HWND list, int line)
     SendMessageA(list, WM_LBUTTONUP, 0, at);
     SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
 }
+
+// A script for calls that must fail before any dialog shows: fails and
+// closes the dialog if one opens after all.
+inline void ExpectNoDialog(robot::Robot& r)
+{
+    if (r.WaitFor([&] { return r.Newest() != nullptr; }, 300)) {
+        r.Fail("a dialog opened");
+        r.CloseAll();
+    }
+}

@@ -47,7 +47,7 @@ struct Result {
 
 // Runs qidlgss with `call`; `act` does what the user does once the dialog
 // has been read, and must end it.
-Result Run(const Call& call, const std::function<void(robot::Robot&, HWND)>& act)
+Result RunDialog(const Call& call, const std::function<void(robot::Robot&, HWND)>& act)
 {
     std::vector<const char*> table;
     for (size_t i = 0; i < call.items.size(); ++i)
@@ -87,14 +87,16 @@ TEST_F(SingleSelection, ShowsUpToFiveItemsOnRadioButtonsAndMoreInTheList)
         Call call;
         call.items = Items(c.count);
         call.useList = c.useList;
-        const Result result = Run(call, Press(IDCANCEL));
+        const Result result = RunDialog(call, Press(IDCANCEL));
         ASSERT_TRUE(result.look.seen);
         EXPECT_EQ(c.list, result.look.Visible(IDC_ITEM_LIST));
         EXPECT_EQ(c.list ? call.items : std::vector<std::string>{}, result.look.lines);
         for (int i = 0; i < 5; ++i) {
             const bool used = !c.list && i < c.count;
             EXPECT_EQ(used, result.look.Visible(1018 + i)) << "radio button " << i;
-            if (used) EXPECT_EQ(call.items[i], result.look[1018 + i].text);
+            if (used) {
+                EXPECT_EQ(call.items[i], result.look[1018 + i].text);
+            }
         }
         EXPECT_EQ(call.prompt, result.look[IDC_PROMPT].text);
         EXPECT_EQ(DLG_CANCEL, result.status);
@@ -120,7 +122,7 @@ TEST_F(SingleSelection, WritesTheChoiceOnlyWhenEndedWithOK)
         call.items = Items(c.count);
         call.defaultIndex = 1;
         call.showBack = 1;
-        const Result result = Run(call, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog(call, [&](robot::Robot& r, HWND dialog) {
             if (c.button) r.Click(dialog, c.button);
             else r.CloseBox(dialog);
         });
@@ -140,7 +142,7 @@ TEST_F(SingleSelection, OpensWithNothingChosenForNoOrAnUnknownDefault)
         call.items = Items(c.count);
         call.useList = c.useList;
         call.defaultIndex = c.defaultIndex;
-        const Result result = Run(call, Press(IDOK));
+        const Result result = RunDialog(call, Press(IDOK));
         for (int id : kRadios) EXPECT_EQ(BST_UNCHECKED, result.look.checks.at(id)) << "radio button " << id;
         EXPECT_EQ(-1, result.look.currentLine);
         EXPECT_EQ(DLG_OK, result.status);
@@ -154,7 +156,7 @@ TEST_F(SingleSelection, OpensOnTheDefaultAndReturnsTheUsersChoice)
     Call radios;
     radios.items = Items(4);
     radios.defaultIndex = 1;
-    Result result = Run(radios, [](robot::Robot& r, HWND dialog) {
+    Result result = RunDialog(radios, [](robot::Robot& r, HWND dialog) {
         r.Click(dialog, 1020);
         r.Click(dialog, IDOK);
     });
@@ -172,7 +174,7 @@ TEST_F(SingleSelection, OpensOnTheDefaultAndReturnsTheUsersChoice)
         call.items = Items(c.count);
         call.useList = c.useList;
         call.defaultIndex = c.defaultIndex;
-        result = Run(call, [&](robot::Robot& r, HWND dialog) {
+        result = RunDialog(call, [&](robot::Robot& r, HWND dialog) {
             SendDlgItemMessageA(dialog, IDC_ITEM_LIST, LB_SETCURSEL, static_cast<WPARAM>(c.chosen), 0);
             r.Click(dialog, IDOK);
         });
@@ -187,7 +189,7 @@ TEST_F(SingleSelection, DoubleClickingALineEndsAsOK)
     Call call;
     call.items = Items(10);
     call.defaultIndex = 0;
-    const Result result = Run(call, [](robot::Robot&, HWND dialog) { DoubleClickLine(GetDlgItem(dialog, IDC_ITEM_LIST), 4); });
+    const Result result = RunDialog(call, [](robot::Robot&, HWND dialog) { DoubleClickLine(GetDlgItem(dialog, IDC_ITEM_LIST), 4); });
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ(4, result.selection);
 }
@@ -200,11 +202,12 @@ TEST_F(SingleSelection, ANullItemTextShowsAsAnEmptyItem)
         call.nullItems = {false, true, false};
         call.useList = useList;
         call.defaultIndex = 1;
-        const Result result = Run(call, Press(IDOK));
-        if (useList)
+        const Result result = RunDialog(call, Press(IDOK));
+        if (useList) {
             EXPECT_EQ(call.items, result.look.lines);
-        else
+        } else {
             EXPECT_EQ("", result.look[1019].text);
+        }
         EXPECT_EQ(DLG_OK, result.status);
         EXPECT_EQ(1, result.selection);
     }
@@ -226,7 +229,7 @@ TEST_F(SingleSelection, TitleHelpBackAndCancelFollowTheCaller)
         call.help = c.help;
         call.hideCancel = c.hideCancel;
         call.showBack = c.showBack;
-        const Result result = Run(call, Press(IDOK));
+        const Result result = RunDialog(call, Press(IDOK));
         EXPECT_EQ(*c.title ? c.title : original.caption, result.look.caption);
         EXPECT_EQ(*c.help != 0, result.look.Visible(IDC_HELP_BUTTON));
         EXPECT_EQ(!c.hideCancel, result.look.Visible(IDCANCEL));
@@ -241,18 +244,15 @@ TEST_F(SingleSelection, FailsWithoutItsTemplateOrABoundControl)
     FreeDerozarRes();
     for (const char* code : {"", "xs"}) {
         SCOPED_TRACE(std::string("library \"") + code + "\"");
-        if (*code) ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
+        if (*code) {
+            ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
+        }
         const std::vector<std::string> items = Items(3);
         const char* table[] = {items[0].c_str(), items[1].c_str(), items[2].c_str()};
         short selection = kUntouched;
         const int status = robot::RunWithRobot(
             [&] { return qidlgss(nullptr, "Prompt", "", "", table, 3, 0, 0, 0, 0, &selection); },
-            [](robot::Robot& r) {
-                if (r.WaitDialog(300)) {
-                    r.Fail("a dialog opened");
-                    r.CloseAll();
-                }
-            });
+            ExpectNoDialog);
         EXPECT_EQ(-1, status);
         EXPECT_EQ(kUntouched, selection);
     }
@@ -280,7 +280,7 @@ TEST_F(SingleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
         Call call;
         call.items = std::vector<std::string>(static_cast<size_t>(c.count), narrow);
         if (c.widen) call.items[1] = wide;
-        const Result result = Run(call, Press(IDCANCEL));
+        const Result result = RunDialog(call, Press(IDCANCEL));
         const int grow = c.widen ? d : 0;
         EXPECT_EQ(original.size.cx + grow, result.look.size.cx);
         for (int id : {IDC_PROMPT, IDC_ITEM_LIST, 1018, 1019, 1020, 1021, 1022}) {
@@ -317,7 +317,7 @@ TEST_F(SingleSelectionLayout, PromptGetsItsLinesAndTheButtonsFollowTheItemsInUse
             call.prompt = prompt;
             call.items = Items(m.count);
             call.useList = m.useList;
-            const Result result = Run(call, Press(IDCANCEL));
+            const Result result = RunDialog(call, Press(IDCANCEL));
             const DialogLook& look = result.look;
 
             EXPECT_EQ(h * lines, look.Rect(IDC_PROMPT).bottom - look.Rect(IDC_PROMPT).top);
@@ -326,7 +326,9 @@ TEST_F(SingleSelectionLayout, PromptGetsItsLinesAndTheButtonsFollowTheItemsInUse
 
             const bool rise = m.count < 5 && !m.useList;
             const int b = rise ? look.Rect(1018 + m.count).top - original.Rect(IDOK).top : dy;
-            if (rise) EXPECT_EQ(look.Rect(1018 + m.count).top, look.Rect(IDOK).top);
+            if (rise) {
+                EXPECT_EQ(look.Rect(1018 + m.count).top, look.Rect(IDOK).top);
+            }
             for (int id : {IDOK, IDCANCEL, IDC_HELP_BUTTON, IDC_BACK_BUTTON})
                 EXPECT_EQ(original.Rect(id).top + b, look.Rect(id).top) << "button " << id;
             EXPECT_EQ(original.size.cy + b, look.size.cy);
