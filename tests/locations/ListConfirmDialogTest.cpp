@@ -64,9 +64,17 @@ TEST_F(ListConfirm, EnterAtOnceStopsBecauseCancelIsTheDefaultAndHasTheFocus)
         SCOPED_TRACE(std::string("library ") + code);
         ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
         const std::vector<const char*> items = {"C:\\Example\\setup.ini", "C:\\Example\\readme.txt"};
-        const Result result = RunDialog(items, 2, [](robot::Robot& r, HWND) { r.PressEnter(); });
+        int focus = 0;
+        const Result result = RunDialog(items, 2, [&](robot::Robot& r, HWND dialog) {
+            // Tests running side by side take the activation from each other;
+            // the focus is the dialog's own once it is active again.
+            SetForegroundWindow(dialog);
+            r.WaitFor([&] { return r.Focus() != nullptr; }, 2000);
+            focus = r.FocusId();
+            r.PressEnter();
+        });
         EXPECT_EQ(IDCANCEL, result.look.defaultButton);
-        EXPECT_EQ(IDCANCEL, result.look.focus);
+        EXPECT_EQ(IDCANCEL, focus);
         EXPECT_EQ(DLG_CANCEL, result.status);
         EXPECT_EQ(0, result.flag);
     }
