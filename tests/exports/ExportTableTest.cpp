@@ -41,6 +41,7 @@ const char* const kEntryPoints[] = {
     // Help and about
 
     // Pictures
+    "qidlggr",
 
     // Progress
 };
@@ -61,6 +62,7 @@ const char* const kClasses[] = {
     // Help and about
 
     // Pictures
+    "CDib",
 
     // Progress
 };
