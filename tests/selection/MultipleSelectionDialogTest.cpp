@@ -134,10 +134,8 @@ TEST_F(MultipleSelection, OKWritesWhatTheUserChanged)
     EXPECT_EQ((std::vector<int>{0, 0, 1, 1}), result.selected);
 
     result = RunDialog(Records({1, 0, 0, 0, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
-        HWND list = GetDlgItem(dialog, IDC_ITEM_LIST);
-        SendMessageA(list, LB_SETSEL, FALSE, 0);
-        SendMessageA(list, LB_SETSEL, TRUE, 2);
-        SendMessageA(list, LB_SETSEL, TRUE, 6);
+        // A click toggles a line of this list.
+        for (int line : {0, 2, 6}) r.SelectItem(dialog, IDC_ITEM_LIST, line);
         r.Click(dialog, IDOK);
     });
     EXPECT_EQ(DLG_OK, result.status);
@@ -148,7 +146,7 @@ TEST_F(MultipleSelection, OKWithNoLineSelectedLeavesTheRecordsAlone)
 {
     // In the list only; check boxes all cleared do write zeros.
     Result result = RunDialog(Records({1, 0, 1, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
-        SendDlgItemMessageA(dialog, IDC_ITEM_LIST, LB_SETSEL, FALSE, -1);
+        for (int line : {0, 2}) r.SelectItem(dialog, IDC_ITEM_LIST, line);
         r.Click(dialog, IDOK);
     });
     EXPECT_EQ(DLG_OK, result.status);
@@ -184,7 +182,7 @@ TEST_F(MultipleSelection, DoubleClickingALineDoesNotEndTheDialog)
 {
     bool stillOpen = false;
     const Result result = RunDialog(Records(std::vector<int>(8, 0)), [&](robot::Robot& r, HWND dialog) {
-        DoubleClickLine(GetDlgItem(dialog, IDC_ITEM_LIST), 3);
+        r.DoubleClickItem(dialog, IDC_ITEM_LIST, 3);
         stillOpen = IsWindowVisible(dialog) != FALSE;
         r.Click(dialog, IDCANCEL);
     });

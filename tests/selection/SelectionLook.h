@@ -57,17 +57,6 @@ inline DialogLook Look(robot::Robot& r, HWND dialog, const std::vector<int>& ids
     return look;
 }
 
-// Double-clicks line `line` of a list box as the mouse would.
-inline void DoubleClickLine(HWND list, int line)
-{
-    RECT item = {0, 0, 0, 0};
-    SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
-    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(list, WM_LBUTTONUP, 0, at);
-    SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-}
-
 // A script for calls that must fail before any dialog shows: fails and
 // closes the dialog if one opens after all.
 inline void ExpectNoDialog(robot::Robot& r)

@@ -175,7 +175,7 @@ TEST_F(SingleSelection, OpensOnTheDefaultAndReturnsTheUsersChoice)
         call.useList = c.useList;
         call.defaultIndex = c.defaultIndex;
         result = RunDialog(call, [&](robot::Robot& r, HWND dialog) {
-            SendDlgItemMessageA(dialog, IDC_ITEM_LIST, LB_SETCURSEL, static_cast<WPARAM>(c.chosen), 0);
+            r.SelectItem(dialog, IDC_ITEM_LIST, c.chosen);
             r.Click(dialog, IDOK);
         });
         EXPECT_EQ(c.defaultIndex, result.look.currentLine);
@@ -189,7 +189,8 @@ TEST_F(SingleSelection, DoubleClickingALineEndsAsOK)
     Call call;
     call.items = Items(10);
     call.defaultIndex = 0;
-    const Result result = RunDialog(call, [](robot::Robot&, HWND dialog) { DoubleClickLine(GetDlgItem(dialog, IDC_ITEM_LIST), 4); });
+    const Result result =
+        RunDialog(call, [](robot::Robot& r, HWND dialog) { r.DoubleClickItem(dialog, IDC_ITEM_LIST, 4); });
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ(4, result.selection);
 }
