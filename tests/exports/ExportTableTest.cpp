@@ -29,10 +29,14 @@ const char* const kEntryPoints[] = {
     "qidlgcf",
 
     // Selections
+    "qidlgss",
+    "qidlgms",
+    "qidlgvl",
 
     // Custom pages
 
     // Locations and files
+    "qidlgfs",
 
     // Help and about
     "?DoHelpModal@@YAHPAXPAE10@Z",
@@ -49,6 +53,8 @@ const char* const kClasses[] = {
     "CYesNoDialog",
 
     // Selections
+    "CSingleSelectionDialog",
+    "CMultipleSelectionDialog",
 
     // Custom pages
 
