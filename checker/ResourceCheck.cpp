@@ -1,0 +1,537 @@
+#include "checker/ResourceCheck.h"
+#include "checker/DialogTemplate.h"
+#include "checker/ResourceRequirements.h"
+#include "checker/TextFit.h"
+#include "classlayer/Gdi.h"
+#include <commctrl.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+INT_PTR CALLBACK Inert(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+// A template created hidden for measurement, destroyed with its owner.
+class HiddenDialog {
+public:
+    explicit HiddenDialog(HWND window) : m_window(window) {}
+    ~HiddenDialog()
+    {
+        if (m_window) ::DestroyWindow(m_window);
+    }
+    HiddenDialog(const HiddenDialog&) = delete;
+    HiddenDialog& operator=(const HiddenDialog&) = delete;
+    HWND Get() const { return m_window; }
+
+private:
+    HWND m_window;
+};
+
+struct Bytes {
+    const void* data = nullptr;
+    size_t size = 0;
+};
+
+bool FindBytes(HMODULE module, LPCWSTR name, LPCWSTR type, Bytes& bytes)
+{
+    HRSRC info = ::FindResourceW(module, name, type);
+    if (!info) return false;
+    HGLOBAL loaded = ::LoadResource(module, info);
+    bytes.data = loaded ? ::LockResource(loaded) : nullptr;
+    bytes.size = ::SizeofResource(module, info);
+    return bytes.data != nullptr;
+}
+
+std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::string Quoted(const std::wstring& text)
+{
+    std::wstring shown;
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            shown += L"\\n";
+        else if (c == L'\r')
+            shown += L"\\r";
+        else if (c == L'\t')
+            shown += L"\\t";
+        else
+            shown += c;
+    }
+    const size_t kLongest = 60;
+    if (shown.size() > kLongest) shown = shown.substr(0, kLongest - 3) + L"...";
+    return "\"" + Utf8(shown) + "\"";
+}
+
+std::string Number(int value) { return std::to_string(value); }
+
+// A text measured in a font: the rectangle DrawText needs for it.
+struct Extent {
+    int width = 0;
+    int height = 0;
+};
+
+class Measurer {
+public:
+    Measurer() : m_dc(nullptr) {}
+
+    Extent Measure(HFONT font, const std::wstring& text, UINT flags, int wrapWidth)
+    {
+        SelectGuard select(m_dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
+        RECT r = {0, 0, wrapWidth, 0};
+        ::DrawTextW(m_dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_CALCRECT);
+        return {r.right - r.left, r.bottom - r.top};
+    }
+
+    int LineHeight(HFONT font)
+    {
+        SelectGuard select(m_dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
+        TEXTMETRICW metrics = {};
+        ::GetTextMetricsW(m_dc, &metrics);
+        return metrics.tmHeight;
+    }
+
+private:
+    WindowDC m_dc;
+};
+
+HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)); }
+
+RECT ClientRect(HWND window)
+{
+    RECT r = {0, 0, 0, 0};
+    ::GetClientRect(window, &r);
+    return r;
+}
+
+std::wstring WindowText(HWND window)
+{
+    const int length = ::GetWindowTextLengthW(window);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], length + 1)));
+    return text;
+}
+
+class Checker {
+public:
+    Checker(HMODULE module, const CheckOptions& options) : m_module(module), m_options(options) {}
+
+    std::vector<Finding> Run()
+    {
+        INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+        ::InitCommonControlsEx(&classes);
+        for (const TemplateRequirement& required : RequiredTemplates()) CheckTemplate(required);
+        for (const StringRequirement& required : RequiredStrings())
+            for (int id = required.first; id <= required.last; ++id) CheckString(id, required);
+        for (const RunTimeText& text : RunTimeTexts()) CheckRunTimeText(text);
+        for (const IconRequirement& icon : RequiredIcons()) CheckIcon(icon);
+        CheckBitmaps();
+        return std::move(m_findings);
+    }
+
+private:
+    Finding& Add(Severity severity, Problem problem, std::string message)
+    {
+        Finding finding;
+        finding.severity = severity;
+        finding.problem = problem;
+        finding.message = std::move(message);
+        m_findings.push_back(std::move(finding));
+        return m_findings.back();
+    }
+    Finding& AddInTemplate(Severity severity, Problem problem, int templateId, std::string message)
+    {
+        Finding& finding = Add(severity, problem, std::move(message));
+        finding.templateId = templateId;
+        return finding;
+    }
+    Finding& AddAtControl(Severity severity, Problem problem, int templateId, int controlId, std::string message)
+    {
+        Finding& finding = AddInTemplate(severity, problem, templateId, std::move(message));
+        finding.hasControl = true;
+        finding.controlId = controlId;
+        return finding;
+    }
+    Severity FitSeverity() const { return m_options.fitAsWarnings ? Severity::Warning : Severity::Error; }
+
+    // Templates: presence, the controls their dialogs need, formats, fit.
+    void CheckTemplate(const TemplateRequirement& required)
+    {
+        Bytes bytes;
+        if (!FindBytes(m_module, MAKEINTRESOURCEW(required.id), MAKEINTRESOURCEW(5) /* RT_DIALOG */, bytes)) {
+            AddInTemplate(Severity::Error, Problem::TemplateMissing, required.id,
+                          std::string("the ") + required.role + " has no template");
+            return;
+        }
+        const DialogTemplate dialog = ReadDialogTemplate(bytes.data, bytes.size);
+        if (!dialog.complete) {
+            AddInTemplate(Severity::Error, Problem::TemplateBroken, required.id,
+                          "the template cannot be read: its records end early");
+            return;
+        }
+        for (const ControlRequirement& control : required.controls) CheckControl(required.id, dialog, control);
+        for (const TemplateFormat& format : TemplateFormats())
+            if (format.templateId == required.id) CheckTemplateFormat(dialog, format);
+
+        const std::vector<BYTE> hidden = HiddenTemplate(bytes.data, bytes.size);
+        HWND window = ::CreateDialogIndirectParamW(m_module, reinterpret_cast<const DLGTEMPLATE*>(hidden.data()),
+                                                   nullptr, Inert, 0);
+        if (!window) {
+            AddInTemplate(Severity::Error, Problem::TemplateBroken, required.id,
+                          "the template cannot be created as a dialog (a control class it names is unknown?)");
+            return;
+        }
+        auto& created = m_dialogs[required.id];
+        created = std::make_unique<HiddenDialog>(window);
+        CheckCaption(required.id, dialog, window);
+        CheckItemTexts(required.id, dialog, window);
+    }
+
+    void CheckControl(int templateId, const DialogTemplate& dialog, const ControlRequirement& control)
+    {
+        const DialogItem* found = nullptr;
+        for (const DialogItem& item : dialog.items)
+            if (item.id == control.id || (control.orId && item.id == control.orId)) {
+                found = &item;
+                break;
+            }
+        if (!found) {
+            std::string which = "control " + Number(control.id);
+            if (control.orId) which += " or " + Number(control.orId);
+            AddAtControl(Severity::Error, Problem::ControlMissing, templateId, control.id,
+                         which + " is missing: the dialog needs " + KindName(control.kind));
+            return;
+        }
+        const WindowClass windowClass = ClassOf(*found);
+        if (!IsOfKind(control.kind, windowClass, found->style)) {
+            AddAtControl(Severity::Error, Problem::ControlWrongKind, templateId, found->id,
+                         "is " + DescribeControl(windowClass, found->style) + ", the dialog needs " +
+                             KindName(control.kind));
+            return;
+        }
+        std::string wrong;
+        if ((control.conditions & kHidden) && (found->style & WS_VISIBLE))
+            wrong = "must be hidden in the template: the dialog shows it only when it is used";
+        else if ((control.conditions & kStartsGroup) && !(found->style & WS_GROUP))
+            wrong = "must start its group (WS_GROUP): the radio buttons after it belong to it";
+        else if ((control.conditions & kInGroup) && (found->style & WS_GROUP))
+            wrong = "must not start a group (WS_GROUP): it belongs to the radio buttons before it";
+        else if ((control.conditions & kNotifies) && !(found->style & LBS_NOTIFY))
+            wrong = "needs LBS_NOTIFY: the dialog answers the list's notifications";
+        if (!wrong.empty()) AddAtControl(Severity::Error, Problem::ControlStyle, templateId, found->id, wrong);
+    }
+
+    void CheckTemplateFormat(const DialogTemplate& dialog, const TemplateFormat& format)
+    {
+        for (const DialogItem& item : dialog.items)
+            if (item.id == format.controlId) {
+                std::string problem = FormatProblem(ItemText(item), format.minPlaceholders, format.maxPlaceholders);
+                if (!problem.empty())
+                    AddAtControl(Severity::Error, Problem::FormatPlaceholders, format.templateId, format.controlId,
+                                 problem);
+                return;
+            }
+    }
+
+    static std::string FormatProblem(const std::wstring& text, int minimum, int maximum)
+    {
+        const FormatScan scan = ScanFormat(text);
+        std::string problem;
+        if (scan.placeholders < minimum || scan.placeholders > maximum) {
+            const std::string wanted = minimum == maximum ? "exactly " + Number(minimum)
+                                                          : Number(minimum) + " to " + Number(maximum);
+            problem = "format " + Quoted(text) + " holds " + Number(scan.placeholders) + " \"%s\", the library fills in " +
+                      wanted;
+        }
+        if (!scan.stray.empty()) {
+            problem += problem.empty() ? "format " + Quoted(text) + " holds " : "; it also holds ";
+            problem += Quoted(scan.stray) + ", which the library shows as it stands: only \"%s\" is filled in";
+        }
+        return problem;
+    }
+
+    void CheckCaption(int templateId, const DialogTemplate& dialog, HWND window)
+    {
+        if ((dialog.style & WS_CAPTION) != WS_CAPTION || dialog.caption.empty()) return;
+        NONCLIENTMETRICSW metrics = {};
+        metrics.cbSize = sizeof metrics;
+        if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return;
+        Font captionFont(::CreateFontIndirectW(&metrics.lfCaptionFont));
+        RECT windowRect, client;
+        ::GetWindowRect(window, &windowRect);
+        ::GetClientRect(window, &client);
+        const int windowWidth = windowRect.right - windowRect.left;
+        const int frame = (windowWidth - client.right) / 2;
+        const DWORD style = static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE));
+        const DWORD exStyle = static_cast<DWORD>(::GetWindowLongW(window, GWL_EXSTYLE));
+        int buttons = 0;
+        if (style & WS_SYSMENU) {
+            buttons = 1;
+            if (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))
+                buttons += 2;
+            else if (exStyle & WS_EX_CONTEXTHELP)
+                buttons += 1;
+        }
+        const bool icon = (style & WS_SYSMENU) && !(exStyle & (WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW));
+        const int room = CaptionTextRoom(windowWidth, frame, buttons * metrics.iCaptionWidth,
+                                         icon ? ::GetSystemMetrics(SM_CXSMICON) + 2 : 0);
+        const std::wstring caption = WindowText(window);
+        const Extent needed = m_measurer.Measure(captionFont.Get(), caption, DT_SINGLELINE | DT_NOPREFIX, 0);
+        if (needed.width > room)
+            AddInTemplate(FitSeverity(), Problem::CaptionTooLong, templateId,
+                          "caption " + Quoted(caption) + " needs " + Number(needed.width) + " pixels, the caption bar has " +
+                              Number(room));
+    }
+
+    void CheckItemTexts(int templateId, const DialogTemplate& dialog, HWND window)
+    {
+        std::vector<HWND> children;
+        for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            children.push_back(child);
+        const bool inOrder = children.size() == dialog.items.size();
+        for (size_t i = 0; i < dialog.items.size(); ++i) {
+            const DialogItem& item = dialog.items[i];
+            HWND control = inOrder ? children[i] : (item.id != -1 ? ::GetDlgItem(window, item.id) : nullptr);
+            if (control) CheckItemText(templateId, item, control);
+        }
+    }
+
+    void CheckItemText(int templateId, const DialogItem& item, HWND control)
+    {
+        const std::wstring text = ItemText(item);
+        if (text.empty()) return;
+        const RECT client = ClientRect(control);
+        const int width = client.right, height = client.bottom;
+        const HFONT font = FontOf(control);
+        switch (ClassOf(item)) {
+        case WindowClass::Static:
+            if (!StaticShowsText(item.style) || StaticEllipsis(item.style)) return;
+            FitStatic(templateId, item.id, 0, text, font, item.style, width, height);
+            return;
+        case WindowClass::Button: {
+            const DWORD type = item.style & BS_TYPEMASK;
+            int room = 0, heightRoom = height;
+            switch (type) {
+            case BS_PUSHBUTTON:
+            case BS_DEFPUSHBUTTON:
+                room = PushButtonTextRoom(width);
+                heightRoom = PushButtonTextHeight(height);
+                break;
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE:
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON: room = CheckTextRoom(width, ::GetSystemMetrics(SM_CXMENUCHECK)); break;
+            case BS_GROUPBOX: room = GroupBoxTextRoom(width, m_measurer.LineHeight(font)); break;
+            default: return;  // owner-drawn and user buttons draw no text of theirs
+            }
+            const bool wraps = (item.style & BS_MULTILINE) != 0;
+            FitLine(templateId, item.id, 0, text, font, wraps ? DT_WORDBREAK : DT_SINGLELINE, room, heightRoom);
+            return;
+        }
+        default: return;  // edits, lists and combo boxes hold what the user and the engine put in
+        }
+    }
+
+    // A static: one that wraps may use its lines, any other one its width.
+    void FitStatic(int templateId, int controlId, int stringId, const std::wstring& text, HFONT font, DWORD style,
+                   int width, int height)
+    {
+        const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+        if (StaticWraps(style, height, m_measurer.LineHeight(font)))
+            FitLine(templateId, controlId, stringId, text, font, DT_WORDBREAK | DT_EXPANDTABS | prefix, width, height);
+        else
+            FitLine(templateId, controlId, stringId, text, font, DT_EXPANDTABS | prefix, width, height);
+    }
+
+    void FitLine(int templateId, int controlId, int stringId, const std::wstring& text, HFONT font, UINT flags,
+                 int room, int heightRoom)
+    {
+        const bool wraps = (flags & DT_WORDBREAK) != 0;
+        const Extent needed = m_measurer.Measure(font, text, flags, wraps ? room : 0);
+        std::string message;
+        Problem problem = Problem::TextTooWide;
+        if (needed.width > room) {
+            message = (wraps ? "a word of " : std::string()) + "text " + Quoted(text) + " needs " +
+                      Number(needed.width) + " pixels, has " + Number(room);
+        } else if (needed.height > heightRoom) {
+            problem = Problem::TextTooTall;
+            const int lines = m_measurer.LineHeight(font);
+            message = "text " + Quoted(text) + " needs " +
+                      (wraps && lines > 0 ? Number((needed.height + lines - 1) / lines) + " lines, " : std::string()) +
+                      Number(needed.height) + " pixels of height" + (wraps ? " at " + Number(room) + " wide" : "") +
+                      ", has " + Number(heightRoom);
+        } else {
+            return;
+        }
+        Finding& finding = controlId || !stringId
+                               ? AddAtControl(FitSeverity(), problem, templateId, controlId, message)
+                               : AddInTemplate(FitSeverity(), problem, templateId, message);
+        finding.stringId = stringId;
+    }
+
+    // Strings: presence and formats.
+    bool LoadString(int id, std::wstring& text)
+    {
+        auto cached = m_strings.find(id);
+        if (cached != m_strings.end()) {
+            text = cached->second;
+            return !text.empty();
+        }
+        Bytes block;
+        text.clear();
+        if (FindBytes(m_module, MAKEINTRESOURCEW(id / 16 + 1), MAKEINTRESOURCEW(6) /* RT_STRING */, block))
+            ReadTableString(block.data, block.size, id % 16, text);
+        m_strings[id] = text;
+        return !text.empty();
+    }
+
+    void CheckString(int id, const StringRequirement& required)
+    {
+        std::wstring text;
+        if (!LoadString(id, text)) {
+            Finding& finding = Add(required.optional ? Severity::Warning : Severity::Error, Problem::StringMissing,
+                                   std::string("the ") + required.role + " is missing or empty" +
+                                       (required.optional ? ": the library's built-in text stands in" : ""));
+            finding.stringId = id;
+            return;
+        }
+        if (required.minPlaceholders < 0) return;
+        const std::string problem = FormatProblem(text, required.minPlaceholders, required.maxPlaceholders);
+        if (!problem.empty()) Add(Severity::Error, Problem::FormatPlaceholders, problem).stringId = id;
+    }
+
+    void CheckRunTimeText(const RunTimeText& placed)
+    {
+        auto dialog = m_dialogs.find(placed.templateId);
+        if (dialog == m_dialogs.end()) return;  // reported with the template
+        HWND window = dialog->second->Get();
+        HWND control = placed.controlId ? ::GetDlgItem(window, placed.controlId) : nullptr;
+        if (placed.controlId && !control) return;  // reported with the template
+        for (int id = placed.firstString; id <= placed.lastString; ++id) {
+            std::wstring text;
+            if (!LoadString(id, text)) continue;  // reported with the strings
+            const size_t before = m_findings.size();
+            switch (placed.placement) {
+            case Placement::Button:
+                FitLine(placed.templateId, 0, id, text, FontOf(window), DT_SINGLELINE,
+                        PushButtonTextRoom(placed.width), PushButtonTextHeight(placed.height));
+                break;
+            case Placement::Static: {
+                const RECT client = ClientRect(control);
+                FitStatic(placed.templateId, placed.controlId, id, text, FontOf(control),
+                          static_cast<DWORD>(::GetWindowLongW(control, GWL_STYLE)), client.right, client.bottom);
+                break;
+            }
+            case Placement::ListItem: {
+                const RECT client = ClientRect(control);
+                const bool scrolls = (::GetWindowLongW(control, GWL_STYLE) & WS_VSCROLL) != 0;
+                FitLine(placed.templateId, placed.controlId, id, text, FontOf(control), DT_SINGLELINE | DT_NOPREFIX,
+                        ListItemTextRoom(client.right, scrolls, ::GetSystemMetrics(SM_CXVSCROLL)), client.bottom);
+                break;
+            }
+            }
+            if (m_findings.size() > before) m_findings.back().message += std::string(" (") + Where(placed) + ")";
+        }
+    }
+
+    static std::string Where(const RunTimeText& placed)
+    {
+        switch (placed.placement) {
+        case Placement::Button:
+            return "in a button of " + Number(placed.width) + " x " + Number(placed.height) +
+                   " pixels that the dialog makes at run time";
+        case Placement::Static: return "put into the control at run time";
+        case Placement::ListItem: return "a line of the list at run time";
+        }
+        return "";
+    }
+
+    void CheckIcon(const IconRequirement& icon)
+    {
+        Bytes group;
+        std::string problem;
+        if (!FindBytes(m_module, MAKEINTRESOURCEW(icon.id), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, group)) {
+            problem = std::string("the icon of the ") + icon.role + " is missing";
+        } else {
+            const std::vector<WORD> images = IconGroupImages(group.data, group.size);
+            if (images.empty()) problem = "the icon group holds no images";
+            for (WORD image : images) {
+                Bytes bits;
+                if (problem.empty() && !FindBytes(m_module, MAKEINTRESOURCEW(image), MAKEINTRESOURCEW(3), bits))
+                    problem = "image " + Number(image) + " of the icon group is missing";
+            }
+        }
+        if (!problem.empty()) Add(Severity::Error, Problem::IconMissing, problem).iconId = icon.id;
+    }
+
+    void CheckBitmaps()
+    {
+        const std::vector<std::string>& names = BrowseBitmaps();
+        bool haveFirst = false;
+        int firstWidth = 0, firstHeight = 0;
+        std::string firstName;
+        for (const std::string& name : names) {
+            Bytes bits;
+            int width = 0, height = 0;
+            if (!FindBytes(m_module, Widen(name).c_str(), MAKEINTRESOURCEW(2) /* RT_BITMAP */, bits) ||
+                !BitmapSize(bits.data, bits.size, width, height)) {
+                Add(Severity::Error, Problem::BitmapMissing, "a picture of the browse button is missing").bitmap = name;
+                continue;
+            }
+            if (!haveFirst) {
+                haveFirst = true;
+                firstWidth = width;
+                firstHeight = height;
+                firstName = name;
+            } else if (width != firstWidth || height != firstHeight) {
+                Add(Severity::Error, Problem::BitmapSizeDiffers,
+                    "is " + Number(width) + " x " + Number(height) + " pixels, " + firstName + " is " +
+                        Number(firstWidth) + " x " + Number(firstHeight) + ": the button's four pictures share one size")
+                    .bitmap = name;
+            }
+        }
+    }
+
+    HMODULE m_module;
+    CheckOptions m_options;
+    Measurer m_measurer;
+    std::vector<Finding> m_findings;
+    std::map<int, std::unique_ptr<HiddenDialog>> m_dialogs;
+    std::map<int, std::wstring> m_strings;
+};
+
+} // namespace
+
+std::vector<Finding> CheckResourceLibrary(HMODULE module, const CheckOptions& options)
+{
+    return Checker(module, options).Run();
+}
+
+std::string FindingSubject(const Finding& finding)
+{
+    std::string subject;
+    auto add = [&subject](const std::string& part) { subject += (subject.empty() ? "" : " ") + part; };
+    if (finding.templateId) add("template " + Number(finding.templateId));
+    if (finding.hasControl) add("control " + Number(finding.controlId));
+    if (finding.stringId) add("string " + Number(finding.stringId));
+    if (finding.iconId) add("icon " + Number(finding.iconId));
+    if (!finding.bitmap.empty()) add("bitmap " + finding.bitmap);
+    return subject;
+}
+
+std::string FormatFinding(const Finding& finding)
+{
+    return std::string(finding.severity == Severity::Error ? "error" : "warning") + " " + FindingSubject(finding) +
+           ": " + finding.message;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty()) return std::string();
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &out[0], size, nullptr, nullptr);
+    return out;
+}
