@@ -1,0 +1,57 @@
+# The checker on small libraries made to be wrong in one way each, and on
+# every library the project ships.
+
+# qi_add_checked_library(code [FAULT]): bin/qidrs<code>.dll from
+# CheckedLibrary.rc, spoilt by FAULT (a FAULT_ name) when it is given.
+function(qi_add_checked_library code)
+  set(rc ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckedLibrary.rc)
+  set(obj ${CMAKE_BINARY_DIR}/tests/qidrs${code}.o)
+  set(dll ${CMAKE_BINARY_DIR}/bin/qidrs${code}.dll)
+  set(defines)
+  foreach(fault ${ARGN})
+    list(APPEND defines -D${fault})
+  endforeach()
+  add_custom_command(OUTPUT ${obj}
+    COMMAND ${CMAKE_RC_COMPILER} ${defines} -I${CMAKE_SOURCE_DIR}/resources -I${CMAKE_SOURCE_DIR}/resources/common
+            -I${CMAKE_CURRENT_FUNCTION_LIST_DIR} -i ${rc} -O coff -o ${obj}
+    DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/ids.h ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/browse16.bmp
+            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/browse18.bmp
+    VERBATIM)
+  add_custom_command(OUTPUT ${dll}
+    COMMAND ${CMAKE_C_COMPILER} -shared -nostdlib -Wl,-e,0 ${obj} -o ${dll}
+    DEPENDS ${obj} VERBATIM)
+  add_custom_target(qidrs${code} DEPENDS ${dll})
+  add_dependencies(resource_check_test qidrs${code})
+endfunction()
+
+qi_add_test(resource_check_test
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceCheckTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckerPartsTest.cpp
+)
+target_link_libraries(resource_check_test PRIVATE qirscheck)
+
+qi_add_checked_library(ck0)
+qi_add_checked_library(ck1 FAULT_NO_TEMPLATE)
+qi_add_checked_library(ck2 FAULT_NO_CONTROL)
+qi_add_checked_library(ck3 FAULT_WRONG_KIND)
+qi_add_checked_library(ck4 FAULT_NO_STRING)
+qi_add_checked_library(ck5 FAULT_SECOND_PLACEHOLDER)
+qi_add_checked_library(ck6 FAULT_STRAY_PERCENT)
+qi_add_checked_library(ck7 FAULT_LONG_CAPTION)
+qi_add_checked_library(ck8 FAULT_LONG_BUTTON)
+qi_add_checked_library(ck9 FAULT_LONG_PROMPT)
+qi_add_checked_library(cka FAULT_SHOWN_RADIO)
+qi_add_checked_library(ckb FAULT_BITMAP_SIZE)
+
+# The shipped libraries pass the checker. The pseudo-locale's texts are made
+# longer than any language's on purpose: there, texts that do not fit are
+# warnings, and everything else must hold as in a real language.
+foreach(code us de qps)
+  set(options)
+  if(code STREQUAL "qps")
+    set(options --fit-warnings)
+  endif()
+  add_test(NAME check_resources_${code} COMMAND qidrscheck ${options} qidrs${code}.dll
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(check_resources_${code} PROPERTIES TIMEOUT 120)
+endforeach()
