@@ -72,6 +72,18 @@ int __cdecl qidlgyn(void* context, const char* prompt, const char* title, const 
                     int hideCancel, int showBack, int* answer);
 int __cdecl qidlgcf(void* context, const char* prompt, const char* ignored, int* answer);
 
+/* Messages, text and password entry, retry */
+int __cdecl qidlgin(void* context, const char* message, const char* title, const char* help, int hideCancel,
+                    int showBack);
+void __cdecl qidlger(void* context, const char* message);
+int __cdecl qidlgnf(void* context, const char* message);
+int __cdecl qidlgtx(void* context, const char* prompt, const char* title, const char* help, const char* initialText,
+                    int hideCancel, int showBack, char** result);
+int __cdecl qidlgpw(void* context, const char* prompt, const char* title, const char* help, int hideCancel,
+                    int showBack, char** result);
+int __cdecl qidlgrt(void* context, const char* message, int defaultStatus, int hideCancel, int hideIgnore,
+                    int hideProcess);
+
 #ifdef __cplusplus
 }
 #endif

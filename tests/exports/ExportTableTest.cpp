@@ -27,6 +27,12 @@ const char* const kEntryPoints[] = {
     // Questions and messages
     "qidlgyn",
     "qidlgcf",
+    "qidlgin",
+    "qidlger",
+    "qidlgnf",
+    "qidlgtx",
+    "qidlgpw",
+    "qidlgrt",
 
     // Selections
 
@@ -45,6 +51,10 @@ const char* const kClasses[] = {
     // Questions and messages
     "CConfirmationDialog",
     "CYesNoDialog",
+    "CInformationDialog",
+    "CTextDialog",
+    "CPasswordDialog",
+    "CRetryDialog",
 
     // Selections
 
