@@ -1,0 +1,7 @@
+qi_add_test(frame_test
+  ${CMAKE_CURRENT_LIST_DIR}/ContextTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceLibraryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatusTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClassLayerTest.cpp
+  ${CMAKE_SOURCE_DIR}/messages/PromptLayout.cpp
+)
