@@ -408,18 +408,6 @@ void __cdecl qidlgpsf(void* context);
 /* Closes the progress window. */
 int __cdecl qidlgpse(void* context);
 
-/* Messages, text and password entry, retry */
-int __cdecl qidlgin(void* context, const char* message, const char* title, const char* help, int hideCancel,
-                    int showBack);
-void __cdecl qidlger(void* context, const char* message);
-int __cdecl qidlgnf(void* context, const char* message);
-int __cdecl qidlgtx(void* context, const char* prompt, const char* title, const char* help, const char* initialText,
-                    int hideCancel, int showBack, char** result);
-int __cdecl qidlgpw(void* context, const char* prompt, const char* title, const char* help, int hideCancel,
-                    int showBack, char** result);
-int __cdecl qidlgrt(void* context, const char* message, int defaultStatus, int hideCancel, int hideIgnore,
-                    int hideProcess);
-
 #ifdef __cplusplus
 }
 #endif

@@ -63,21 +63,21 @@ int qidlgtx(void*, const char* prompt, const char* title, const char* help, cons
 }
 
 int qidlgpw(void*, const char* prompt, const char* title, const char* help, int hideCancel, int showBack,
-            char** result)
+            char** password)
 {
     return GuardEntry(DLG_FAILED, [&] {
         CPasswordDialog dialog(prompt, title, help, hideCancel, showBack, FrameParent());
         const int end = static_cast<int>(dialog.DoModal());
-        if (end == IDOK) HandBackString(result, dialog.m_strPassword);
+        if (end == IDOK) HandBackString(password, dialog.m_strPassword);
         dialog.m_strPassword.SecureEmpty();
         return StatusFor(kEntryRow, end);
     });
 }
 
-int qidlgrt(void*, const char* message, int defaultStatus, int hideCancel, int hideIgnore, int hideProcess)
+int qidlgrt(void*, const char* message, unsigned short defaultStatus, int hideCancel, int hideIgnore, int hideProcess)
 {
     return GuardEntry(DLG_FAILED, [&] {
-        CRetryDialog dialog(message, LOWORD(defaultStatus), hideCancel, hideIgnore, hideProcess, FrameParent());
+        CRetryDialog dialog(message, defaultStatus, hideCancel, hideIgnore, hideProcess, FrameParent());
         return StatusFor(kRetryRow, static_cast<int>(dialog.DoModal()));
     });
 }
