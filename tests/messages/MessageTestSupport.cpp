@@ -19,6 +19,14 @@ std::string Describe(const RECT& r)
            std::to_string(r.bottom) + ")";
 }
 
+bool CentredInWorkArea(const RECT& window)
+{
+    RECT work = {0, 0, 0, 0};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return window.left == (work.left + work.right) / 2 - Width(window) / 2 &&
+           window.top == (work.top + work.bottom) / 2 - Height(window) / 2;
+}
+
 void MessageTest::SetUp()
 {
     m_gdiOwners = LiveGdiOwners();

@@ -17,6 +17,9 @@ inline int Width(const RECT& r) { return r.right - r.left; }
 inline int Height(const RECT& r) { return r.bottom - r.top; }
 RECT Offset(RECT r, int dx, int dy);
 std::string Describe(const RECT& r);
+// Whether `window` stands centred in the work area, as a dialog without an
+// owner is centred.
+bool CentredInWorkArea(const RECT& window);
 
 // Loads the English resource library for each case; afterwards every GDI
 // owner the case made must be gone and no fault may have been swallowed.

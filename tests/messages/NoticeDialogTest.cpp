@@ -111,6 +111,7 @@ TEST_F(NoticeDialog, MessageGetsItsLinesAtTheFontHeight)
         EXPECT_EQ(run.seen[IDC_NOTICE_MESSAGE].text, c.text) << c.what;
         EXPECT_EQ(Describe(run.seen[IDOK].rect), Describe(Offset(pristine.Control(IDOK), 0, growth))) << c.what;
         EXPECT_EQ(Height(run.seen.window), Height(pristine.Window()) + growth) << c.what;
+        EXPECT_TRUE(CentredInWorkArea(run.seen.window)) << c.what << ": centred over no parent";
     }
 }
 

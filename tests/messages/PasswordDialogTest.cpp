@@ -181,7 +181,7 @@ TEST_F(PasswordDialog, TitleFlagsAndHelp)
         EXPECT_EQ(Describe(run.seen[IDC_BACK_BUTTON].rect), Describe(pristine.Control(c.backAt))) << which;
         for (int id : {IDC_PROMPT, IDC_ENTRY, IDC_CONFIRM_ENTRY})
             EXPECT_EQ(Describe(run.seen[id].rect), Describe(pristine.Control(id))) << which << ": no resizing";
-        EXPECT_EQ(Height(run.seen.window), Height(pristine.Window())) << which;
+        EXPECT_EQ(Describe(run.seen.window), Describe(pristine.Window())) << which << ": not resized or centred";
     }
 }
 

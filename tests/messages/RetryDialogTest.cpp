@@ -86,12 +86,8 @@ TEST_F(RetryDialog, EachButtonGivesItsStatus)
 TEST_F(RetryDialog, DefaultNamedByStatusTakesFocusAndCentres)
 {
     PristineDialog pristine(IDD_RETRY);
-    RECT work = {0, 0, 0, 0};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     const RECT window = pristine.Window();
-    const POINT centred = {(work.left + work.right) / 2 - Width(window) / 2,
-                           (work.top + work.bottom) / 2 - Height(window) / 2};
-    ASSERT_FALSE(centred.x == window.left && centred.y == window.top) << "the template must not sit centred already";
+    ASSERT_FALSE(CentredInWorkArea(window)) << "the template must not sit centred already";
     const struct {
         int defaultStatus;
         int button;  // 0: none
@@ -110,12 +106,11 @@ TEST_F(RetryDialog, DefaultNamedByStatusTakesFocusAndCentres)
             for (int id : {IDC_RETRY_BUTTON, IDC_PROCESS_BUTTON, IDC_IGNORE_BUTTON})
                 EXPECT_NE(run.seen.defaultButton, id) << which;
         }
-        const POINT at = {run.seen.window.left, run.seen.window.top};
         if (c.button) {
             EXPECT_EQ(run.seen.focus, c.button) << which;
-            EXPECT_TRUE(at.x == centred.x && at.y == centred.y) << which << ": centred";
+            EXPECT_TRUE(CentredInWorkArea(run.seen.window)) << which << ": centred";
         } else {
-            EXPECT_TRUE(at.x == window.left && at.y == window.top) << which << ": where the template puts it";
+            EXPECT_EQ(Describe(run.seen.window), Describe(window)) << which << ": where the template puts it";
         }
     }
 }

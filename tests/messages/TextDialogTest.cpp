@@ -221,6 +221,7 @@ TEST_F(TextDialog, FlagsTitleAndHelp)
     EXPECT_EQ(run.seen.title, "Program Group");
     EXPECT_TRUE(run.seen[IDC_HELP_BUTTON].visible);
     EXPECT_EQ(run.seen.focus, IDC_ENTRY);
+    EXPECT_TRUE(CentredInWorkArea(run.seen.window)) << "centred over no owner";
 }
 
 TEST_F(TextDialog, UnreadableFontIsReportedAndTheDialogFontStandsIn)
