@@ -141,8 +141,9 @@ TEST_F(RetryDialog, HideFlagsMoveTheButtonsTowardsCancel)
             {IDC_PROCESS_BUTTON, c.processAt}, {IDC_IGNORE_BUTTON, c.ignoreAt}, {IDC_RETRY_BUTTON, c.retryAt}};
         for (const auto& p : places) {
             EXPECT_EQ(run.seen[p.first].visible, p.second != 0) << which << " " << p.first;
-            if (p.second)
+            if (p.second) {
                 EXPECT_EQ(Describe(run.seen[p.first].rect), Describe(pristine.Control(p.second))) << which << " " << p.first;
+            }
         }
     }
     // Process in Ignore's place still answers as Process.
