@@ -116,6 +116,23 @@ TEST_F(InformationDialog, ClassMapsEndCodesAndPassesOthersThrough)
     }
 }
 
+TEST_F(InformationDialog, SameObjectRunsAgain)
+{
+    CInformationDialog dialog("Run twice.", "", "", 0, 0, nullptr);
+    for (int run = 0; run < 2; ++run) {
+        std::string text;
+        const int status = robot::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
+                                               [&](robot::Robot& r) {
+                                                   HWND window = r.WaitDialog();
+                                                   if (!window) return r.Fail("no information dialog");
+                                                   text = r.Read(window, IDC_INFO_MESSAGE).text;
+                                                   r.Click(window, IDCANCEL);
+                                               });
+        EXPECT_EQ(status, DLG_CANCEL) << "run " << run;
+        EXPECT_EQ(text, "Run twice.") << "run " << run;
+    }
+}
+
 TEST_F(InformationDialog, MissingTemplateGivesMinusOne)
 {
     FreeDerozarRes();
