@@ -43,6 +43,7 @@ const char* const kEntryPoints[] = {
     // Help and about
 
     // Pictures
+    "qidlggr",
 
     // Progress
 };
@@ -65,6 +66,7 @@ const char* const kClasses[] = {
     // Help and about
 
     // Pictures
+    "CDib",
 
     // Progress
 };
