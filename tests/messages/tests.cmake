@@ -1,3 +1,12 @@
+qi_add_test(confirmation_test
+  ${CMAKE_CURRENT_LIST_DIR}/QuestionFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfirmationDialogTest.cpp
+)
+qi_add_test(yesno_test
+  ${CMAKE_CURRENT_LIST_DIR}/QuestionFixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YesNoDialogTest.cpp
+)
+
 # Overlay libraries of degenerate templates, loaded over the English one by
 # single cases: controls without a font, and message controls too narrow to
 # divide by.
