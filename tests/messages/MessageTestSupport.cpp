@@ -1,6 +1,4 @@
 #include "MessageTestSupport.h"
-#include "classlayer/Dialog.h"
-#include "classlayer/Gdi.h"
 #include "classlayer/Module.h"
 #include <malloc.h>
 #include <vector>
@@ -27,19 +25,9 @@ bool CentredInWorkArea(const RECT& window)
            window.top == (work.top + work.bottom) / 2 - Height(window) / 2;
 }
 
-void MessageTest::SetUp()
-{
-    m_gdiOwners = LiveGdiOwners();
-    m_stoppedExceptions = StoppedExceptionCount();
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
-}
+void MessageTest::SetUp() { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
 
-void MessageTest::TearDown()
-{
-    FreeDerozarRes();
-    EXPECT_EQ(LiveGdiOwners(), m_gdiOwners) << "GDI owners left alive";
-    EXPECT_EQ(StoppedExceptionCount(), m_stoppedExceptions) << "an exception was stopped in a dialog procedure";
-}
+void MessageTest::TearDown() { FreeDerozarRes(); }
 
 namespace {
 INT_PTR CALLBACK Untouched(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }

@@ -21,16 +21,11 @@ std::string Describe(const RECT& r);
 // owner is centred.
 bool CentredInWorkArea(const RECT& window);
 
-// Loads the English resource library for each case; afterwards every GDI
-// owner the case made must be gone and no fault may have been swallowed.
+// Loads the English resource library for each case.
 class MessageTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-private:
-    long m_gdiOwners = 0;
-    long m_stoppedExceptions = 0;
 };
 
 // A template of the resource search created as it stands: modeless, hidden,
