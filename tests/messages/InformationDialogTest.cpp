@@ -217,7 +217,9 @@ TEST_F(InformationDialog, TitleHelpAndIcon)
     EXPECT_EQ(given.title, "Setup of Qx");
     EXPECT_TRUE(given[IDC_HELP_BUTTON].visible);
     EXPECT_TRUE(CentredInWorkArea(given.window)) << "centred over no owner";
-    EXPECT_EQ(given.focus, IDOK) << "the first control that takes the focus";
+    if (given.active) {
+        EXPECT_EQ(given.focus, IDOK) << "the first control that takes the focus";
+    }
 
     HICON icon = nullptr;
     robot::RunWithRobot([&] { return qidlgin(nullptr, "Text.", nullptr, nullptr, 0, 0); },

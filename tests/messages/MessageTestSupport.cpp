@@ -135,6 +135,7 @@ Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids)
     seen.window = r.WindowRectOf(dialog);
     for (int id : ids) seen.controls[id] = r.Read(dialog, id);
     seen.defaultButton = r.DefaultButton(dialog);
+    seen.active = GetForegroundWindow() == dialog;
     seen.focus = r.FocusId();
     return seen;
 }

@@ -75,6 +75,9 @@ struct Seen {
     RECT window = {0, 0, 0, 0};
     std::map<int, robot::Control> controls;
     int defaultButton = 0;
+    // The keyboard focus exists only in the active window: when tests of
+    // other processes share the display, the dialog may not be active.
+    bool active = false;
     int focus = 0;
 
     const robot::Control& operator[](int id) const;

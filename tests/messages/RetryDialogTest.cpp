@@ -107,7 +107,9 @@ TEST_F(RetryDialog, DefaultNamedByStatusTakesFocusAndCentres)
                 EXPECT_NE(run.seen.defaultButton, id) << which;
         }
         if (c.button) {
-            EXPECT_EQ(run.seen.focus, c.button) << which;
+            if (run.seen.active) {
+                EXPECT_EQ(run.seen.focus, c.button) << which;
+            }
             EXPECT_TRUE(CentredInWorkArea(run.seen.window)) << which << ": centred";
         } else {
             EXPECT_EQ(Describe(run.seen.window), Describe(window)) << which << ": where the template puts it";
