@@ -41,6 +41,7 @@ const char* const kEntryPoints[] = {
     // Locations and files
 
     // Help and about
+    "?DoHelpModal@@YAHPAXPAE10@Z",
 
     // Pictures
     "qidlggr",
@@ -64,6 +65,8 @@ const char* const kClasses[] = {
     // Locations and files
 
     // Help and about
+    "CHelpDialog",
+    "CInstallAbout",
 
     // Pictures
     "CDib",
