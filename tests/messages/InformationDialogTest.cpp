@@ -4,9 +4,11 @@
 #include "MessageTestSupport.h"
 #include "messages/InformationDialog.h"
 #include "messages/MessageLayout.h"
+#include "resources/help_ids.h"
 #include "resources/messages_ids.h"
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace msgtest;
 
@@ -261,6 +263,35 @@ TEST_F(InformationDialog, ControlNarrowerThanACharacterKeepsTheTemplateSize)
     EXPECT_EQ(Describe(seen[IDC_INFO_MESSAGE].rect), Describe(pristine.Control(IDC_INFO_MESSAGE)));
     EXPECT_EQ(Describe(seen[IDOK].rect), Describe(pristine.Control(IDOK)));
     EXPECT_EQ(Height(seen.window), Height(pristine.Window()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InformationDialog, HelpOpensTheViewerWithTitleAndReference)
+{
+    std::vector<std::string> topics;
+    std::string shown;
+    const int status = robot::RunWithRobot(
+        [&] { return qidlgin(nullptr, "Setup has finished.", "Finished", "Restart to use the program.", 0, 1); },
+        [&](robot::Robot& r) {
+            HWND dialog = r.WaitDialog();
+            if (!dialog) return;
+            r.Click(dialog, IDC_HELP_BUTTON);
+            HWND viewer = r.WaitDialog(5000, {dialog});
+            if (!viewer) return;
+            topics = r.Items(r.Item(viewer, IDC_HELP_TOPICS));
+            shown = r.Text(r.Item(viewer, IDC_HELP_TEXT));
+            r.Click(viewer, IDOK);
+            r.WaitGone(viewer);
+            r.WaitFor([&] { return IsWindowEnabled(dialog) != FALSE; }, 2000);
+            r.Click(dialog, IDC_INFO_BACK_BUTTON);
+        });
+    EXPECT_EQ(status, DLG_BACK);
+    ASSERT_FALSE(topics.empty());
+    EXPECT_EQ(topics[0], "Finished");
+    EXPECT_EQ(shown, "Restart to use the program.");
 }
 
 } // namespace

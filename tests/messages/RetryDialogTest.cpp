@@ -4,8 +4,10 @@
 #include "MessageTestSupport.h"
 #include "messages/MessageLayout.h"
 #include "messages/RetryDialog.h"
+#include "resources/help_ids.h"
 #include "resources/messages_ids.h"
 #include <string>
+#include <vector>
 
 using namespace msgtest;
 
@@ -226,6 +228,48 @@ TEST_F(RetryDialog, ButtonHandlersCanBeReplaced)
     EXPECT_EQ(full.m_bHideCancel, 1);
     EXPECT_EQ(full.m_bHideIgnore, 0);
     EXPECT_EQ(full.m_bHideProcess, 1);
+}
+
+} // namespace
+
+namespace {
+
+std::string WithCarriageReturns(const std::string& text)
+{
+    std::string shown;
+    for (char c : text) {
+        if (c == '\n') shown += '\r';
+        shown += c;
+    }
+    return shown;
+}
+
+TEST_F(RetryDialog, HelpShowsTheFixedHelpTexts)
+{
+    const std::string caption = EnglishString(IDS_RETRY_HELP_CAPTION);
+    const std::string text = EnglishString(IDS_RETRY_HELP_TEXT);
+    ASSERT_FALSE(caption.empty());
+    ASSERT_FALSE(text.empty());
+    std::vector<std::string> topics;
+    std::string shown;
+    const int status = robot::RunWithRobot([&] { return qidlgrt(nullptr, "In use.", 3, 0, 0, 0); },
+                                           [&](robot::Robot& r) {
+                                               HWND dialog = r.WaitDialog();
+                                               if (!dialog) return;
+                                               r.Click(dialog, IDC_HELP_BUTTON);
+                                               HWND viewer = r.WaitDialog(5000, {dialog});
+                                               if (!viewer) return;
+                                               topics = r.Items(r.Item(viewer, IDC_HELP_TOPICS));
+                                               shown = r.Text(r.Item(viewer, IDC_HELP_TEXT));
+                                               r.Click(viewer, IDOK);
+                                               r.WaitGone(viewer);
+                                               r.WaitFor([&] { return IsWindowEnabled(dialog) != FALSE; }, 2000);
+                                               r.Click(dialog, IDC_IGNORE_BUTTON);
+                                           });
+    EXPECT_EQ(status, DLG_IGNORE) << "the dialog answers after the viewer";
+    ASSERT_FALSE(topics.empty());
+    EXPECT_EQ(topics[0], caption);
+    EXPECT_EQ(shown, WithCarriageReturns(text));
 }
 
 } // namespace
