@@ -35,10 +35,14 @@ const char* const kEntryPoints[] = {
     "qidlgrt",
 
     // Selections
+    "qidlgss",
+    "qidlgms",
+    "qidlgvl",
 
     // Custom pages
 
     // Locations and files
+    "qidlgfs",
 
     // Help and about
     "?DoHelpModal@@YAHPAXPAE10@Z",
@@ -59,6 +63,8 @@ const char* const kClasses[] = {
     "CRetryDialog",
 
     // Selections
+    "CSingleSelectionDialog",
+    "CMultipleSelectionDialog",
 
     // Custom pages
 
