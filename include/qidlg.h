@@ -67,10 +67,32 @@ int __cdecl qidlgfm(void* block);
    window, the parent of the dialogs (null forgets it). */
 void __cdecl qidlgmainwnd(HWND mainWindow);
 
+/* Desktop services */
+int __cdecl qidlgbk(void* context);
+int __cdecl qidlgwc(void* context);
+int __cdecl qidlgwcd(void* context);
+int __cdecl qidlgwwd(void* context, short* width);
+int __cdecl qidlgwht(void* context, short* height);
+int __cdecl qidlgwnc(void* context, int* colours);
+int __cdecl qidlgdz(int value);
+
 /* Questions */
 int __cdecl qidlgyn(void* context, const char* prompt, const char* title, const char* help, int defaultYes,
                     int hideCancel, int showBack, int* answer);
 int __cdecl qidlgcf(void* context, const char* prompt, const char* ignored, int* answer);
+
+/* Progress window. The abort callback is called with the abort value when
+   the user confirms the abort question; its result is ignored. */
+typedef int(__cdecl* qidlgabort)(int abortData);
+int __cdecl qidlgps(void* context, const char* heading, const char* text, qidlgabort abort, int abortData, int mode);
+int __cdecl qidlgph(void* context, const char* text);
+int __cdecl qidlgpd(void* context, const char* text);
+int __cdecl qidlgac(void* context, const char* text);
+int __cdecl qidlgprf(void* context, int selector, const char* path);
+int __cdecl qidlgpss(void* context, int position);
+int __cdecl qidlgpsr(void* context, int maximum);
+void __cdecl qidlgpsf(void* context);
+int __cdecl qidlgpse(void* context);
 
 #ifdef __cplusplus
 }
