@@ -120,7 +120,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     }
     if (!dialog) return FALSE;
 
-    try {
+    return Guarded(window, [&]() -> INT_PTR {
         if (message == WM_NCDESTROY) {
             ::SetWindowLongPtrA(window, DWLP_USER, 0);
             dialog->m_hWnd = nullptr;
@@ -128,12 +128,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
             return FALSE;
         }
         return dialog->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        // Nothing may unwind through the system's dispatch code.
-        InterlockedIncrement(&g_stoppedExceptions);
-        if (::IsWindow(window)) ::EndDialog(window, -1);
-        return FALSE;
-    }
+    });
+}
+
+void CDialog::CountStoppedException(HWND window)
+{
+    InterlockedIncrement(&g_stoppedExceptions);
+    if (::IsWindow(window)) ::EndDialog(window, -1);
 }
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

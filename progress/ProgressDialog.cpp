@@ -31,8 +31,8 @@ void ShowControl(CWnd& control, bool show)
 
 } // namespace
 
-CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabort abort, int abortData, int mode,
-                                 CWnd* parent)
+CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabortproc abort, unsigned long abortData,
+                                 int mode, CWnd* parent)
     : CDialog(IDD, parent),
       m_strTitle(title),
       m_strText(text),
@@ -250,8 +250,8 @@ void CProgressDialog::OnCancel()
     if (question.IsEmpty()) question = kAbortQuestion;
     // Taken before the question: the window may be destroyed while it is
     // up, or by the callback itself, and this object with it.
-    const qidlgabort abort = m_pfnAbort;
-    const int abortData = m_nAbortData;
+    const qidlgabortproc abort = m_pfnAbort;
+    const unsigned long abortData = m_nAbortData;
     CConfirmationDialog dialog(question, 0, "", nullptr, 1, 0, FrameParent());
     if (dialog.DoModal() != IDYES) return;
     if (abort) abort(abortData);

@@ -12,7 +12,8 @@ public:
     enum { IDD = IDD_PROGRESS };
 
     // Texts are copied; `parent` is the main window the window is placed by.
-    CProgressDialog(const char* title, const char* text, qidlgabort abort, int abortData, int mode, CWnd* parent);
+    CProgressDialog(const char* title, const char* text, qidlgabortproc abort, unsigned long abortData, int mode,
+                    CWnd* parent);
     ~CProgressDialog() override;
 
     const MessageMap* GetMessageMap() const override;
@@ -70,8 +71,8 @@ public:
     CString m_strTo;
     int m_nRange;
     int m_nMode;
-    qidlgabort m_pfnAbort;
-    int m_nAbortData;
+    qidlgabortproc m_pfnAbort;
+    unsigned long m_nAbortData;
     Font m_fontBold;
 
     CStatic m_stSeparator;

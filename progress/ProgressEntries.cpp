@@ -37,7 +37,8 @@ int UpdateProgress(void* context, Update update)
 
 } // namespace
 
-int qidlgps(void* context, const char* heading, const char* text, qidlgabort abort, int abortData, int mode)
+int qidlgps(void* context, const char* heading, const char* description, qidlgabortproc abort,
+            unsigned long abortData, int mode)
 {
     return GuardEntry(DLG_FAILED, [&] {
         qidlgwnd* windows = WindowTable(context);
@@ -45,7 +46,7 @@ int qidlgps(void* context, const char* heading, const char* text, qidlgabort abo
         CloseProgressWindow(*windows);
 
         std::unique_ptr<CProgressDialog> dialog(
-            new CProgressDialog(heading, text, abort, abortData, mode, FrameParent()));
+            new CProgressDialog(heading, description, abort, abortData, mode, FrameParent()));
         windows->progressWnd = dialog.get();
         const bool created = dialog->Create();
         if (created && dialog->IsReady()) {

@@ -16,15 +16,15 @@ namespace {
 
 const char kHeading[] = "Installing Qendix Demo";
 const char kDescription[] = "Please wait while the files are copied to your computer.";
-const int kAbortData = 4711;
+const unsigned long kAbortData = 4711;
 const char kLongPath[] =
     "C:\\Program Files\\Qendix Demo Company\\Qendix Demo Product\\Shared Components\\Runtime Libraries\\"
     "Version 4.2 with a very long folder name\\Language Packs\\English\\Help Files\\readme-first.txt";
 
 int g_abortCalls = 0;
-int g_abortValue = 0;
+unsigned long g_abortValue = 0;
 
-int __cdecl RecordAbort(int value)
+int __cdecl RecordAbort(unsigned long value)
 {
     ++g_abortCalls;
     g_abortValue = value;
@@ -105,7 +105,7 @@ protected:
         FreeDerozarRes();
     }
 
-    int Open(int mode, qidlgabort abort = RecordAbort)
+    int Open(int mode, qidlgabortproc abort = RecordAbort)
     {
         return qidlgps(m_context, kHeading, kDescription, abort, kAbortData, mode);
     }

@@ -1,0 +1,123 @@
+#include "BenchSupport.h"
+#include <algorithm>
+
+namespace bench {
+
+double NowMs()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std::function<void()>& b)
+{
+    std::vector<double> as, bs, ratios;
+    for (int i = 0; i < pairs; ++i) {
+        double t0 = NowMs();
+        a();
+        double t1 = NowMs();
+        b();
+        double t2 = NowMs();
+        as.push_back(t1 - t0);
+        bs.push_back(t2 - t1);
+        if (t2 > t1) ratios.push_back((t1 - t0) / (t2 - t1));
+    }
+    return {Median(as), Median(bs), Median(ratios)};
+}
+
+long GdiHeadroom()
+{
+    std::vector<HRGN> regions;
+    regions.reserve(70000);
+    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
+        regions.push_back(region);
+        if (regions.size() > 200000) break;
+    }
+    for (HRGN region : regions) DeleteObject(region);
+    return static_cast<long>(regions.size());
+}
+
+namespace {
+
+BOOL CALLBACK CountChild(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<long*>(count);
+    return TRUE;
+}
+
+BOOL CALLBACK CountTopLevel(HWND window, LPARAM count)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId()) return TRUE;
+    ++*reinterpret_cast<long*>(count);
+    EnumChildWindows(window, CountChild, count);
+    return TRUE;
+}
+
+thread_local int t_answerId = 0;
+
+LRESULT CALLBACK AnswerHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        char cls[16] = "";
+        GetClassNameA(window, cls, sizeof cls);
+        if (lstrcmpA(cls, "#32770") == 0)
+            PostMessageA(window, WM_COMMAND, MAKEWPARAM(t_answerId, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(window, t_answerId)));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+long WindowCount()
+{
+    long count = 0;
+    EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+long long HeapBusyBytes()
+{
+    HANDLE heaps[256];
+    const DWORD n = GetProcessHeaps(256, heaps);
+    long long total = 0;
+    for (DWORD i = 0; i < n && i < 256; ++i) {
+        if (!HeapLock(heaps[i])) continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(heaps[i], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
+        HeapUnlock(heaps[i]);
+    }
+    return total;
+}
+
+AutoAnswer::AutoAnswer(int id) : m_hook(SetWindowsHookExA(WH_CBT, AnswerHook, nullptr, GetCurrentThreadId()))
+{
+    t_answerId = id;
+}
+
+AutoAnswer::~AutoAnswer()
+{
+    if (m_hook) UnhookWindowsHookEx(m_hook);
+}
+
+void AutoAnswer::SetButton(int id) { t_answerId = id; }
+
+} // namespace bench

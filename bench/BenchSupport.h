@@ -1,0 +1,43 @@
+// Shared measuring tools of the benchmarks: timing, medians, and the leak
+// probes that work under Wine (GDI headroom, window count, heap bytes).
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+double NowMs();
+double Median(std::vector<double> values);
+
+// Runs `a` and `b` alternately `pairs` times and returns the median of the
+// per-pair ratios a/b, so that drift of a shared machine hits both alike.
+struct PairResult {
+    double medianA;
+    double medianB;
+    double medianRatio;
+};
+PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std::function<void()>& b);
+
+// How many more GDI objects the process can create before failing.
+long GdiHeadroom();
+// Windows of this process, with all their children.
+long WindowCount();
+// Bytes in busy blocks of every heap of the process (HeapWalk).
+long long HeapBusyBytes();
+
+// Answers every dialog that the calling thread activates by posting a click
+// on button `id` (a CBT hook), until the guard ends.
+class AutoAnswer {
+public:
+    explicit AutoAnswer(int id);
+    ~AutoAnswer();
+    AutoAnswer(const AutoAnswer&) = delete;
+    AutoAnswer& operator=(const AutoAnswer&) = delete;
+    void SetButton(int id);
+
+private:
+    HHOOK m_hook;
+};
+
+} // namespace bench

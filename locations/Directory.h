@@ -1,0 +1,54 @@
+// CDirectory: the system's open dialog turned into a directory picker. Its
+// file list and file-name field are hidden, a dummy file name is filled
+// in, and the directory the user moves to is what comes back (cut the
+// full file name with CutBeforeFileName). Serves the directory chooser,
+// the home dialog and the browse buttons of the custom pages.
+#pragma once
+#include "classlayer/FileDialog.h"
+#include "frame/Export.h"
+#include "resources/ids.h"
+
+class QIDLG_CLASS CDirectory : public CFileDialog {
+public:
+    enum { IDD = IDD_DIRECTORY_PICKER };
+
+    // The first five arguments are accepted and ignored: the picker is
+    // always an open dialog on the resource library's template 1536.
+    CDirectory(int openFileDialog = 0, const char* defaultExt = nullptr, const char* fileName = nullptr,
+               unsigned long flags = 70, const char* filter = nullptr, CWnd* parent = nullptr,
+               const char* prompt = nullptr, const char* title = nullptr, const char* help = nullptr,
+               const char* initialDir = nullptr, int hideCancel = 0, int showBack = 0);
+    ~CDirectory() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+protected:
+    // Handlers
+    LRESULT OnPaint(WPARAM, LPARAM);
+    void OnDblclklst2();
+    void OnHelp();
+    void OnBack();
+
+    void DoDataExchange(CDataExchange& dx) override;
+    BOOL OnInitDialog() override;
+
+public:
+    CString m_strPrompt;
+    CString m_strHelp;
+    CString m_strTitle;
+    int m_bHideCancel;
+    int m_bShowBack;
+    int m_bFirstPaint = 0;
+};
+
+// Control identifiers of the system's older file dialogs, which template
+// 1536 must hold.
+enum FileDialogControl {
+    kPickerFileTypeLabel = 1089,
+    kPickerFileNameLabel = 1090,
+    kPickerFileList = 1120,
+    kPickerDirectoryList = 1121,
+    kPickerFileTypes = 1136,
+    kPickerDrives = 1137,
+    kPickerFileName = 1152,
+};
