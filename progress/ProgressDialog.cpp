@@ -222,7 +222,7 @@ int CProgressDialog::SetPosition(int position)
     ShowControl(m_progress, true);
     if (ModeHasCancel(m_nMode)) ShowControl(m_btnCancel, true);
     const int previous = MoveBar(position);
-    if (::GetActiveWindow() != m_hWnd) m_btnCancel.SetFocus();
+    if (!m_bActive) m_btnCancel.SetFocus();
     return previous;
 }
 
@@ -255,6 +255,12 @@ void CProgressDialog::OnCancel()
     CConfirmationDialog dialog(question, 0, "", nullptr, 1, 0, FrameParent());
     if (dialog.DoModal() != IDYES) return;
     if (abort) abort(abortData);
+}
+
+INT_PTR CProgressDialog::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ACTIVATE) m_bActive = LOWORD(wParam) != WA_INACTIVE;
+    return CDialog::DefaultMessage(message, wParam, lParam);
 }
 
 LRESULT CProgressDialog::OnMenuChar(WPARAM wParam, LPARAM lParam)

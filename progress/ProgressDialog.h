@@ -54,6 +54,8 @@ protected:
     void OnOK() override;
     // The abort question; the window stays up whatever the answer.
     void OnCancel() override;
+    // Follows activation on its way to the dialog manager.
+    INT_PTR DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void PlaceBelowCentre();
@@ -86,6 +88,9 @@ public:
 
 private:
     bool m_bReady = false;
+    // Whether this is the thread's active window, kept from WM_ACTIVATE so
+    // that a position update need not ask the server.
+    bool m_bActive = false;
     // What the lines show, so that unchanged texts are not set again.
     CString m_strShownHeading;
     CString m_strShownDescription;

@@ -341,6 +341,25 @@ TEST_F(ProgressWindowTest, PositionIsClampedAndPreviousPositionReturned)
     EXPECT_EQ(BarPosition(), 65535);
 }
 
+TEST_F(ProgressWindowTest, PositionUpdateFocusesCancelOnlyWhenTheWindowIsNotActive)
+{
+    ASSERT_EQ(Open(8), DLG_OK);
+    qidlgprf(m_context, 1, "C:\\a\\b");
+    ASSERT_TRUE(Visible(IDCANCEL));
+
+    SetActiveWindow(m_main);
+    ASSERT_EQ(GetActiveWindow(), m_main);
+    qidlgpss(m_context, 10);
+    EXPECT_EQ(GetActiveWindow(), Window());
+    EXPECT_EQ(GetFocus(), Item(IDCANCEL));
+
+    // Already active: the focus stays where the user put it.
+    SetFocus(Item(IDC_PROGRESS_ACTION));
+    ASSERT_EQ(GetFocus(), Item(IDC_PROGRESS_ACTION));
+    qidlgpss(m_context, 20);
+    EXPECT_EQ(GetFocus(), Item(IDC_PROGRESS_ACTION));
+}
+
 TEST_F(ProgressWindowTest, RangeTakesTheLowSixteenBitsAndKeepsThePosition)
 {
     ASSERT_EQ(Open(8), DLG_OK);
