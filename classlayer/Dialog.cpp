@@ -16,6 +16,8 @@ bool AnswersDirectly(UINT message)
 
 long StoppedExceptionCount() { return g_stoppedExceptions; }
 
+void RecordStoppedException() { InterlockedIncrement(&g_stoppedExceptions); }
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 CDialog::~CDialog()
@@ -30,6 +32,7 @@ CDialog::~CDialog()
 const MessageMap* CDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
+        OnInitDialogEntry(&CDialog::OnInitDialog),
         OnClicked(IDOK, &CDialog::OnOK),
         OnClicked(IDCANCEL, &CDialog::OnCancel),
     };
@@ -52,8 +55,10 @@ INT_PTR CDialog::DoModal()
     HINSTANCE module = nullptr;
     const DLGTEMPLATE* dialogTemplate = FindTemplate(m_nIDTemplate, module);
     if (!dialogTemplate) return -1;
+    m_bModal = true;
     const INT_PTR result = ::DialogBoxIndirectParamA(module, dialogTemplate, GetSafeOwner(m_pParentWnd), DialogProc,
                                                      reinterpret_cast<LPARAM>(this));
+    m_bModal = false;
     m_hWnd = nullptr;
     return result;
 }
@@ -120,26 +125,30 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     }
     if (!dialog) return FALSE;
 
-    return Guarded(window, [&]() -> INT_PTR {
-        if (message == WM_NCDESTROY) {
-            ::SetWindowLongPtrA(window, DWLP_USER, 0);
-            dialog->m_hWnd = nullptr;
-            dialog->PostNcDestroy();
-            return FALSE;
-        }
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(window, DWLP_USER, 0);
+        dialog->m_hWnd = nullptr;
+        dialog->PostNcDestroy();
+        return FALSE;
+    }
+    try {
         return dialog->HandleMessage(message, wParam, lParam);
-    });
+    } catch (...) {
+        // Only this module's own exceptions can be caught here; handlers are
+        // guarded by their module's invoker.
+        RecordStoppedException();
+        if (::IsWindow(window)) ::EndDialog(window, -1);
+        return FALSE;
+    }
 }
 
-void CDialog::CountStoppedException(HWND window)
+void CDialog::OnHandlerFault()
 {
-    InterlockedIncrement(&g_stoppedExceptions);
-    if (::IsWindow(window)) ::EndDialog(window, -1);
+    if (m_bModal && m_hWnd) ::EndDialog(m_hWnd, -1);
 }
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) return OnInitDialog();
     // A handler may destroy a window whose object deletes itself, so the
     // object is not touched once the handler has run.
     const HWND window = m_hWnd;

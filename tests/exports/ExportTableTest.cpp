@@ -44,6 +44,7 @@ const char* const kEntryPoints[] = {
     // Help and about
 
     // Pictures
+    "qidlggr",
 
     // Progress
     "qidlgps",
@@ -71,6 +72,7 @@ const char* const kClasses[] = {
     // Help and about
 
     // Pictures
+    "CDib",
 
     // Progress
 };
