@@ -6,8 +6,10 @@
 #include "progress/ProgressDialog.h"
 #include "qidlg.h"
 #include "resources/progress_ids.h"
+#include "support/Robot.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -31,8 +33,24 @@ int __cdecl RecordAbort(unsigned long value)
     return 1;
 }
 
+// The engine's callback that ends the progress window from inside.
+void* g_closingContext = nullptr;
+
+int __cdecl AbortAndClose(unsigned long value)
+{
+    RecordAbort(value);
+    qidlgpse(g_closingContext);
+    return 1;
+}
+
+// The engine's main window. WM_APP closes the progress window of the
+// context in lParam, as an engine's timer might while the question is up.
 LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_APP) {
+        qidlgpse(reinterpret_cast<void*>(lParam));
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -498,6 +516,201 @@ TEST_F(ProgressWindowTest, MenuCharacterCPostsCancelOnlyWhileCancelIsVisible)
     }
     SendMessageA(Window(), WM_MENUCHAR, MAKEWPARAM('x', MF_SYSMENU), 0);
     EXPECT_FALSE(cancelPosted()) << "another letter";
+}
+
+// The engine's side while the robot acts: it pumps its thread the way an
+// engine does between files, until the script is over.
+int PumpUntil(void* context, const std::atomic<bool>& over)
+{
+    const DWORD start = GetTickCount();
+    while (!over && GetTickCount() - start < 20000) {
+        qidlgbk(context);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    return 0;
+}
+
+class ProgressAbortTest : public ProgressWindowTest {
+protected:
+    // Opens a window in mode 8 with Cancel shown.
+    void OpenWithCancel(qidlgabortproc abort = RecordAbort)
+    {
+        ASSERT_EQ(Open(8, abort), DLG_OK);
+        qidlgprf(m_context, 1, "D:\\disk1\\data1.cab");
+        qidlgprf(m_context, 0, "C:\\Program Files\\Demo\\data1.cab");
+        qidlgpss(m_context, 35);
+        ASSERT_TRUE(Visible(IDCANCEL));
+    }
+
+    // Runs `script` against the window while the engine pumps.
+    void Drive(const std::function<void(robot::Robot&, HWND)>& script)
+    {
+        HWND progress = Window();
+        std::atomic<bool> over{false};
+        robot::RunWithRobot([&] { return PumpUntil(m_context, over); },
+                            [&](robot::Robot& r) {
+                                script(r, progress);
+                                over = true;
+                            });
+    }
+
+    // Waits for the abort question over the progress window and checks that
+    // it is the confirmation dialog with the library's question.
+    HWND Question(robot::Robot& r, HWND progress)
+    {
+        HWND question = r.WaitDialog(5000, {progress});
+        if (!question) {
+            r.Fail("no abort question");
+            return nullptr;
+        }
+        const std::string prompt = r.Text(r.Item(question, IDC_PROMPT));
+        r.Check(prompt == m_question, "question: " + prompt);
+        r.Check(GetWindow(question, GW_OWNER) == m_main, "the question is not owned by the main window");
+        r.Check(!r.Read(question, IDCANCEL).visible, "the question shows Cancel");
+        r.Check(r.Read(question, IDYES).visible && r.Read(question, IDNO).visible, "the question lacks Yes or No");
+        return question;
+    }
+
+    void SetUp() override
+    {
+        ProgressWindowTest::SetUp();
+        char text[512] = "";
+        LoadStringA(GetModuleHandleA("qidrsus.dll"), 57615, text, sizeof(text));
+        m_question = text;
+        ASSERT_FALSE(m_question.empty());
+    }
+
+    // What the user sees of the window, to show that No changes nothing.
+    struct Snapshot {
+        std::vector<std::string> lines;
+        int position;
+        bool bar;
+        bool cancel;
+        bool visible;
+        bool operator==(const Snapshot& o) const
+        {
+            return lines == o.lines && position == o.position && bar == o.bar && cancel == o.cancel &&
+                   visible == o.visible;
+        }
+    };
+    Snapshot Take() const
+    {
+        Snapshot shot;
+        for (int id : {IDC_PROGRESS_HEADING, IDC_PROGRESS_DESCRIPTION, IDC_PROGRESS_ACTION, IDC_PROGRESS_FROM,
+                       IDC_PROGRESS_TO})
+            shot.lines.push_back(Text(id));
+        shot.position = BarPosition();
+        shot.bar = Visible(IDC_PROGRESS_BAR);
+        shot.cancel = Visible(IDCANCEL);
+        shot.visible = IsWindowVisible(Window()) != FALSE;
+        return shot;
+    }
+
+    std::string m_question;
+};
+
+TEST_F(ProgressAbortTest, YesCallsTheCallbackWithTheAbortValueAndTheWindowStays)
+{
+    OpenWithCancel();
+    HWND window = Window();
+    Drive([&](robot::Robot& r, HWND progress) {
+        r.Click(progress, IDCANCEL);
+        if (HWND question = Question(r, progress)) {
+            r.Click(question, IDYES);
+            r.WaitGone(question);
+        }
+        if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
+    });
+    EXPECT_EQ(g_abortCalls, 1);
+    EXPECT_EQ(g_abortValue, kAbortData);
+    EXPECT_EQ(Window(), window);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(IsWindowEnabled(m_main));
+}
+
+TEST_F(ProgressAbortTest, NoLeavesEverythingAsItWas)
+{
+    OpenWithCancel();
+    qidlgac(m_context, "Copying data1.cab");
+    const Snapshot before = Take();
+    Drive([&](robot::Robot& r, HWND progress) {
+        r.Click(progress, IDCANCEL);
+        if (HWND question = Question(r, progress)) {
+            r.Click(question, IDNO);
+            r.WaitGone(question);
+        }
+    });
+    EXPECT_EQ(g_abortCalls, 0);
+    EXPECT_TRUE(Take() == before);
+    EXPECT_TRUE(IsWindowEnabled(m_main));
+}
+
+TEST_F(ProgressAbortTest, CallbackMayEndTheWindowFromInside)
+{
+    g_closingContext = m_context;
+    OpenWithCancel(AbortAndClose);
+    HWND window = Window();
+    Drive([&](robot::Robot& r, HWND progress) {
+        r.Click(progress, IDCANCEL);
+        if (HWND question = Question(r, progress)) r.Click(question, IDYES);
+        if (!r.WaitGone(progress)) r.Fail("the callback did not end the window");
+    });
+    EXPECT_EQ(g_abortCalls, 1);
+    EXPECT_EQ(g_abortValue, kAbortData);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(m_context->windows->progressWnd, nullptr);
+    EXPECT_EQ(LiveGdiOwners(), m_owners);
+}
+
+TEST_F(ProgressAbortTest, WindowEndedWhileTheQuestionIsUpStillReportsYes)
+{
+    OpenWithCancel();
+    HWND window = Window();
+    Drive([&](robot::Robot& r, HWND progress) {
+        r.Click(progress, IDCANCEL);
+        HWND question = Question(r, progress);
+        PostMessageA(m_main, WM_APP, 0, reinterpret_cast<LPARAM>(m_context));
+        if (!r.WaitGone(progress)) r.Fail("the engine could not end the window");
+        if (question) r.Click(question, IDYES);
+        if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
+    });
+    EXPECT_EQ(g_abortCalls, 1);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(m_context->windows->progressWnd, nullptr);
+}
+
+// Alt+C as the keyboard sends it to the window with the focus: a system key
+// that no menu claims.
+void PressAltC(robot::Robot& r, HWND progress)
+{
+    HWND target = r.Focus();
+    if (target != progress && !IsChild(progress, target)) target = progress;
+    PostMessageA(target, WM_SYSKEYDOWN, 'C', 0x20000001);
+    PostMessageA(target, WM_SYSKEYUP, 'C', static_cast<LPARAM>(0xE0000001u));
+}
+
+TEST_F(ProgressAbortTest, AltCAsksOnlyWhileCancelIsShown)
+{
+    ASSERT_EQ(Open(8), DLG_OK);
+    Drive([&](robot::Robot& r, HWND progress) {
+        PressAltC(r, progress);
+        r.Settle(progress);
+        if (r.Newest({progress})) r.Fail("Alt+C asked with Cancel hidden");
+    });
+    EXPECT_EQ(g_abortCalls, 0);
+
+    qidlgprf(m_context, 1, "D:\\disk1\\data1.cab");
+    ASSERT_TRUE(Visible(IDCANCEL));
+    Drive([&](robot::Robot& r, HWND progress) {
+        PressAltC(r, progress);
+        if (HWND question = Question(r, progress)) {
+            r.Click(question, IDYES);
+            r.WaitGone(question);
+        }
+        if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
+    });
+    EXPECT_EQ(g_abortCalls, 1);
+    EXPECT_NE(Window(), nullptr);
 }
 
 } // namespace
