@@ -36,12 +36,17 @@ const char* const kEntryPoints[] = {
     "qidlgcf",
 
     // Selections
+    "qidlgss",
+    "qidlgms",
+    "qidlgvl",
 
     // Custom pages
 
     // Locations and files
+    "qidlgfs",
 
     // Help and about
+    "?DoHelpModal@@YAHPAXPAE10@Z",
 
     // Pictures
     "qidlggr",
@@ -64,12 +69,16 @@ const char* const kClasses[] = {
     "CYesNoDialog",
 
     // Selections
+    "CSingleSelectionDialog",
+    "CMultipleSelectionDialog",
 
     // Custom pages
 
     // Locations and files
 
     // Help and about
+    "CHelpDialog",
+    "CInstallAbout",
 
     // Pictures
     "CDib",
