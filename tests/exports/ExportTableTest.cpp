@@ -31,6 +31,7 @@ const char* const kEntryPoints[] = {
     // Selections
 
     // Custom pages
+    "qidlgct",
 
     // Locations and files
 
@@ -49,6 +50,7 @@ const char* const kClasses[] = {
     // Selections
 
     // Custom pages
+    "CCustomDialog",
 
     // Locations and files
 
