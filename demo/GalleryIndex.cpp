@@ -1,0 +1,64 @@
+#include "demo/GalleryIndex.h"
+
+std::string ImageFileName(int number, const std::string& pageName)
+{
+    std::string name = std::to_string(number);
+    if (name.size() < 2) name.insert(0, 2 - name.size(), '0');
+    bool dash = true;
+    for (char c : pageName) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')) {
+            if (dash) name += '-';
+            name += c;
+            dash = false;
+        } else if (u >= 'A' && u <= 'Z') {
+            if (dash) name += '-';
+            name += static_cast<char>(u - 'A' + 'a');
+            dash = false;
+        } else {
+            dash = true;
+        }
+    }
+    return name + ".png";
+}
+
+std::string HtmlEscape(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string IndexPage(const std::vector<IndexEntry>& entries)
+{
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"windows-1252\">\n"
+        "<title>Dialog gallery</title>\n<style>\n"
+        "body { font-family: sans-serif; margin: 2em; background: #f4f4f4; }\n"
+        "figure { display: inline-block; vertical-align: top; margin: 0 2em 2em 0; padding: 1em;"
+        " background: #fff; border: 1px solid #ccc; max-width: 40em; }\n"
+        "figcaption { margin-top: 0.6em; }\n"
+        ".outcome { color: #555; font-size: 90%; }\n"
+        ".problem { color: #b00; font-weight: bold; }\n"
+        "</style>\n</head>\n<body>\n<h1>Dialog gallery</h1>\n";
+    for (const IndexEntry& entry : entries) {
+        html += "<figure>\n";
+        if (!entry.image.empty())
+            html += "<img src=\"" + HtmlEscape(entry.image) + "\" alt=\"" + HtmlEscape(entry.name) + "\">\n";
+        html += "<figcaption><strong>" + HtmlEscape(entry.name) + "</strong><br>\n" + HtmlEscape(entry.description);
+        if (!entry.outcome.empty())
+            html += "<br>\n<span class=\"outcome\">Closed by the gallery: " + HtmlEscape(entry.outcome) + "</span>";
+        if (!entry.problem.empty()) html += "<br>\n<span class=\"problem\">" + HtmlEscape(entry.problem) + "</span>";
+        html += "</figcaption>\n</figure>\n";
+    }
+    return html + "</body>\n</html>\n";
+}

@@ -1,0 +1,201 @@
+// qidemo.exe: a sample engine. It loads the English resource library, makes
+// a context and puts the gallery's dialogs to the user, or, with
+// --gallery DIR, opens each in turn and saves a screenshot of it into DIR
+// with DIR\index.html.
+#include "classlayer/Thread.h"
+#include "demo/Capture.h"
+#include "demo/Gallery.h"
+#include "demo/GalleryIndex.h"
+#include "demo/MainWindow.h"
+#include "demo/Png.h"
+#include "qidlg.h"
+#include <objbase.h>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+void Say(const std::string& line)
+{
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+using KernelHandle = std::unique_ptr<void, HandleCloser>;
+
+class ComScope {
+public:
+    ComScope() : m_ok(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComScope()
+    {
+        if (m_ok) ::CoUninitialize();
+    }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+
+private:
+    bool m_ok;
+};
+
+// Runs what the dialogs left in the queue (a key-up for a window that is
+// gone, a deferred paint) before the next page starts.
+void DrainMessages()
+{
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+class CDemoApp : public CWinApp {
+public:
+    ~CDemoApp() override;
+
+    // Loads the resource library and makes the main window and the context;
+    // the reason when one of them fails, else empty.
+    std::string InitInstance(HINSTANCE instance);
+    // Shows the main window and runs its message loop.
+    int RunInteractive();
+    // Opens every page in turn and saves its screenshot into `folder`.
+    int RunGallery(const std::string& folder);
+
+private:
+    void ShowMainWindow();
+
+    CWnd m_mainWnd;
+    void* m_context = nullptr;
+    bool m_resourcesLoaded = false;
+};
+
+CDemoApp::~CDemoApp()
+{
+    if (m_context) qidlgdc(m_context);
+    if (m_mainWnd.m_hWnd && ::IsWindow(m_mainWnd.m_hWnd)) ::DestroyWindow(m_mainWnd.m_hWnd);
+    m_pMainWnd = nullptr;
+    if (m_resourcesLoaded) FreeDerozarRes();
+}
+
+std::string CDemoApp::InitInstance(HINSTANCE instance)
+{
+    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0)
+        return "qidrsus.dll was found neither beside qidemo.exe nor beside DEROZAR.dll.";
+    m_resourcesLoaded = true;
+    m_mainWnd.m_hWnd = CreateMainWindow(instance, &m_context);
+    if (!m_mainWnd.m_hWnd) return "The main window could not be created.";
+    m_pMainWnd = &m_mainWnd;
+    m_context = qidlggc(this);
+    if (!m_context) return "qidlggc made no context.";
+    return "";
+}
+
+void CDemoApp::ShowMainWindow()
+{
+    ::ShowWindow(m_mainWnd.m_hWnd, SW_SHOWDEFAULT);
+    ::UpdateWindow(m_mainWnd.m_hWnd);
+}
+
+int CDemoApp::RunInteractive()
+{
+    ShowMainWindow();
+    MSG message;
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+int CDemoApp::RunGallery(const std::string& folder)
+{
+    ComScope com;
+    // Shown as in an interactive run: with the owner hidden, the first
+    // dialog comes up with an inactive caption.
+    ShowMainWindow();
+    if (!::CreateDirectoryA(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        Say("qidemo: cannot create " + folder);
+        return 2;
+    }
+    KernelHandle captureDone(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    SetCaptureDoneEvent(captureDone.get());
+
+    std::vector<IndexEntry> entries;
+    int failures = 0;
+    int number = 0;
+    for (const GalleryPage* page : GalleryPages()) {
+        ++number;  // a page's file keeps its name when an earlier page fails
+        IndexEntry entry{page->name, page->description, "", "", ""};
+        CaptureOutcome seen;
+        {
+            WindowCapture capture(*page, captureDone.get());
+            try {
+                entry.outcome = page->run(m_context);
+            } catch (...) {
+                entry.outcome = "the page failed";
+            }
+            seen = capture.Finish();
+        }
+        DrainMessages();
+        entry.problem = seen.problem;
+        if (!seen.shot.pixels.empty()) {
+            const std::string file = ImageFileName(number, page->name);
+            std::string error;
+            if (SavePng(folder + "\\" + file, seen.shot, error))
+                entry.image = file;
+            else
+                entry.problem += (entry.problem.empty() ? "" : "; ") + error;
+        }
+        if (!seen.appeared || !entry.problem.empty()) ++failures;
+        Say((entry.problem.empty() ? "  ok    " : "  FAIL  ") + page->name + ": " + entry.outcome +
+            (entry.problem.empty() ? "" : " (" + entry.problem + ")"));
+        entries.push_back(std::move(entry));
+    }
+    SetCaptureDoneEvent(nullptr);
+
+    if (!WriteTextFile(folder + "\\index.html", IndexPage(entries))) {
+        Say("qidemo: cannot write " + folder + "\\index.html");
+        return 2;
+    }
+    Say(std::to_string(entries.size()) + " pages, " + std::to_string(failures) + " failed");
+    return failures == 0 ? 0 : 1;
+}
+
+int Usage()
+{
+    Say("usage: qidemo.exe [--gallery DIR]");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string gallery;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gallery") == 0 && i + 1 < argc)
+            gallery = argv[++i];
+        else
+            return Usage();
+    }
+    CDemoApp app;
+    const std::string problem = app.InitInstance(::GetModuleHandleA(nullptr));
+    if (!problem.empty()) {
+        Say("qidemo: " + problem);
+        if (gallery.empty()) AppMessageBox(nullptr, problem.c_str(), "Sample engine", MB_OK | MB_ICONEXCLAMATION);
+        return 2;
+    }
+    return gallery.empty() ? app.RunInteractive() : app.RunGallery(gallery);
+}
