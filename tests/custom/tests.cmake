@@ -11,3 +11,10 @@ qi_add_test(custom_rules_test
   ${CMAKE_SOURCE_DIR}/custom/GroupRules.cpp
   ${CMAKE_SOURCE_DIR}/custom/PictureFile.cpp
 )
+
+# The dialog itself, modeless on the test thread and through qidlgct with
+# the robot.
+qi_add_test(custom_dialog_test
+  ${CMAKE_CURRENT_LIST_DIR}/CustomDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BitmapButtonTest.cpp
+)
