@@ -13,6 +13,13 @@ void DDX_Control(CDataExchange& dx, int id, CWnd& control)
     control.m_hWnd = dx.PrepareControl(id);
 }
 
+void DDX_Subclass(CDataExchange& dx, int id, CWnd& control)
+{
+    if (control.m_hWnd) return;
+    HWND child = dx.PrepareControl(id);
+    if (child && !control.SubclassWindow(child)) dx.Fail();
+}
+
 void DDX_Text(CDataExchange& dx, int id, CString& value)
 {
     HWND control = dx.PrepareControl(id);

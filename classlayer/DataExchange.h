@@ -25,6 +25,9 @@ private:
 
 // Binds `control` to child `id` (GetDlgItem); a missing child fails.
 QICLASS_API void DDX_Control(CDataExchange& dx, int id, CWnd& control);
+// Binds `control` to child `id` like DDX_Control, and routes the child's
+// messages through the control's own message map (CWnd::SubclassWindow).
+QICLASS_API void DDX_Subclass(CDataExchange& dx, int id, CWnd& control);
 // Window text of child `id` (SetWindowTextA / GetWindowTextA).
 QICLASS_API void DDX_Text(CDataExchange& dx, int id, CString& value);
 // Check state of button `id` (BM_SETCHECK / BM_GETCHECK).

@@ -17,6 +17,8 @@ bool AnswersDirectly(UINT message)
 
 long StoppedExceptionCount() { return g_stoppedExceptions; }
 
+void RecordStoppedException() { InterlockedIncrement(&g_stoppedExceptions); }
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 CDialog::~CDialog()
@@ -31,6 +33,7 @@ CDialog::~CDialog()
 const MessageMap* CDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
+        OnInitDialogEntry(&CDialog::OnInitDialog),
         OnClicked(IDOK, &CDialog::OnOK),
         OnClicked(IDCANCEL, &CDialog::OnCancel),
     };
@@ -53,8 +56,10 @@ INT_PTR CDialog::DoModal()
     HINSTANCE module = nullptr;
     const DLGTEMPLATE* dialogTemplate = FindTemplate(m_nIDTemplate, module);
     if (!dialogTemplate) return -1;
+    m_bModal = true;
     const INT_PTR result = ::DialogBoxIndirectParamA(module, dialogTemplate, GetSafeOwner(m_pParentWnd), DialogProc,
                                                      reinterpret_cast<LPARAM>(this));
+    m_bModal = false;
     m_hWnd = nullptr;
     return result;
 }
@@ -121,26 +126,30 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     }
     if (!dialog) return FALSE;
 
-    return Guarded(window, [&]() -> INT_PTR {
-        if (message == WM_NCDESTROY) {
-            ::SetWindowLongPtrA(window, DWLP_USER, 0);
-            dialog->m_hWnd = nullptr;
-            dialog->PostNcDestroy();
-            return FALSE;
-        }
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(window, DWLP_USER, 0);
+        dialog->m_hWnd = nullptr;
+        dialog->PostNcDestroy();
+        return FALSE;
+    }
+    try {
         return dialog->HandleMessage(message, wParam, lParam);
-    });
+    } catch (...) {
+        // Only this module's own exceptions can be caught here; handlers are
+        // guarded by their module's invoker.
+        RecordStoppedException();
+        if (::IsWindow(window)) ::EndDialog(window, -1);
+        return FALSE;
+    }
 }
 
-void CDialog::CountStoppedException(HWND window)
+void CDialog::OnHandlerFault()
 {
-    InterlockedIncrement(&g_stoppedExceptions);
-    if (::IsWindow(window)) ::EndDialog(window, -1);
+    if (m_bModal && m_hWnd) ::EndDialog(m_hWnd, -1);
 }
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) return OnInitDialog();
     LRESULT result = 0;
     if (!DispatchMessageMap(message, wParam, lParam, result)) {
         // Owner-drawn bitmap buttons paint themselves.

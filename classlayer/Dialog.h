@@ -47,31 +47,18 @@ protected:
     // Messages no handler took: FALSE lets the dialog manager have them.
     virtual INT_PTR DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Dispatches one message to OnInitDialog or the message map; the answer
-    // is what a dialog procedure returns.
+    // Dispatches one message through the message map; the answer is what a
+    // dialog procedure returns.
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // Runs `handle` with exceptions stopped and counted; a fault ends the
-    // dialog with -1.
-    template <class Handle>
-    static INT_PTR Guarded(HWND window, Handle handle);
-    static void CountStoppedException(HWND window);
+    // A handler's exception ends a modal dialog with -1.
+    void OnHandlerFault() override;
+
+    bool m_bModal = false;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     const DLGTEMPLATE* FindTemplate(UINT templateId, HINSTANCE& module) const;
 };
-
-template <class Handle>
-INT_PTR CDialog::Guarded(HWND window, Handle handle)
-{
-    try {
-        return handle();
-    } catch (...) {
-        // Nothing may unwind through the system's dispatch code.
-        CountStoppedException(window);
-        return FALSE;
-    }
-}
 
 // Exceptions stopped in dialog procedures since the process started; the
 // test bench fails any test during which this grows.

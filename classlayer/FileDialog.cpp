@@ -61,9 +61,14 @@ INT_PTR CFileDialog::DoModal()
 
 const MessageMap* CFileDialog::GetMessageMap() const
 {
-    static const MessageMap map(CWnd::GetMessageMap());
+    static const MessageEntry entries[] = {
+        OnInitDialogEntry(&CFileDialog::OnInitDialog),
+    };
+    static const MessageMap map(entries, CWnd::GetMessageMap());
     return &map;
 }
+
+void CFileDialog::OnHandlerFault() { EndFileDialog(-1); }
 
 void CFileDialog::EndFileDialog(INT_PTR result)
 {
@@ -88,5 +93,11 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND window, UINT message, WPARAM wParam
         dialog->m_hWnd = nullptr;
         return FALSE;
     }
-    return static_cast<UINT_PTR>(Guarded(window, [&] { return dialog->HandleMessage(message, wParam, lParam); }));
+    try {
+        return static_cast<UINT_PTR>(dialog->HandleMessage(message, wParam, lParam));
+    } catch (...) {
+        RecordStoppedException();
+        dialog->EndFileDialog(-1);
+        return FALSE;
+    }
 }

@@ -31,6 +31,8 @@ public:
     const MessageMap* GetMessageMap() const override;
 
 protected:
+    void OnHandlerFault() override;
+
     CString m_strInitialDir;
     CString m_strTitle;
 

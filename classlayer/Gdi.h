@@ -131,6 +131,8 @@ public:
     ~SelectGuard();
     SelectGuard(const SelectGuard&) = delete;
     SelectGuard& operator=(const SelectGuard&) = delete;
+    // The object that the selection replaced (null when it failed).
+    HGDIOBJ Old() const { return m_old; }
 
 private:
     HDC m_dc;

@@ -1,5 +1,6 @@
 #include "classlayer/Wnd.h"
 #include "classlayer/Thread.h"
+#include <commctrl.h>
 #include <vector>
 
 CWnd::~CWnd() = default;
@@ -107,53 +108,65 @@ bool CWnd::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     const bool isCtlColor = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
     const UINT code = HIWORD(wParam);
     const UINT id = LOWORD(wParam);
-    for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
+    const MessageMap* mostDerived = GetMessageMap();
+    for (const MessageMap* map = mostDerived; map; map = map->base) {
         for (size_t i = 0; i < map->count; ++i) {
             const MessageEntry& e = map->entries[i];
+            bool matches = false;
             switch (e.kind) {
             case HandlerKind::Command:
-                if (message == WM_COMMAND && e.code == code && e.firstId == id) {
-                    (this->*e.handler)();
-                    result = 0;
-                    return true;
-                }
+                matches = message == WM_COMMAND && e.code == code && e.firstId == id;
                 break;
             case HandlerKind::CommandRange:
-                if (message == WM_COMMAND && e.code == code && id >= e.firstId && id <= e.lastId) {
-                    auto fn = reinterpret_cast<BOOL (CWnd::*)(UINT)>(e.handler);
-                    if ((this->*fn)(id)) {
-                        result = 0;
-                        return true;
-                    }
-                }
+                matches = message == WM_COMMAND && e.code == code && id >= e.firstId && id <= e.lastId;
                 break;
             case HandlerKind::CtlColor:
-                if (isCtlColor) {
-                    auto fn = reinterpret_cast<HBRUSH (CWnd::*)(HDC, HWND, UINT)>(e.handler);
-                    HBRUSH brush = (this->*fn)(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message - WM_CTLCOLORMSGBOX);
-                    result = reinterpret_cast<LRESULT>(brush);
-                    return true;
-                }
+                matches = isCtlColor;
                 break;
             case HandlerKind::Scroll:
-                if (message == e.message) {
-                    auto fn = reinterpret_cast<void (CWnd::*)(UINT, UINT, HWND)>(e.handler);
-                    (this->*fn)(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-                    result = 0;
-                    return true;
-                }
-                break;
             case HandlerKind::Message:
-                if (message == e.message) {
-                    auto fn = reinterpret_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(e.handler);
-                    result = (this->*fn)(wParam, lParam);
-                    return true;
-                }
+            case HandlerKind::InitDialog:
+                matches = message == e.message;
+                break;
+            }
+            if (!matches) continue;
+            switch (mostDerived->invoke(*this, e, message, wParam, lParam, result)) {
+            case Invoked::Handled:
+                return true;
+            case Invoked::Faulted:
+                OnHandlerFault();
+                return true;
+            case Invoked::NotHandled:
                 break;
             }
         }
     }
     return false;
+}
+
+void CWnd::OnHandlerFault() {}
+
+// Counted with the dialog procedure's stopped exceptions (Dialog.cpp).
+
+bool CWnd::SubclassWindow(HWND window)
+{
+    if (!window || !::SetWindowSubclass(window, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this))) return false;
+    m_hWnd = window;
+    return true;
+}
+
+LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self)
+{
+    auto* object = reinterpret_cast<CWnd*>(self);
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(window, SubclassProc, id);
+        if (object->m_hWnd == window) object->m_hWnd = nullptr;
+        return ::DefSubclassProc(window, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    if (object->DispatchMessageMap(message, wParam, lParam, result)) return result;
+    return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
 CString CListBox::GetText(int index) const

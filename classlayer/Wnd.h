@@ -68,12 +68,24 @@ public:
     // active pop-up of the thread's main window (GetLastActivePopup).
     static HWND GetSafeOwner(const CWnd* parent);
 
+    // Routes the messages of `window` through this object's message map
+    // first (SetWindowSubclass); what no handler takes goes on to the
+    // window's own procedure. The subclass ends with the window, which then
+    // leaves this object unbound. False when the window cannot be subclassed.
+    bool SubclassWindow(HWND window);
+
     HWND m_hWnd = nullptr;
 
 protected:
     // Walks the message maps from this class to the root; true when a
     // handler took the message, with its answer in `result`.
     bool DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // A handler ended in an exception (already counted).
+    virtual void OnHandlerFault();
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR self);
 };
 
 // Static controls, buttons, edits and lists: a CWnd with typed wrappers.

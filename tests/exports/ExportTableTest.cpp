@@ -38,6 +38,7 @@ const char* const kEntryPoints[] = {
     // Help and about
 
     // Pictures
+    "qidlggr",
 
     // Progress
 };
@@ -57,6 +58,7 @@ const char* const kClasses[] = {
     // Help and about
 
     // Pictures
+    "CDib",
 
     // Progress
 };

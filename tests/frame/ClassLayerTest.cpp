@@ -1,6 +1,9 @@
 // The class layer's string and owner rules that the dialogs rely on.
 #include "classlayer/Gdi.h"
 #include "classlayer/String.h"
+#include "classlayer/Dialog.h"
+#include "qidlg.h"
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +62,42 @@ TEST(GdiOwner, CountsLiveObjectsAndReleasesOnce)
         EXPECT_EQ(LiveGdiOwners(), before + 3);
     }
     EXPECT_EQ(LiveGdiOwners(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog of this module whose handler throws: the exception must stop at
+// this module's invoker, count, and end the dialog with -1 instead of
+// aborting the process.
+class ThrowingDialog : public CDialog {
+public:
+    ThrowingDialog() : CDialog(157, nullptr) {}
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMap map(CDialog::GetMessageMap());
+        return &map;
+    }
+
+protected:
+    BOOL OnInitDialog() override { throw std::runtime_error("init failed"); }
+};
+
+TEST(Dialog, HandlerExceptionEndsTheDialogWithMinusOne)
+{
+    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    const long before = StoppedExceptionCount();
+    ThrowingDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(StoppedExceptionCount(), before + 1);
+    FreeDerozarRes();
+}
+
+TEST(Dialog, MissingTemplateGivesMinusOne)
+{
+    CDialog dialog(157, nullptr);  // no resource library loaded
+    EXPECT_EQ(dialog.DoModal(), -1);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+// CDib against raw Win32 on the 1920x1080 24-bit sample, in one run:
+// painting (Display vs SetDIBitsToDevice of the same pixels into the same
+// memory DC), and loading (ProcessGenericFile vs reading the file and
+// validating its headers with the library's own checks).
+#include "BenchSupport.h"
+#include "classlayer/Gdi.h"
+#include "classlayer/Module.h"
+#include "pictures/Dib.h"
+#include "pictures/PictureFormat.h"
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> ReadWhole(const char* path)
+{
+    std::vector<unsigned char> bytes;
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    const DWORD size = GetFileSize(file, nullptr);
+    bytes.resize(size);
+    DWORD got = 0;
+    ReadFile(file, bytes.data(), size, &got, nullptr);
+    CloseHandle(file);
+    bytes.resize(got);
+    return bytes;
+}
+
+int Arg(int argc, char** argv, const char* name, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
+    return fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int pairs = Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each pair moves 6 MB twice
+    std::string path = ModuleDirectory(GetModuleHandleA(nullptr)) + "..\\..\\..\\resources\\samples\\sample-1920x1080-24.bmp";
+    const std::vector<unsigned char> file = ReadWhole(path.c_str());
+    if (file.size() < sizeof(BITMAPFILEHEADER)) {
+        std::printf("cannot read %s\n", path.c_str());
+        return 1;
+    }
+    auto* fileHeader = reinterpret_cast<const BITMAPFILEHEADER*>(file.data());
+    auto* info = reinterpret_cast<const BITMAPINFO*>(file.data() + sizeof(BITMAPFILEHEADER));
+    const unsigned char* bits = file.data() + fileHeader->bfOffBits;
+    const int width = info->bmiHeader.biWidth, height = info->bmiHeader.biHeight;
+
+    WindowDC screen(nullptr);
+    MemoryDC memory(CreateCompatibleDC(screen));
+    Bitmap target(CreateCompatibleBitmap(screen, width, height));
+    SelectGuard selected(memory.Get(), target.Get());
+
+    CDib dib;
+    RECT rect;
+    dib.ProcessGenericFile(path.c_str(), rect, memory.Get());
+    const POINT origin = {0, 0};
+    const bench::PairResult paint = bench::InterleavedRatio(
+        pairs, [&] { dib.Display(memory.Get(), origin); },
+        [&] {
+            SetDIBitsToDevice(memory.Get(), 0, 0, width, height, 0, 0, 0, height, bits, info, DIB_RGB_COLORS);
+        });
+    std::printf("paint 1920x1080x24: CDib::Display %.2f ms, raw SetDIBitsToDevice %.2f ms, median ratio %.3f (goal <= 1.10)\n",
+                paint.medianA, paint.medianB, paint.medianRatio);
+
+    const bench::PairResult load = bench::InterleavedRatio(
+        pairs,
+        [&] {
+            CDib fresh;
+            RECT r;
+            fresh.ProcessGenericFile(path.c_str(), r, memory.Get());
+        },
+        [&] {
+            const std::vector<unsigned char> again = ReadWhole(path.c_str());
+            picture::BitmapLayout layout;
+            picture::ParseBitmapFile(again.data(), again.size(), layout);
+        });
+    std::printf("load 1920x1080x24: CDib %.2f ms, read + header checks %.2f ms, median ratio %.3f (goal <= 1.20)\n",
+                load.medianA, load.medianB, load.medianRatio);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "classlayer/Object.h"
+
+CObject::~CObject() = default;

@@ -1,0 +1,33 @@
+#include "pictures/GraphicDialog.h"
+#include "pictures/GraphicPlacement.h"
+
+CGraphicDialog::CGraphicDialog(CWnd* parent) : CDialog(IDD, parent) {}
+
+CGraphicDialog::~CGraphicDialog() = default;
+
+const MessageMap* CGraphicDialog::GetMessageMap() const
+{
+    static const MessageMap map(CDialog::GetMessageMap());
+    return &map;
+}
+
+void CGraphicDialog::DoDataExchange(CDataExchange& dx) { DDX_Subclass(dx, IDC_PICTURE, m_wndPicture); }
+
+void CGraphicDialog::PostNcDestroy() { delete this; }
+
+BOOL CGraphicDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+    try {
+        const GraphicMetrics metrics = CurrentGraphicMetrics();
+        RECT picture = OfferedPictureArea(GetWindowRect(), metrics);
+        m_wndPicture.SetPicture(picture);
+        MoveWindow(GraphicWindowRect(picture, metrics), TRUE);
+    } catch (...) {
+        // Exhaustion while loading: the window shows without its picture;
+        // nothing may unwind into the dialog procedure of another module.
+    }
+    m_wndPicture.ShowWindow(SW_SHOW);
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}

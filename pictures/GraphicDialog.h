@@ -1,0 +1,29 @@
+// CGraphicDialog: the modeless background picture window, near the top of
+// the screen and sized to its picture. It lives on the heap, is held in the
+// context's window table by qidlggr, and deletes itself with its window.
+#pragma once
+#include "classlayer/Dialog.h"
+#include "pictures/PictureStatic.h"
+#include "resources/ids.h"
+#include "resources/pictures_ids.h"
+
+class CGraphicDialog : public CDialog {
+public:
+    enum { IDD = IDD_GRAPHIC };
+
+    explicit CGraphicDialog(CWnd* parent);
+    ~CGraphicDialog() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    // The window is gone: the object goes with it.
+    void PostNcDestroy() override;
+    // Loads the picture, places the window around it and shows it.
+    BOOL OnInitDialog() override;
+
+public:
+    CString m_strPicture;
+    CPictureStatic m_wndPicture;
+};

@@ -1,0 +1,49 @@
+// qidlggr: shows, replaces and closes the background picture window held in
+// slot 0 of the context's window table.
+#include "frame/EntryPoint.h"
+#include "pictures/GraphicDialog.h"
+#include "qidlg.h"
+#include <memory>
+
+namespace {
+
+qidlgwnd* WindowTable(void* context)
+{
+    auto* record = static_cast<qidlgctx*>(context);
+    return record ? record->windows : nullptr;
+}
+
+// Destroys the window in slot 0; its object deletes itself.
+void CloseGraphicWindow(qidlgwnd& table)
+{
+    auto* dialog = static_cast<CGraphicDialog*>(table.graphicWnd);
+    table.graphicWnd = nullptr;
+    if (dialog->m_hWnd) ::DestroyWindow(dialog->m_hWnd);
+}
+
+} // namespace
+
+int qidlggr(void* context, const char* picture)
+{
+    qidlgwnd* table = WindowTable(context);
+    if (!picture) {
+        if (!table || !table->graphicWnd) return DLG_FAILED;
+        CloseGraphicWindow(*table);
+        return DLG_OK;
+    }
+    if (!table) return 0;
+    if (table->graphicWnd) CloseGraphicWindow(*table);
+    const int shown = GuardEntry(0, [&] {
+        std::unique_ptr<CGraphicDialog> dialog(new CGraphicDialog(FrameParent()));
+        dialog->m_strPicture = picture;
+        dialog->m_wndPicture.m_strPicture = picture;
+        table->graphicWnd = dialog.get();
+        // No explicit parent: the window stands on its own beside the
+        // installer's windows.
+        if (!dialog->Create(CGraphicDialog::IDD, nullptr)) return 0;
+        dialog.release();  // owned by its window from now on
+        return 1;
+    });
+    if (!shown) table->graphicWnd = nullptr;
+    return shown;
+}

@@ -1,0 +1,30 @@
+// CPictureStatic: the static control of the background picture window that
+// loads its picture and paints it.
+#pragma once
+#include "classlayer/Wnd.h"
+#include "pictures/Dib.h"
+#include <memory>
+
+class CPictureStatic : public CStatic {
+public:
+    CPictureStatic();
+    ~CPictureStatic() override;
+    CPictureStatic(const CPictureStatic&) = delete;
+    CPictureStatic& operator=(const CPictureStatic&) = delete;
+
+    const MessageMap* GetMessageMap() const override;
+
+    // Loads m_strPicture for the area `picture` (screen coordinates) and
+    // moves the control to it; `picture` comes back in the dialog's client
+    // coordinates, sized to a bitmap when one was read.
+    BOOL SetPicture(RECT& picture);
+
+protected:
+    // Handlers
+    LRESULT OnPaint(WPARAM, LPARAM);
+
+public:
+    CString m_strPicture;
+    RECT m_rcPicture;
+    std::unique_ptr<CDib> m_pDib;
+};

@@ -1,0 +1,182 @@
+#include "PictureFiles.h"
+#include <cstdio>
+
+namespace pictures_test {
+
+void PutU16(Bytes& b, size_t at, uint16_t v)
+{
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+void PutU32(Bytes& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+Bytes BuildBitmap(const BitmapSpec& s)
+{
+    const size_t headerSize = s.core ? 12 : 40;
+    const size_t entry = s.core ? 3 : 4;
+    const size_t stride = (static_cast<size_t>(s.width) * s.bits + 31) / 32 * 4;
+    const size_t tableOffset = 14 + headerSize;
+    const size_t pixelOffset = tableOffset + s.table.size() * entry;
+    Bytes b(pixelOffset + stride * s.height, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    PutU32(b, 2, static_cast<uint32_t>(b.size()));
+    PutU32(b, 10, static_cast<uint32_t>(pixelOffset));
+    PutU32(b, 14, static_cast<uint32_t>(headerSize));
+    if (s.core) {
+        PutU16(b, 18, static_cast<uint16_t>(s.width));
+        PutU16(b, 20, static_cast<uint16_t>(s.height));
+        PutU16(b, 22, 1);
+        PutU16(b, 24, static_cast<uint16_t>(s.bits));
+    } else {
+        PutU32(b, 18, static_cast<uint32_t>(s.width));
+        PutU32(b, 22, static_cast<uint32_t>(s.height));
+        PutU16(b, 26, 1);
+        PutU16(b, 28, static_cast<uint16_t>(s.bits));
+        PutU32(b, 34, static_cast<uint32_t>(stride * s.height));
+        PutU32(b, 46, s.coloursUsed);
+    }
+    for (size_t i = 0; i < s.table.size(); ++i) {
+        b[tableOffset + i * entry] = GetBValue(s.table[i]);
+        b[tableOffset + i * entry + 1] = GetGValue(s.table[i]);
+        b[tableOffset + i * entry + 2] = GetRValue(s.table[i]);
+    }
+    for (int y = 0; y < s.height; ++y) {
+        uint8_t* row = &b[pixelOffset + stride * (s.height - 1 - y)];
+        for (int x = 0; x < s.width; ++x) {
+            if (s.bits == 24) {
+                const COLORREF c = s.rgb(x, y);
+                row[3 * x] = GetBValue(c);
+                row[3 * x + 1] = GetGValue(c);
+                row[3 * x + 2] = GetRValue(c);
+                continue;
+            }
+            const int value = s.index(x, y);
+            const int perByte = 8 / s.bits;
+            const int shift = 8 - s.bits * (x % perByte + 1);
+            row[x / perByte] |= static_cast<uint8_t>(value << shift);
+        }
+    }
+    return b;
+}
+
+TempFile::TempFile(const std::string& name, const Bytes& contents)
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    m_path = std::string(folder) + "qidlg-pictures-" + std::to_string(GetCurrentProcessId()) + "-" + name;
+    HANDLE file = CreateFileA(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    if (!contents.empty()) WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+TempFile::~TempFile() { DeleteFileA(m_path.c_str()); }
+
+Bytes ReadWholeFile(const std::string& path)
+{
+    Bytes bytes;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD got = 0;
+    if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    bytes.resize(got);
+    CloseHandle(file);
+    return bytes;
+}
+
+std::string SamplePath(const char* name) { return std::string("samples\\") + name; }
+
+Surface::Surface(int width, int height, COLORREF fill) : m_width(width), m_height(height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    m_dc.Reset(CreateCompatibleDC(nullptr));
+    m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    m_bits = static_cast<uint32_t*>(bits);
+    m_old = SelectObject(m_dc.Get(), m_bitmap.Get());
+    Fill(fill);
+}
+
+Surface::~Surface()
+{
+    if (m_old) SelectObject(m_dc.Get(), m_old);
+}
+
+COLORREF Surface::Pixel(int x, int y) const
+{
+    GdiFlush();
+    const uint32_t v = m_bits[static_cast<size_t>(y) * m_width + x];
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+void Surface::Fill(COLORREF c)
+{
+    GdiFlush();
+    const uint32_t v = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    for (size_t i = 0; i < static_cast<size_t>(m_width) * m_height; ++i) m_bits[i] = v;
+}
+
+void Surface::CopyFrom(HWND window)
+{
+    WindowDC dc(window);
+    BitBlt(m_dc.Get(), 0, 0, m_width, m_height, dc, 0, 0, SRCCOPY);
+}
+
+std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, int& width, int& height)
+{
+    BITMAP description = {};
+    GetObjectA(bitmap, sizeof(description), &description);
+    width = description.bmWidth;
+    height = description.bmHeight;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<uint32_t> raw(static_cast<size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), raw.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    std::vector<COLORREF> pixels(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+        pixels[i] = RGB((raw[i] >> 16) & 0xFF, (raw[i] >> 8) & 0xFF, raw[i] & 0xFF);
+    return pixels;
+}
+
+long long HeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    long long total = 0;
+    for (HANDLE heap : heaps) {
+        if (!HeapLock(heap)) continue;
+        PROCESS_HEAP_ENTRY entry = {};
+        while (HeapWalk(heap, &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
+        HeapUnlock(heap);
+    }
+    return total;
+}
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+} // namespace pictures_test
