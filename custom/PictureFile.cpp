@@ -1,19 +1,19 @@
 #include "custom/PictureFile.h"
-#include <cstring>
+#include "pictures/PictureFormat.h"
 
 namespace custom {
 
 namespace {
 
-constexpr size_t kFileHeader = 14;
-constexpr LONG kMaxSide = 32767;
+// The file header is skipped unread; the page reads the info header's
+// fields with the picture reader's decoders.
+constexpr size_t kFileHeader = picture::kFileHeaderSize;
+constexpr int32_t kMaxSide = 32767;
 
-template <class T>
-T Read(const unsigned char* at)
+// The info headers the system paints from: 40 bytes and its longer kinds.
+bool PaintedHeaderSize(uint32_t size)
 {
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
+    return size == picture::kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
 } // namespace
@@ -26,17 +26,17 @@ int PaletteColourCount(int bitCount, DWORD clrUsed)
 
 bool CheckBitmapFile(const unsigned char* data, size_t length, DibLayout& layout)
 {
-    if (!data || length > kMaxPictureFile || length < kFileHeader + sizeof(BITMAPINFOHEADER)) return false;
+    if (!data || length > kMaxPictureFile || length < kFileHeader + picture::kInfoHeaderSize) return false;
     const unsigned char* header = data + kFileHeader;
-    const DWORD size = Read<DWORD>(header + offsetof(BITMAPINFOHEADER, biSize));
-    const LONG width = Read<LONG>(header + offsetof(BITMAPINFOHEADER, biWidth));
-    const LONG height = Read<LONG>(header + offsetof(BITMAPINFOHEADER, biHeight));
-    const WORD planes = Read<WORD>(header + offsetof(BITMAPINFOHEADER, biPlanes));
-    const WORD bitCount = Read<WORD>(header + offsetof(BITMAPINFOHEADER, biBitCount));
-    const DWORD compression = Read<DWORD>(header + offsetof(BITMAPINFOHEADER, biCompression));
-    const DWORD clrUsed = Read<DWORD>(header + offsetof(BITMAPINFOHEADER, biClrUsed));
+    const uint32_t size = picture::ReadU32(header);
+    const int32_t width = picture::ReadI32(header + 4);
+    const int32_t height = picture::ReadI32(header + 8);
+    const uint16_t planes = picture::ReadU16(header + 12);
+    const uint16_t bitCount = picture::ReadU16(header + 14);
+    const uint32_t compression = picture::ReadU32(header + 16);
+    const uint32_t clrUsed = picture::ReadU32(header + 32);
 
-    if (size < sizeof(BITMAPINFOHEADER) || size > length - kFileHeader) return false;
+    if (!PaintedHeaderSize(size) || size > length - kFileHeader) return false;
     if (width <= 0 || width > kMaxSide || height == 0 || height < -kMaxSide || height > kMaxSide) return false;
     if (planes != 1 || compression != BI_RGB) return false;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24) return false;

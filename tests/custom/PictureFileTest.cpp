@@ -76,6 +76,7 @@ TEST(PictureFile, EveryHeaderFieldIsCheckedAgainstTheFile)
         {"header size too small", [](auto& f) { Header(f).biSize = 12; }},
         {"header size past the end", [](auto& f) { Header(f).biSize = static_cast<DWORD>(f.size()); }},
         {"header size huge", [](auto& f) { Header(f).biSize = 0xFFFFFFF0u; }},
+        {"header size of no kind the system paints", [](auto& f) { Header(f).biSize = 64; }},
         {"width 0", [](auto& f) { Header(f).biWidth = 0; }},
         {"negative width", [](auto& f) { Header(f).biWidth = -4; }},
         {"height 0", [](auto& f) { Header(f).biHeight = 0; }},
@@ -104,6 +105,14 @@ TEST(PictureFile, EveryHeaderFieldIsCheckedAgainstTheFile)
     std::vector<unsigned char> many = BitmapFile(4, 4, 24, 300);
     EXPECT_FALSE(custom::CheckBitmapFile(many.data(), many.size(), layout));
     EXPECT_FALSE(custom::CheckBitmapFile(nullptr, 100, layout));
+
+    // A longer header moves the colour table and the bits along with it.
+    std::vector<unsigned char> v5 = BitmapFile(4, 4, 4);
+    v5.insert(v5.begin() + 54, 124 - 40, 0);
+    Header(v5).biSize = 124;
+    ASSERT_TRUE(custom::CheckBitmapFile(v5.data(), v5.size(), layout));
+    EXPECT_EQ(layout.colourTable, 14u + 124u);
+    EXPECT_EQ(layout.bits, 14u + 124u + 64u);
 }
 
 } // namespace
