@@ -177,6 +177,7 @@ BOOL CCustomDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     CWnd picture = GetDlgItem(IDC_CUSTOM_PICTURE);
+    AdoptSidePicture(picture.m_hWnd);
     if (m_bHidePicture && picture) picture.ShowWindow(SW_HIDE);
     const RECT pictureRect = picture ? picture.GetWindowRect() : RECT{0, 0, 0, 0};
     m_nLeft = custom::LeftOrigin(pictureRect.right - pictureRect.left);
@@ -194,6 +195,17 @@ BOOL CCustomDialog::OnInitDialog()
     CenterWindow();
     if (IsWindowVisible()) ::UpdateWindow(m_hWnd);
     return TRUE;
+}
+
+void CCustomDialog::AdoptSidePicture(HWND picture)
+{
+    if (!picture || (::GetWindowLongA(picture, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) return;
+    const LRESULT image = ::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0);
+    if (!image) return;
+    // Setting the image makes it the page's own on every platform: the
+    // static no longer frees it, and the page's owner does.
+    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, image);
+    m_sidePicture.Reset(reinterpret_cast<HBITMAP>(image));
 }
 
 void CCustomDialog::CountControls() { custom::CountRecords(m_pControls, m_nCount); }

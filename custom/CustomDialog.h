@@ -182,6 +182,8 @@ private:
     void ApplyState(HWND window, const custom::Children& dependent, const custom::TestBehavior& test);
     void ShowLine(int kind, int index);
     void FindGroupButtons();
+    // Takes over the bitmap that the template's side picture loaded.
+    void AdoptSidePicture(HWND picture);
 
     // Window identifiers per kind, for FindIndex.
     std::vector<int> m_windowIds[custom::kKindCount];
@@ -191,6 +193,9 @@ private:
     // The dialog's font and a DC for measuring labels during creation.
     HFONT m_hPassFont = nullptr;
     HDC m_hMeasureDC = nullptr;
+    // The side picture's bitmap: some platforms' static controls never free
+    // the image they load from a template, so the page frees it.
+    Bitmap m_sidePicture;
     bool m_bGroupRegistered = false;
     int m_nLastGroupFirstId = 0;
 };

@@ -816,16 +816,21 @@ TEST_F(CustomPage, StaticFontsLiveAsLongAsThePage)
     std::strcpy(font.face, "Arial");
     font.size = 5;
     qicu& big = t.Static(1, "Welcome", 0, 0, 300, 40);
-    big.staticText.font = &font;
     qicufont outside = font;
     outside.size = 9;
     qicu& odd = t.Static(2, "Odd size", 0, 50, 300, 20);
     odd.staticText.font = &outside;
     const long before = LiveGdiOwners();
+    long plain = 0;
+    {
+        Page page(t.Chain({&big, &odd}));
+        plain = LiveGdiOwners();
+    }
+    big.staticText.font = &font;
     {
         Page page(t.Chain({&big, &odd}));
         ASSERT_TRUE(page.created);
-        EXPECT_EQ(LiveGdiOwners(), before + 1);
+        EXPECT_EQ(LiveGdiOwners(), plain + 1);
         LOGFONTA made = {};
         ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(page.Item(1), WM_GETFONT, 0, 0)), sizeof made, &made);
         EXPECT_EQ(made.lfHeight, 36);
@@ -834,6 +839,44 @@ TEST_F(CustomPage, StaticFontsLiveAsLongAsThePage)
         EXPECT_EQ(::SendMessageA(page.Item(2), WM_GETFONT, 0, 0), ::SendMessageA(page.Window(), WM_GETFONT, 0, 0));
     }
     EXPECT_EQ(LiveGdiOwners(), before);
+}
+
+// How many more GDI objects the process can make.
+long GdiHeadroom()
+{
+    std::vector<HRGN> regions;
+    regions.reserve(70000);
+    while (HRGN region = ::CreateRectRgn(0, 0, 1, 1)) {
+        regions.push_back(region);
+        if (regions.size() > 200000) break;
+    }
+    for (HRGN region : regions) ::DeleteObject(region);
+    return static_cast<long>(regions.size());
+}
+
+TEST_F(CustomPage, OpeningAndClosingPagesLeavesNoGdiObjectBehind)
+{
+    // Includes what the template's side picture loads, which not every
+    // platform's static control frees by itself.
+    const std::string picture = WritePicture("qi_custom_soak.bmp", 8, 16, 16, RGB(9, 9, 9));
+    Tree t;
+    qicufont font = {};
+    std::strcpy(font.face, "Arial");
+    qicu& heading = t.Static(1, "Welcome", 0, 0, 300, 40);
+    heading.staticText.font = &font;
+    qicu& image = t.Control(CU_PICTURE, 2, 0, 50, 16, 16);
+    image.picture.path = picture.c_str();
+    qicu& folder = t.Edit(3, "C:\\", 0, 80);
+    folder.edit.browse = 1;
+    qicule* list = t.Chain({&heading, &image, &folder});
+    { Page warm(list); }
+    const long before = GdiHeadroom();
+    for (int i = 0; i < 5; ++i) {
+        Page page(list);
+        ASSERT_TRUE(page.created);
+    }
+    EXPECT_EQ(GdiHeadroom(), before);
+    ::DeleteFileA(picture.c_str());
 }
 
 } // namespace
