@@ -55,3 +55,13 @@ void DDX_Radio(CDataExchange& dx, int id, int& value)
         }
     }
 }
+
+void DDX_LBIndex(CDataExchange& dx, int id, int& value)
+{
+    HWND control = dx.PrepareControl(id);
+    if (!control) return;
+    if (dx.m_bSaveAndValidate)
+        value = static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0));
+    else
+        ::SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(value), 0);
+}

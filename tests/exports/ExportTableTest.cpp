@@ -29,13 +29,18 @@ const char* const kEntryPoints[] = {
     "qidlgcf",
 
     // Selections
+    "qidlgss",
+    "qidlgms",
+    "qidlgvl",
 
     // Custom pages
     "qidlgct",
 
     // Locations and files
+    "qidlgfs",
 
     // Help and about
+    "?DoHelpModal@@YAHPAXPAE10@Z",
 
     // Pictures
     "qidlggr",
@@ -49,6 +54,8 @@ const char* const kClasses[] = {
     "CYesNoDialog",
 
     // Selections
+    "CSingleSelectionDialog",
+    "CMultipleSelectionDialog",
 
     // Custom pages
     "CCustomDialog",
@@ -56,6 +63,8 @@ const char* const kClasses[] = {
     // Locations and files
 
     // Help and about
+    "CHelpDialog",
+    "CInstallAbout",
 
     // Pictures
     "CDib",
