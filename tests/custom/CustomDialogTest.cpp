@@ -8,8 +8,10 @@
 #include "qidlg.h"
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
+#include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -877,6 +879,272 @@ TEST_F(CustomPage, OpeningAndClosingPagesLeavesNoGdiObjectBehind)
     }
     EXPECT_EQ(GdiHeadroom(), before);
     ::DeleteFileA(picture.c_str());
+}
+
+
+// Through qidlgct, driven by the robot
+
+// The component page that the end-to-end cases run: a check box whose
+// behaviour (with cascade) disables a dependent check box that in turn
+// shows a field; a radio group whose choices switch a note and a list; a
+// totals line; a field with a file browse button.
+struct ComponentPage {
+    Tree t;
+    qicu* program;
+    qicu* shortcut;
+    qicu* folder;
+    qicu* typical;
+    qicu* customised;
+    qicu* languages;
+    qicu* name;
+    qicu* required;
+    qicu* combo;
+    qicule* head;
+
+    ComponentPage()
+    {
+        folder = &t.Edit(20, "Sample", 40, 60);
+        shortcut = &t.CheckBox(2, "Start menu shortcuts", 1, 20, 40);
+        t.Attach(*shortcut, {t.Behavior(BF_SHOW, BF_HIDE, BF_DISABLE, BF_HIDE, t.Chain({folder}))});
+        program = &t.CheckBox(1, "Program files", 1, 0, 20);
+        t.Attach(*program, {t.Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, t.Chain({shortcut}), 1)});
+        qicu& note = t.Static(30, "Installs the most common parts.", 0, 150, 200, 16);
+        languages = &t.List(31, {"French", "German", "Italian"}, 1, 220, 100);
+        typical = &t.Radio(10, "Typical", 1, 0, 100);
+        t.Attach(*typical, {t.Behavior(BF_SHOW, BF_HIDE, BF_HIDE, BF_HIDE, t.Chain({&note}))});
+        customised = &t.Radio(11, "Custom", 0, 0, 120);
+        t.Attach(*customised, {t.Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, t.Chain({languages}))});
+        qicu& type = t.Group(40, t.Chain({typical, customised}, 10));
+        name = &t.Edit(21, "C:\\Program Files\\Sample", 0, 200, 250, 21);
+        name->edit.browse = 1;
+        name->edit.browseKind = 1;
+        combo = &t.Combo(22, {"English", "French"}, 1, 0, 240);
+        std::strcpy(combo->comboBox.text, "English");
+        required = &t.Line(CU_TOTALS, 50, t.Entries({{1, 1, 12000}, {2, 1, 12}, {11, 1, 3000}}), "KB required", 220, 240);
+        head = t.Chain({program, &type, name, combo, required});
+    }
+};
+
+int RunPage(qicule* head, const std::function<void(robot::Robot&, HWND)>& act, int showBack = 0,
+            const char* help = "", const char* title = "Sample Setup")
+{
+    return robot::RunWithRobot([&] { return qidlgct(nullptr, head, title, help, showBack, 0, 0); },
+                               [&](robot::Robot& r) {
+                                   HWND page = r.WaitDialog();
+                                   if (!page) return r.Fail("the custom page did not open");
+                                   act(r, page);
+                                   if (!r.WaitGone(page)) r.Fail("the custom page did not end");
+                               });
+}
+
+TEST_F(CustomPage, ClicksSwitchTheDependentsAndOkWritesEveryRecord)
+{
+    ComponentPage p;
+    const int status = RunPage(p.head, [&](robot::Robot& r, HWND page) {
+        auto state = [&](int id) { return r.Read(page, id); };
+        r.Check(state(22 - 20 + 1003).enabled, "the shortcut starts enabled");
+        r.Check(state(20).visible && state(20).enabled, "the folder starts shown");
+        r.Check(state(30).visible, "Typical's note starts shown");
+        r.Check(!state(31).enabled, "the language list starts disabled");
+        r.Check(r.Text(r.Item(page, 50)) == "12012 KB required", "the total starts at the checked parts");
+
+        r.Click(page, 1 + 1003);  // Program files off
+        r.Check(!state(2 + 1003).enabled, "the shortcut is disabled with the program");
+        r.Check(state(20).visible && !state(20).enabled, "the folder follows its disabled owner");
+        r.WaitText(r.Item(page, 50), "12 KB required");
+
+        r.Click(page, 11 + 1003);  // Custom
+        r.Check(!state(30).visible, "Typical's note goes");
+        r.Check(state(31).enabled, "the language list opens");
+        r.WaitText(r.Item(page, 50), "3012 KB required");
+        r.SelectItem(page, 31, 1);
+
+        r.Click(page, 1 + 1003);  // Program files on again
+        r.Check(state(2 + 1003).enabled && state(20).enabled, "the shortcut and folder come back");
+        r.Click(page, 2 + 1003);  // shortcut off: its folder hides
+        r.Check(!state(20).visible, "the folder hides with its unchecked owner");
+
+        r.ReplaceText(r.Item(page, 21), "D:\\Apps\\Sample");
+        r.Click(page, IDOK);
+    });
+    EXPECT_EQ(status, DLG_OK);
+    EXPECT_EQ(p.program->checkBox.checked, 1);
+    EXPECT_EQ(p.shortcut->checkBox.checked, 0);
+    EXPECT_STREQ(p.folder->edit.text, "Sample");
+    EXPECT_EQ(p.typical->radioButton.checked, 0);
+    EXPECT_EQ(p.customised->radioButton.checked, 1);
+    EXPECT_STREQ(p.name->edit.text, "D:\\Apps\\Sample");
+    EXPECT_STREQ(p.combo->comboBox.text, "English");
+    EXPECT_EQ(p.required->totals.value, 15000);
+    ASSERT_EQ(p.languages->listBox.selCount, 1);
+    ASSERT_EQ(p.languages->listBox.allocated, 1);
+    EXPECT_STREQ(p.languages->listBox.selected[0], "German");
+    qidlgfm(p.languages->listBox.selected[0]);
+    qidlgfm(p.languages->listBox.selected);
+}
+
+TEST_F(CustomPage, CancelEscapeAndTheCloseBoxWriteNothingAndBackReturnsBack)
+{
+    const struct {
+        const char* how;
+        int expected;
+        std::function<void(robot::Robot&, HWND)> end;
+    } cases[] = {
+        {"Cancel", DLG_CANCEL, [](robot::Robot& r, HWND page) { r.Click(page, IDCANCEL); }},
+        {"Escape", DLG_CANCEL, [](robot::Robot& r, HWND) { r.PressEscape(); }},
+        {"close box", DLG_CANCEL, [](robot::Robot& r, HWND page) { r.CloseBox(page); }},
+        {"Back", DLG_BACK, [](robot::Robot& r, HWND page) { r.Click(page, IDC_BACK_BUTTON); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ComponentPage p;
+        const int status = RunPage(
+            p.head,
+            [&](robot::Robot& r, HWND page) {
+                r.Click(page, 1 + 1003);
+                r.Click(page, 11 + 1003);
+                r.ReplaceText(r.Item(page, 21), "changed");
+                c.end(r, page);
+            },
+            1);
+        EXPECT_EQ(status, c.expected);
+        EXPECT_EQ(p.program->checkBox.checked, 1);
+        EXPECT_EQ(p.typical->radioButton.checked, 1);
+        EXPECT_EQ(p.customised->radioButton.checked, 0);
+        EXPECT_STREQ(p.name->edit.text, "C:\\Program Files\\Sample");
+        EXPECT_EQ(p.required->totals.value, 0);
+        EXPECT_EQ(p.languages->listBox.allocated, 0);
+    }
+}
+
+TEST_F(CustomPage, EmptyTreeOnlyTheButtonRowAndTheTitle)
+{
+    const int status = RunPage(nullptr, [](robot::Robot& r, HWND page) {
+        char title[64] = "";
+        ::GetWindowTextA(page, title, sizeof title);
+        r.Check(std::string(title) == "Sample Setup", "the title is the caller's");
+        r.Check(r.DefaultButton(page) == IDOK, "OK is the default button");
+        r.PressEnter();
+    });
+    EXPECT_EQ(status, DLG_OK);
+}
+
+TEST_F(CustomPage, MissingTemplateIsPassedBack)
+{
+    FreeDerozarRes();
+    EXPECT_EQ(qidlgct(nullptr, nullptr, "", "", 0, 0, 0), -1);
+    ASSERT_EQ(LoadDerozarRes(Code("us")), 0);
+}
+
+// The current directory, restored by the browse button's guard.
+std::string CurrentDirectory()
+{
+    char folder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, folder);
+    return folder;
+}
+
+std::string TempFolder()
+{
+    char folder[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, folder);
+    std::string path = folder;
+    if (!path.empty() && path.back() == '\\') path.pop_back();
+    return path;
+}
+
+TEST_F(CustomPage, FileBrowseFillsItsFieldAndKeepsTheCurrentDirectory)
+{
+    const std::string chosen = TempFolder() + "\\qi_custom_pick.txt";
+    HANDLE file = ::CreateFileA(chosen.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ::CloseHandle(file);
+    const std::string before = CurrentDirectory();
+    ::SetCurrentDirectoryA("C:\\");
+    ComponentPage p;
+    const int status = RunPage(p.head, [&](robot::Robot& r, HWND page) {
+        r.Click(page, 5000);
+        HWND files = r.WaitDialog(5000, {page});
+        if (!files) return r.Fail("the file dialog did not open");
+        r.Check(r.Text(r.Item(files, 1152)) == "C:\\Program Files\\Sample", "the field's text is the file name");
+        r.ReplaceText(r.Item(files, 1152), chosen);
+        r.Click(files, IDOK);
+        r.WaitGone(files);
+        r.WaitText(r.Item(page, 21), chosen);
+        r.Click(page, IDOK);
+    });
+    EXPECT_EQ(status, DLG_OK);
+    EXPECT_STREQ(p.name->edit.text, chosen.c_str());
+    EXPECT_EQ(CurrentDirectory(), "C:\\");
+    ::SetCurrentDirectoryA(before.c_str());
+    ::DeleteFileA(chosen.c_str());
+}
+
+TEST_F(CustomPage, BrowseButtonTakesTheFocusByKeyboardAndACancelledChoiceChangesNothing)
+{
+    Tree t;
+    qicu& folder = t.Edit(5, "C:\\Program Files\\Sample");
+    folder.edit.browse = 1;
+    folder.edit.browseKind = 1;
+    const int status = RunPage(t.Chain({&folder}), [&](robot::Robot& r, HWND page) {
+        r.WaitFor([&] { return r.FocusId() == 5; }, 2000);
+        r.PressKey(VK_TAB);
+        if (!r.WaitFor([&] { return r.FocusId() == 5000; }, 2000)) return r.Fail("Tab did not reach the browse button");
+        r.PressKey(VK_SPACE);
+        HWND files = r.WaitDialog(5000, {page});
+        if (!files) return r.Fail("Space on the browse button did not open the file dialog");
+        r.Click(files, IDCANCEL);
+        r.WaitGone(files);
+        r.Check(r.Text(r.Item(page, 5)) == "C:\\Program Files\\Sample", "a cancelled choice leaves the field");
+        r.Click(page, IDOK);
+    });
+    EXPECT_EQ(status, DLG_OK);
+    EXPECT_STREQ(folder.edit.text, "C:\\Program Files\\Sample");
+}
+
+TEST_F(CustomPage, DirectoryBrowseFillsItsFieldWithTheFolderAlone)
+{
+    // The field starts with a separator at its end; the picker's answer is a
+    // file name inside the folder, and only the folder comes back.
+    const std::string folderPath = TempFolder();
+    const std::string start = folderPath + "\\";
+    Tree t;
+    qicu& folder = t.Edit(5, start.c_str(), 0, 0, 300, 21);
+    folder.edit.browse = 1;
+    std::string shown;
+    const int status = RunPage(t.Chain({&folder}), [&](robot::Robot& r, HWND page) {
+        r.Click(page, 5000);
+        HWND picker = r.WaitDialog(5000, {page});
+        if (!picker) return r.Fail("the directory picker did not open");
+        r.Check(!::IsWindowEnabled(page), "the picker is modal over the page");
+        r.Click(picker, IDOK);
+        r.WaitGone(picker);
+        r.WaitFor([&] { return r.Text(r.Item(page, 5)) != start; }, 2000);
+        shown = r.Text(r.Item(page, 5));
+        r.Click(page, IDOK);
+    });
+    EXPECT_EQ(status, DLG_OK);
+    EXPECT_EQ(CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, shown.c_str(), -1, folderPath.c_str(), -1),
+              CSTR_EQUAL)
+        << shown;
+    EXPECT_STREQ(folder.edit.text, shown.c_str());
+}
+
+TEST_F(CustomPage, HelpOpensTheViewerOverThePage)
+{
+    ComponentPage p;
+    const int status = RunPage(
+        p.head,
+        [&](robot::Robot& r, HWND page) {
+            r.Click(page, IDC_HELP_BUTTON);
+            HWND viewer = r.WaitDialog(5000, {page});
+            if (!viewer) return r.Fail("the help viewer did not open");
+            r.CloseBox(viewer);
+            if (!r.WaitGone(viewer)) return;
+            r.Check(::IsWindow(page) && ::IsWindowVisible(page), "the page stays open");
+            r.Click(page, IDCANCEL);
+        },
+        0, "Choose the parts of the program you need.");
+    EXPECT_EQ(status, DLG_CANCEL);
 }
 
 } // namespace
