@@ -27,6 +27,12 @@ const char* const kEntryPoints[] = {
     // Questions and messages
     "qidlgyn",
     "qidlgcf",
+    "qidlgin",
+    "qidlger",
+    "qidlgnf",
+    "qidlgtx",
+    "qidlgpw",
+    "qidlgrt",
 
     // Selections
     "qidlgss",
@@ -52,6 +58,10 @@ const char* const kClasses[] = {
     // Questions and messages
     "CConfirmationDialog",
     "CYesNoDialog",
+    "CInformationDialog",
+    "CTextDialog",
+    "CPasswordDialog",
+    "CRetryDialog",
 
     // Selections
     "CSingleSelectionDialog",
