@@ -182,6 +182,12 @@ BOOL CCustomDialog::OnInitDialog()
     const RECT pictureRect = picture ? picture.GetWindowRect() : RECT{0, 0, 0, 0};
     m_nLeft = custom::LeftOrigin(pictureRect.right - pictureRect.left);
 
+    // An object that runs a second time starts again from nothing.
+    m_nWidth = 0;
+    m_nHeight = 0;
+    m_Behavior = {};
+    m_bGroupRegistered = false;
+    m_nLastGroupFirstId = 0;
     CountControls();
     CreateControls();
     ParseControls();
@@ -213,31 +219,36 @@ void CCustomDialog::CountControls() { custom::CountRecords(m_pControls, m_nCount
 void CCustomDialog::CreateControls()
 {
     auto count = [&](int kind) { return static_cast<size_t>(m_nCount[kind]); };
-    m_pBrowseButtons.resize(count(0));
+    // Every table starts empty, also when the object runs a second time.
+    auto fresh = [](auto& table, size_t n) {
+        table.clear();
+        table.resize(n);
+    };
+    fresh(m_pBrowseButtons, count(0));
     for (auto& button : m_pBrowseButtons) button.reset(new CBitmapButton);
-    m_pBrowseInfo.resize(count(0));
-    m_pStatics.resize(count(CU_STATIC));
-    m_pStaticFonts.resize(count(CU_STATIC));
-    m_pBitmaps.resize(count(CU_PICTURE));
-    m_pPalettes.resize(count(CU_PICTURE));
-    m_pPictureRects.resize(count(CU_PICTURE));
-    m_pEdits.resize(count(CU_EDIT));
-    m_pCheckBoxes.resize(count(CU_CHECKBOX));
-    m_pRadioButtons.resize(count(CU_RADIOBUTTON));
-    m_pChildren[CheckBoxBehavior].resize(count(CU_CHECKBOX));
-    m_pChildren[RadioButtonBehavior].resize(count(CU_RADIOBUTTON));
-    m_pChildren[RadioGroupBehavior].resize(count(CU_RADIOGROUP));
-    m_applying[CheckBoxBehavior].assign(count(CU_CHECKBOX), 0);
-    m_applying[RadioButtonBehavior].assign(count(CU_RADIOBUTTON), 0);
-    m_applying[RadioGroupBehavior].assign(count(CU_RADIOGROUP), 0);
-    m_pRadioGroups.resize(count(CU_RADIOGROUP));
-    m_pComboBoxes.resize(count(CU_COMBOBOX));
-    m_pListBoxes.resize(count(CU_LISTBOX));
-    m_pTotalStatics.resize(count(CU_TOTALS));
-    m_pTotalGroups.resize(count(CU_TOTALS));
-    m_pAlternateStatics.resize(count(CU_ALTERNATES));
-    m_pAlternateGroups.resize(count(CU_ALTERNATES));
-    for (int kind = 0; kind < custom::kKindCount; ++kind) m_windowIds[kind].assign(count(kind), 0);
+    fresh(m_pBrowseInfo, count(0));
+    fresh(m_pStatics, count(CU_STATIC));
+    fresh(m_pStaticFonts, count(CU_STATIC));
+    fresh(m_pBitmaps, count(CU_PICTURE));
+    fresh(m_pPalettes, count(CU_PICTURE));
+    fresh(m_pPictureRects, count(CU_PICTURE));
+    fresh(m_pEdits, count(CU_EDIT));
+    fresh(m_pCheckBoxes, count(CU_CHECKBOX));
+    fresh(m_pRadioButtons, count(CU_RADIOBUTTON));
+    fresh(m_pChildren[CheckBoxBehavior], count(CU_CHECKBOX));
+    fresh(m_pChildren[RadioButtonBehavior], count(CU_RADIOBUTTON));
+    fresh(m_pChildren[RadioGroupBehavior], count(CU_RADIOGROUP));
+    fresh(m_applying[CheckBoxBehavior], count(CU_CHECKBOX));
+    fresh(m_applying[RadioButtonBehavior], count(CU_RADIOBUTTON));
+    fresh(m_applying[RadioGroupBehavior], count(CU_RADIOGROUP));
+    fresh(m_pRadioGroups, count(CU_RADIOGROUP));
+    fresh(m_pComboBoxes, count(CU_COMBOBOX));
+    fresh(m_pListBoxes, count(CU_LISTBOX));
+    fresh(m_pTotalStatics, count(CU_TOTALS));
+    fresh(m_pTotalGroups, count(CU_TOTALS));
+    fresh(m_pAlternateStatics, count(CU_ALTERNATES));
+    fresh(m_pAlternateGroups, count(CU_ALTERNATES));
+    for (int kind = 0; kind < custom::kKindCount; ++kind) fresh(m_windowIds[kind], count(kind));
 }
 
 void CCustomDialog::ParseControls()

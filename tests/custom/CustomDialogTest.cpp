@@ -1017,6 +1017,31 @@ TEST_F(CustomPage, CancelEscapeAndTheCloseBoxWriteNothingAndBackReturnsBack)
     }
 }
 
+TEST_F(CustomPage, AnObjectRunTwiceBuildsThePageAfresh)
+{
+    ComponentPage p;
+    CCustomDialog dialog(nullptr);
+    dialog.m_pControls = p.head;
+    RECT first = {}, second = {};
+    for (RECT* size : {&first, &second}) {
+        const int end = robot::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
+                                            [&](robot::Robot& r) {
+                                                HWND page = r.WaitDialog();
+                                                if (!page) return r.Fail("the page did not open");
+                                                *size = r.WindowRectOf(page);
+                                                r.Click(page, 1 + 1003);
+                                                r.Click(page, IDOK);
+                                                r.WaitGone(page);
+                                            });
+        EXPECT_EQ(end, IDOK);
+        EXPECT_EQ(dialog.m_pChildren[CCustomDialog::CheckBoxBehavior][0].size(), 1u);
+    }
+    EXPECT_EQ(Width(first), Width(second));
+    EXPECT_EQ(Height(first), Height(second));
+    // Clicked off in the first run, on again in the second.
+    EXPECT_EQ(p.program->checkBox.checked, 1);
+}
+
 TEST_F(CustomPage, EmptyTreeOnlyTheButtonRowAndTheTitle)
 {
     const int status = RunPage(nullptr, [](robot::Robot& r, HWND page) {
