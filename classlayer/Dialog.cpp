@@ -150,6 +150,9 @@ void CDialog::OnHandlerFault()
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A handler may destroy a window whose object deletes itself, so the
+    // object is not touched once the handler has run.
+    const HWND window = m_hWnd;
     LRESULT result = 0;
     if (!DispatchMessageMap(message, wParam, lParam, result)) {
         // Owner-drawn bitmap buttons paint themselves.
@@ -157,6 +160,6 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return DefaultMessage(message, wParam, lParam);
     }
     if (AnswersDirectly(message)) return static_cast<INT_PTR>(result);
-    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+    ::SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
     return TRUE;
 }

@@ -23,6 +23,13 @@ const char* const kEntryPoints[] = {
     "?FreeDerozarRes@@YAXXZ",
 
     // Desktop services
+    "qidlgbk",
+    "qidlgwc",
+    "qidlgwcd",
+    "qidlgwwd",
+    "qidlgwht",
+    "qidlgwnc",
+    "qidlgdz",
 
     // Questions and messages
     "qidlgyn",
@@ -52,6 +59,15 @@ const char* const kEntryPoints[] = {
     "qidlggr",
 
     // Progress
+    "qidlgps",
+    "qidlgph",
+    "qidlgpd",
+    "qidlgac",
+    "qidlgprf",
+    "qidlgpss",
+    "qidlgpsr",
+    "qidlgpsf",
+    "qidlgpse",
 };
 
 const char* const kClasses[] = {
