@@ -47,6 +47,7 @@ const char* const kEntryPoints[] = {
     "qidlgvl",
 
     // Custom pages
+    "qidlgct",
 
     // Locations and files
     "qidlgfs",
@@ -83,6 +84,7 @@ const char* const kClasses[] = {
     "CMultipleSelectionDialog",
 
     // Custom pages
+    "CCustomDialog",
 
     // Locations and files
 
