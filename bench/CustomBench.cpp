@@ -327,12 +327,6 @@ INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     return FALSE;
 }
 
-int Arg(int argc, char** argv, const char* name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
-    return fallback;
-}
 
 // Clicks a button of a shown modeless page and runs what the click queued
 // (painting included).
@@ -350,8 +344,8 @@ void ClickAndSettle(HWND button)
 
 int main(int argc, char** argv)
 {
-    const int pairs = Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each page makes ~190 windows
-    const int cycles = Arg(argc, argv, "--cycles", 2000) / 20 + 5;
+    const int pairs = bench::Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each page makes ~190 windows
+    const int cycles = bench::Arg(argc, argv, "--cycles", 2000) / 20 + 5;
     if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
         std::printf("cannot load qidrsus.dll\n");
         return 1;

@@ -95,12 +95,6 @@ INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     return FALSE;
 }
 
-int Arg(int argc, char** argv, const char* name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (strcmp(argv[i], name) == 0) return atoi(argv[i + 1]);
-    return fallback;
-}
 
 std::vector<std::string> ItemTexts(int count)
 {
@@ -126,7 +120,7 @@ int main(int argc, char** argv)
 {
     // 65,535 lines take a few hundred milliseconds a dialog: the default
     // keeps the run to about a minute.
-    const int pairs = Arg(argc, argv, "--pairs", 30);
+    const int pairs = bench::Arg(argc, argv, "--pairs", 30);
     if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
         std::printf("cannot load qidrsus.dll\n");
         return 1;
