@@ -9,7 +9,9 @@ HWND CDataExchange::PrepareControl(int id)
 
 void DDX_Control(CDataExchange& dx, int id, CWnd& control)
 {
-    if (control.m_hWnd) return;  // bound once, on the first exchange
+    // Bound once per window, on its first exchange; a dialog object run
+    // again binds to the new window's controls.
+    if (control.m_hWnd && ::GetParent(control.m_hWnd) == dx.m_dialog.m_hWnd) return;
     control.m_hWnd = dx.PrepareControl(id);
 }
 

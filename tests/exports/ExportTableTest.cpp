@@ -23,10 +23,23 @@ const char* const kEntryPoints[] = {
     "?FreeDerozarRes@@YAXXZ",
 
     // Desktop services
+    "qidlgbk",
+    "qidlgwc",
+    "qidlgwcd",
+    "qidlgwwd",
+    "qidlgwht",
+    "qidlgwnc",
+    "qidlgdz",
 
     // Questions and messages
     "qidlgyn",
     "qidlgcf",
+    "qidlgin",
+    "qidlger",
+    "qidlgnf",
+    "qidlgtx",
+    "qidlgpw",
+    "qidlgrt",
 
     // Selections
     "qidlgss",
@@ -34,6 +47,7 @@ const char* const kEntryPoints[] = {
     "qidlgvl",
 
     // Custom pages
+    "qidlgct",
 
     // Locations and files
     "qidlgfs",
@@ -45,18 +59,32 @@ const char* const kEntryPoints[] = {
     "qidlggr",
 
     // Progress
+    "qidlgps",
+    "qidlgph",
+    "qidlgpd",
+    "qidlgac",
+    "qidlgprf",
+    "qidlgpss",
+    "qidlgpsr",
+    "qidlgpsf",
+    "qidlgpse",
 };
 
 const char* const kClasses[] = {
     // Questions and messages
     "CConfirmationDialog",
     "CYesNoDialog",
+    "CInformationDialog",
+    "CTextDialog",
+    "CPasswordDialog",
+    "CRetryDialog",
 
     // Selections
     "CSingleSelectionDialog",
     "CMultipleSelectionDialog",
 
     // Custom pages
+    "CCustomDialog",
 
     // Locations and files
 
