@@ -143,6 +143,7 @@ void WindowCapture::Watch()
     }
     m_outcome.appeared = true;
     WaitPainted(window);
+    ReadMakeUp(window);
     if (m_outcome.shot.pixels.empty()) m_outcome.problem = "the window could not be captured";
     ::SetEvent(m_captureDone);
     if (m_page.modeless) {
@@ -187,6 +188,21 @@ void WindowCapture::WaitPainted(HWND window)
         if (settled || ::GetTickCount() - start > kPaintLimitMs) break;
     }
     m_outcome.shot = std::move(previous);
+}
+
+void WindowCapture::ReadMakeUp(HWND window)
+{
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[64] = L"";
+        ::GetClassNameW(child, className, sizeof className / sizeof className[0]);
+        m_outcome.controls.push_back({::GetDlgCtrlID(child), ClassOfName(className)});
+    }
+    wchar_t caption[512] = L"";
+    // The UI thread answers: it runs the dialog's message loop.
+    DWORD_PTR copied = 0;
+    if (::SendMessageTimeoutW(window, WM_GETTEXT, sizeof caption / sizeof caption[0], reinterpret_cast<LPARAM>(caption),
+                              SMTO_NORMAL, kPaintLimitMs, &copied))
+        m_outcome.caption = caption;
 }
 
 bool WindowCapture::WaitGone(HWND window, DWORD timeoutMs)

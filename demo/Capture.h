@@ -2,6 +2,7 @@
 // thread, waits until it is painted, copies it off the screen and closes it.
 #pragma once
 #include "demo/Gallery.h"
+#include "demo/TemplateMatch.h"
 #include <windows.h>
 #include <atomic>
 #include <string>
@@ -20,6 +21,10 @@ struct CaptureOutcome {
     bool appeared = false;
     std::string problem;  // empty when the window appeared, was captured and went away
     Screenshot shot;
+    // What the window was made of when it was captured: its controls'
+    // identifiers and classes, and its caption.
+    std::vector<ShapeControl> controls;
+    std::wstring caption;
 };
 
 class WindowCapture {
@@ -41,6 +46,7 @@ private:
     void Watch();
     HWND WaitNewWindow();
     void WaitPainted(HWND window);
+    void ReadMakeUp(HWND window);
     void Close(HWND window);
     bool WaitGone(HWND window, DWORD timeoutMs);
 

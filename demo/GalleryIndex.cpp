@@ -55,10 +55,44 @@ std::string IndexPage(const std::vector<IndexEntry>& entries)
         if (!entry.image.empty())
             html += "<img src=\"" + HtmlEscape(entry.image) + "\" alt=\"" + HtmlEscape(entry.name) + "\">\n";
         html += "<figcaption><strong>" + HtmlEscape(entry.name) + "</strong><br>\n" + HtmlEscape(entry.description);
+        if (!entry.templates.empty())
+            html += "<br>\n<span class=\"outcome\">Template " + HtmlEscape(TemplateList(entry)) + "</span>";
         if (!entry.outcome.empty())
             html += "<br>\n<span class=\"outcome\">Closed by the gallery: " + HtmlEscape(entry.outcome) + "</span>";
         if (!entry.problem.empty()) html += "<br>\n<span class=\"problem\">" + HtmlEscape(entry.problem) + "</span>";
         html += "</figcaption>\n</figure>\n";
     }
     return html + "</body>\n</html>\n";
+}
+
+std::string TemplateList(const IndexEntry& entry)
+{
+    std::string list;
+    for (int id : entry.templates) list += (list.empty() ? "" : " ") + std::to_string(id);
+    return list;
+}
+
+namespace {
+
+std::string Field(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return out;
+}
+
+} // namespace
+
+std::string PageList(const std::vector<IndexEntry>& entries)
+{
+    std::string list;
+    int number = 0;
+    for (const IndexEntry& entry : entries) {
+        ++number;
+        list += std::to_string(number) + "\t" + Field(entry.name) + "\t" + Field(entry.description) + "\t" +
+                Field(entry.image) + "\t" +
+                TemplateList(entry) + "\t" + Field(entry.outcome) + "\t" + Field(entry.problem) + "\n";
+    }
+    return list;
 }

@@ -9,6 +9,7 @@ struct IndexEntry {
     std::string image;    // file name inside the gallery folder; empty when there is none
     std::string outcome;  // what the run function reported
     std::string problem;  // empty when the page went well
+    std::vector<int> templates;  // the resource templates the window was made from, when known
 };
 
 // "03-yes-no-question-with-help.png" for page 3 of that name.
@@ -17,3 +18,10 @@ std::string ImageFileName(int number, const std::string& pageName);
 std::string HtmlEscape(const std::string& text);
 // The whole index.html of `entries`.
 std::string IndexPage(const std::vector<IndexEntry>& entries);
+// "157", "161 144": the entry's templates, blank-separated.
+std::string TemplateList(const IndexEntry& entry);
+// pages.tsv: one line per entry with its number, name, description, image,
+// templates,
+// outcome and problem, tab-separated (tabs and line breaks in the texts
+// become blanks), for the index that puts several languages side by side.
+std::string PageList(const std::vector<IndexEntry>& entries);

@@ -1,19 +1,22 @@
-// qidemo.exe: a sample engine. It loads the English resource library, makes
-// a context and puts the gallery's dialogs to the user, or, with
-// --gallery DIR, opens each in turn and saves a screenshot of it into DIR
-// with DIR\index.html.
+// qidemo.exe: a sample engine. It loads a resource library (the English one
+// unless --language names another code), makes a context and puts the
+// gallery's dialogs to the user, or, with --gallery DIR, opens each in turn
+// and saves a screenshot of it into DIR with DIR\index.html and
+// DIR\pages.tsv.
 #include "classlayer/Thread.h"
 #include "demo/Capture.h"
 #include "demo/Gallery.h"
 #include "demo/GalleryIndex.h"
 #include "demo/MainWindow.h"
 #include "demo/Png.h"
+#include "demo/TemplateMatch.h"
 #include "qidlg.h"
 #include <objbase.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -65,9 +68,9 @@ class CDemoApp : public CWinApp {
 public:
     ~CDemoApp() override;
 
-    // Loads the resource library and makes the main window and the context;
-    // the reason when one of them fails, else empty.
-    std::string InitInstance(HINSTANCE instance);
+    // Loads the resource library of `language` and makes the main window
+    // and the context; the reason when one of them fails, else empty.
+    std::string InitInstance(HINSTANCE instance, const std::string& language);
     // Shows the main window and runs its message loop.
     int RunInteractive();
     // Opens every page in turn and saves its screenshot into `folder`.
@@ -79,6 +82,7 @@ private:
     CWnd m_mainWnd;
     void* m_context = nullptr;
     bool m_resourcesLoaded = false;
+    std::string m_libraryName;
 };
 
 CDemoApp::~CDemoApp()
@@ -89,10 +93,11 @@ CDemoApp::~CDemoApp()
     if (m_resourcesLoaded) FreeDerozarRes();
 }
 
-std::string CDemoApp::InitInstance(HINSTANCE instance)
+std::string CDemoApp::InitInstance(HINSTANCE instance, const std::string& language)
 {
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0)
-        return "qidrsus.dll was found neither beside qidemo.exe nor beside DEROZAR.dll.";
+    m_libraryName = "qidrs" + language + ".dll";
+    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(language.c_str()))) != 0)
+        return m_libraryName + " was found neither beside qidemo.exe nor beside DEROZAR.dll.";
     m_resourcesLoaded = true;
     m_mainWnd.m_hWnd = CreateMainWindow(instance, &m_context);
     if (!m_mainWnd.m_hWnd) return "The main window could not be created.";
@@ -132,12 +137,13 @@ int CDemoApp::RunGallery(const std::string& folder)
     KernelHandle captureDone(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
     SetCaptureDoneEvent(captureDone.get());
 
+    const std::vector<TemplateShape> shapes = TemplateShapes(::GetModuleHandleA(m_libraryName.c_str()));
     std::vector<IndexEntry> entries;
     int failures = 0;
     int number = 0;
     for (const GalleryPage* page : GalleryPages()) {
         ++number;  // a page's file keeps its name when an earlier page fails
-        IndexEntry entry{page->name, page->description, "", "", ""};
+        IndexEntry entry{page->name, page->description, "", "", "", {}};
         CaptureOutcome seen;
         {
             WindowCapture capture(*page, captureDone.get());
@@ -150,6 +156,7 @@ int CDemoApp::RunGallery(const std::string& folder)
         }
         DrainMessages();
         entry.problem = seen.problem;
+        if (seen.appeared) entry.templates = MatchTemplates(seen.controls, seen.caption, shapes);
         if (!seen.shot.pixels.empty()) {
             const std::string file = ImageFileName(number, page->name);
             std::string error;
@@ -165,9 +172,14 @@ int CDemoApp::RunGallery(const std::string& folder)
     }
     SetCaptureDoneEvent(nullptr);
 
-    if (!WriteTextFile(folder + "\\index.html", IndexPage(entries))) {
-        Say("qidemo: cannot write " + folder + "\\index.html");
-        return 2;
+    const std::pair<const char*, std::string> files[] = {{"index.html", IndexPage(entries)},
+                                                         {"pages.tsv", PageList(entries)}};
+    for (const auto& file : files) {
+        const std::string path = folder + "\\" + file.first;
+        if (!WriteTextFile(path, file.second)) {
+            Say("qidemo: cannot write " + path);
+            return 2;
+        }
     }
     Say(std::to_string(entries.size()) + " pages, " + std::to_string(failures) + " failed");
     return failures == 0 ? 0 : 1;
@@ -175,7 +187,7 @@ int CDemoApp::RunGallery(const std::string& folder)
 
 int Usage()
 {
-    Say("usage: qidemo.exe [--gallery DIR]");
+    Say("usage: qidemo.exe [--language CODE] [--gallery DIR]");
     return 2;
 }
 
@@ -184,14 +196,17 @@ int Usage()
 int main(int argc, char** argv)
 {
     std::string gallery;
+    std::string language = "us";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gallery") == 0 && i + 1 < argc)
             gallery = argv[++i];
+        else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
+            language = argv[++i];
         else
             return Usage();
     }
     CDemoApp app;
-    const std::string problem = app.InitInstance(::GetModuleHandleA(nullptr));
+    const std::string problem = app.InitInstance(::GetModuleHandleA(nullptr), language);
     if (!problem.empty()) {
         Say("qidemo: " + problem);
         if (gallery.empty()) AppMessageBox(nullptr, problem.c_str(), "Sample engine", MB_OK | MB_ICONEXCLAMATION);
