@@ -86,7 +86,8 @@ public:
     // A double click on line `index` of a list box.
     void DoubleClickItem(HWND dialog, int id, int index);
     // Waits until the UI thread has taken everything the robot posted so
-    // far, including what the handlers posted in turn.
+    // far, including what the handlers posted in turn, or until `dialog`
+    // (without one: every dialog of the UI thread) is gone.
     void Settle(HWND dialog = nullptr);
 
     // Closes every dialog of the UI thread (Cancel, then WM_CLOSE, then
