@@ -132,13 +132,34 @@ HWND Robot::Newest(const std::vector<HWND>& except) const
     return nullptr;
 }
 
+void Robot::Pause() const
+{
+    if (GetCurrentThreadId() != m_uiThread) {
+        Sleep(1);
+        return;
+    }
+    // On the UI thread itself nobody else runs its windows: be its loop.
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        if (root && IsDialogWindow(root) && IsDialogMessageA(root, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+}
+
 bool Robot::WaitFor(const std::function<bool()>& condition, DWORD timeoutMs)
 {
     const ULONGLONG start = GetTickCount64();
     for (;;) {
         if (condition()) return true;
         if (GetTickCount64() - start >= timeoutMs) return condition();
-        Sleep(1);
+        Pause();
     }
 }
 

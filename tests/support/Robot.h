@@ -25,6 +25,8 @@ struct Control {
 class Robot {
 public:
     // `uiThread`: the thread whose dialogs are driven (the test thread).
+    // A robot made on that thread itself (for modeless windows) runs the
+    // thread's messages while it waits.
     explicit Robot(DWORD uiThread);
     ~Robot();
     Robot(const Robot&) = delete;
@@ -105,6 +107,7 @@ public:
     bool CloseUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
 private:
+    void Pause() const;
     void Record(const std::string& message) const { m_failures.push_back(message); }
     bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer, const char* what) const;
     HWND Usable(HWND dialog, int id, const char* action);
