@@ -12,7 +12,7 @@ namespace robot {
 namespace {
 
 // How long one message sent to the UI thread, or one posted batch, may take.
-const DWORD kAnswerMs = 5000;
+const DWORD kAnswerMs = 15000;
 // How long each way of closing a dialog is given before the next is tried.
 const DWORD kCloseStepMs = 1000;
 

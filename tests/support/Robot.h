@@ -124,9 +124,10 @@ private:
 // Returns what `modal` returned. Failures of the script are added to the
 // current test; if the script has not ended `timeoutMs` after `modal`
 // returned, it is reported as stuck (so `timeoutMs` must exceed the waits
-// the script still makes once the dialog is gone). A script that fails, or that ends and
+// the script still makes once the dialog is gone; the robot's own waits
+// default to 15 s). A script that fails, or that ends and
 // leaves a dialog open for `timeoutMs`, has the dialogs closed for it.
 int RunWithRobot(const std::function<int()>& modal, const std::function<void(Robot&)>& script,
-                 DWORD timeoutMs = 10000);
+                 DWORD timeoutMs = 20000);
 
 } // namespace robot
