@@ -92,8 +92,9 @@ public:
     // (without one: every dialog of the UI thread) is gone.
     void Settle(HWND dialog = nullptr);
 
-    // Closes every dialog of the UI thread (Cancel, then WM_CLOSE, then
-    // EndDialog through a posted command) until none is left.
+    // Closes every dialog of the UI thread, newest first, until none is
+    // left: its Cancel button, then WM_CLOSE, then EndDialog and at last
+    // DestroyWindow, both run on the UI thread through a posted command.
     void CloseAll();
 
     // Failures recorded by the script (reported by RunWithRobot).
@@ -125,8 +126,8 @@ private:
 // current test; if the script has not ended `timeoutMs` after `modal`
 // returned, it is reported as stuck (so `timeoutMs` must exceed the waits
 // the script still makes once the dialog is gone; the robot's own waits
-// default to 15 s). A script that fails, or that ends and
-// leaves a dialog open for `timeoutMs`, has the dialogs closed for it.
+// default to 15 s). A script that fails, or that ends and leaves a dialog
+// open for `timeoutMs`, has the dialogs closed for it.
 int RunWithRobot(const std::function<int()>& modal, const std::function<void(Robot&)>& script,
                  DWORD timeoutMs = 20000);
 
