@@ -111,6 +111,15 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+// Where a text stands: a control of a template, a string put into one, or
+// a string put into a button that the dialog makes at run time.
+struct Place {
+    int templateId;
+    bool hasControl;
+    int controlId;
+    int stringId;
+};
+
 class Checker {
 public:
     Checker(HMODULE module, const CheckOptions& options) : m_module(module), m_options(options) {}
@@ -305,7 +314,7 @@ private:
         switch (ClassOf(item)) {
         case WindowClass::Static:
             if (!StaticShowsText(item.style) || StaticEllipsis(item.style)) return;
-            FitStatic(templateId, item.id, 0, text, font, item.style, width, height);
+            FitStatic({templateId, true, item.id, 0}, text, font, item.style, width, height);
             return;
         case WindowClass::Button: {
             const DWORD type = item.style & BS_TYPEMASK;
@@ -326,7 +335,7 @@ private:
             default: return;  // owner-drawn and user buttons draw no text of theirs
             }
             const bool wraps = (item.style & BS_MULTILINE) != 0;
-            FitLine(templateId, item.id, 0, text, font, wraps ? DT_WORDBREAK : DT_SINGLELINE, room, heightRoom);
+            FitLine({templateId, true, item.id, 0}, text, font, wraps ? DT_WORDBREAK : DT_SINGLELINE, room, heightRoom);
             return;
         }
         default: return;  // edits, lists and combo boxes hold what the user and the engine put in
@@ -334,18 +343,16 @@ private:
     }
 
     // A static: one that wraps may use its lines, any other one its width.
-    void FitStatic(int templateId, int controlId, int stringId, const std::wstring& text, HFONT font, DWORD style,
-                   int width, int height)
+    void FitStatic(const Place& place, const std::wstring& text, HFONT font, DWORD style, int width, int height)
     {
         const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
         if (StaticWraps(style, height, m_measurer.LineHeight(font)))
-            FitLine(templateId, controlId, stringId, text, font, DT_WORDBREAK | DT_EXPANDTABS | prefix, width, height);
+            FitLine(place, text, font, DT_WORDBREAK | DT_EXPANDTABS | prefix, width, height);
         else
-            FitLine(templateId, controlId, stringId, text, font, DT_EXPANDTABS | prefix, width, height);
+            FitLine(place, text, font, DT_EXPANDTABS | prefix, width, height);
     }
 
-    void FitLine(int templateId, int controlId, int stringId, const std::wstring& text, HFONT font, UINT flags,
-                 int room, int heightRoom)
+    void FitLine(const Place& place, const std::wstring& text, HFONT font, UINT flags, int room, int heightRoom)
     {
         const bool wraps = (flags & DT_WORDBREAK) != 0;
         const Extent needed = m_measurer.Measure(font, text, flags, wraps ? room : 0);
@@ -364,10 +371,10 @@ private:
         } else {
             return;
         }
-        Finding& finding = controlId || !stringId
-                               ? AddAtControl(FitSeverity(), problem, templateId, controlId, message)
-                               : AddInTemplate(FitSeverity(), problem, templateId, message);
-        finding.stringId = stringId;
+        Finding& finding = place.hasControl
+                               ? AddAtControl(FitSeverity(), problem, place.templateId, place.controlId, message)
+                               : AddInTemplate(FitSeverity(), problem, place.templateId, message);
+        finding.stringId = place.stringId;
     }
 
     // Strings: presence and formats.
@@ -414,19 +421,19 @@ private:
             const size_t before = m_findings.size();
             switch (placed.placement) {
             case Placement::Button:
-                FitLine(placed.templateId, 0, id, text, FontOf(window), DT_SINGLELINE,
+                FitLine({placed.templateId, false, 0, id}, text, FontOf(window), DT_SINGLELINE,
                         PushButtonTextRoom(placed.width), PushButtonTextHeight(placed.height));
                 break;
             case Placement::Static: {
                 const RECT client = ClientRect(control);
-                FitStatic(placed.templateId, placed.controlId, id, text, FontOf(control),
+                FitStatic({placed.templateId, true, placed.controlId, id}, text, FontOf(control),
                           static_cast<DWORD>(::GetWindowLongW(control, GWL_STYLE)), client.right, client.bottom);
                 break;
             }
             case Placement::ListItem: {
                 const RECT client = ClientRect(control);
                 const bool scrolls = (::GetWindowLongW(control, GWL_STYLE) & WS_VSCROLL) != 0;
-                FitLine(placed.templateId, placed.controlId, id, text, FontOf(control), DT_SINGLELINE | DT_NOPREFIX,
+                FitLine({placed.templateId, true, placed.controlId, id}, text, FontOf(control), DT_SINGLELINE | DT_NOPREFIX,
                         ListItemTextRoom(client.right, scrolls, ::GetSystemMetrics(SM_CXVSCROLL)), client.bottom);
                 break;
             }
