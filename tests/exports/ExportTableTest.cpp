@@ -27,14 +27,25 @@ const char* const kEntryPoints[] = {
     // Questions and messages
     "qidlgyn",
     "qidlgcf",
+    "qidlgin",
+    "qidlger",
+    "qidlgnf",
+    "qidlgtx",
+    "qidlgpw",
+    "qidlgrt",
 
     // Selections
+    "qidlgss",
+    "qidlgms",
+    "qidlgvl",
 
     // Custom pages
 
     // Locations and files
+    "qidlgfs",
 
     // Help and about
+    "?DoHelpModal@@YAHPAXPAE10@Z",
 
     // Pictures
     "qidlggr",
@@ -46,14 +57,22 @@ const char* const kClasses[] = {
     // Questions and messages
     "CConfirmationDialog",
     "CYesNoDialog",
+    "CInformationDialog",
+    "CTextDialog",
+    "CPasswordDialog",
+    "CRetryDialog",
 
     // Selections
+    "CSingleSelectionDialog",
+    "CMultipleSelectionDialog",
 
     // Custom pages
 
     // Locations and files
 
     // Help and about
+    "CHelpDialog",
+    "CInstallAbout",
 
     // Pictures
     "CDib",
