@@ -59,6 +59,7 @@ struct Raw {
     const Page* page = nullptr;
     HMODULE resources = nullptr;
     HFONT bold = nullptr;
+    HBITMAP side = nullptr;  // the template's picture, which its static never frees
     std::vector<HWND> fields;
     std::vector<HBITMAP> bitmaps;  // four per browse button
     HWND description = nullptr;
@@ -85,6 +86,8 @@ void InitRaw(HWND dialog, Raw& raw)
     GetWindowRect(GetDlgItem(dialog, IDC_MULTITEXT_PICTURE), &picture);
     MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&picture), 2);
     const int p = picture.right, c = 200;
+    raw.side = reinterpret_cast<HBITMAP>(
+        SendMessageA(GetDlgItem(dialog, IDC_MULTITEXT_PICTURE), STM_GETIMAGE, IMAGE_BITMAP, 0));
     HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
     LOGFONTA description = {};
     GetObjectA(font, sizeof description, &description);
@@ -268,6 +271,7 @@ int main(int argc, char** argv)
                                             reinterpret_cast<LPARAM>(&state));
         if (end != IDOK || state.values.size() != kFields || state.values[0] != "value 0") ++failures;
         if (state.bold) DeleteObject(state.bold);
+        if (state.side) DeleteObject(state.side);
         for (HBITMAP bitmap : state.bitmaps)
             if (bitmap) DeleteObject(bitmap);
     };

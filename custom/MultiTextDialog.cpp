@@ -89,6 +89,16 @@ void CMultiTextDialog::ClearSecrets()
             m_pValues[i].SecureEmpty();
 }
 
+void CMultiTextDialog::AdoptSidePicture(HWND picture)
+{
+    if ((::GetWindowLongA(picture, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) return;
+    const LRESULT image = ::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0);
+    if (!image) return;
+    // Set by the page, the image is the page's to free on every platform.
+    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, image);
+    m_sidePicture.Reset(reinterpret_cast<HBITMAP>(image));
+}
+
 // Handlers
 
 void CMultiTextDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
@@ -143,7 +153,10 @@ BOOL CMultiTextDialog::OnInitDialog()
 
     // Taken before any field exists: field identifiers can repeat 1048.
     multitext::PageInput in;
-    if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) in.picture = ChildRect(picture).right;
+    if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) {
+        in.picture = ChildRect(picture).right;
+        AdoptSidePicture(picture.m_hWnd);
+    }
     m_nColumn = multitext::kColumn;
 
     const int shown = ShownCount();

@@ -52,6 +52,8 @@ protected:
     CWnd& FieldWindow(int i);
     // Wipes the page's copies of password texts.
     void ClearSecrets();
+    // Takes over the bitmap that the template's side picture loaded.
+    void AdoptSidePicture(HWND picture);
 
 public:
     int m_bShowBack;
@@ -81,6 +83,9 @@ public:
     static int m_nRowHeight;
 
 private:
+    // The side picture's bitmap: some platforms' static controls never free
+    // the image they load from a template, so the page frees it.
+    Bitmap m_sidePicture;
     // The description the line shows, so that focus moves between fields
     // with one description retitle nothing.
     CString m_strShownDescription;

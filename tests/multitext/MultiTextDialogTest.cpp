@@ -740,6 +740,36 @@ TEST_F(MultiText, LostCurrentDirectoryIsReportedAfterBrowsing)
     ReleaseArray(values, 1);
 }
 
+// How many more GDI objects the process can make: the owners' counter
+// cannot see what a control loads by itself.
+long GdiHeadroom()
+{
+    std::vector<HRGN> regions;
+    regions.reserve(70000);
+    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
+        regions.push_back(region);
+        if (regions.size() > 200000) break;
+    }
+    for (HRGN region : regions) DeleteObject(region);
+    return static_cast<long>(regions.size());
+}
+
+TEST_F(MultiText, OpeningAndClosingPagesLeavesNoGdiObjectBehind)
+{
+    Call call = ThreeFields();
+    call.fields.push_back(Edit("Data:", "", "C:\\", 0, 1));
+    auto page = [&] {
+        RunPage(call, nullptr, [](Robot& r, const Page& seen) {
+            r.Click(seen.dialog, IDOK);
+            r.WaitGone(seen.dialog);
+        });
+    };
+    page();
+    const long before = GdiHeadroom();
+    for (int i = 0; i < 5; ++i) page();
+    EXPECT_EQ(GdiHeadroom(), before);
+}
+
 // Degenerate templates
 
 // An overlay put in front of the English library for one case.
