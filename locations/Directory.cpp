@@ -21,7 +21,8 @@ CDirectory::CDirectory(int, const char*, const char*, unsigned long, const char*
     m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD);
     m_ofn.Flags &= ~static_cast<DWORD>(OFN_EXPLORER);
     SetInitialDir(initialDir);
-    if (title) SetTitle(title);
+    // An empty title keeps the template's, as everywhere else.
+    if (title && *title) SetTitle(title);
 }
 
 CDirectory::~CDirectory() = default;
@@ -30,7 +31,9 @@ const MessageMap* CDirectory::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_PAINT, &CDirectory::OnPaint),
-        OnCommand(LBN_DBLCLK, kPickerDirectoryList, &CDirectory::OnDblclklst2),
+        OnCommandRange(LBN_DBLCLK, kPickerDirectoryList, kPickerDirectoryList, &CDirectory::OnDblclklst2),
+        OnCommandRange(LBN_SELCHANGE, kPickerDirectoryList, kPickerDirectoryList, &CDirectory::OnSelchangelst2),
+        OnCommandRange(BN_CLICKED, IDOK, IDOK, &CDirectory::OnOKCommand),
         OnClicked(IDC_HELP_BUTTON, &CDirectory::OnHelp),
         OnClicked(IDC_BACK_BUTTON, &CDirectory::OnBack),
     };
@@ -48,7 +51,37 @@ LRESULT CDirectory::OnPaint(WPARAM, LPARAM)
     return 0;
 }
 
-void CDirectory::OnDblclklst2() { SendMessage(WM_COMMAND, IDOK); }
+BOOL CDirectory::OnDblclklst2(UINT)
+{
+    if (m_bOpening) return FALSE;
+    // A double-click accepts the folder the dialog is in, whatever line it
+    // hit.
+    m_bAccepting = true;
+    SendMessage(WM_COMMAND, IDOK);
+    m_bAccepting = false;
+    return TRUE;
+}
+
+BOOL CDirectory::OnSelchangelst2(UINT)
+{
+    m_bPicked = true;
+    return FALSE;
+}
+
+BOOL CDirectory::OnOKCommand(UINT)
+{
+    CWnd list = GetDlgItem(kPickerDirectoryList);
+    // Enter in the folder list on a line the user picked opens that folder,
+    // through the system dialog's own double-click handling; anything else
+    // accepts.
+    if (m_bAccepting || !m_bPicked || ::GetFocus() != list.m_hWnd || list.SendMessage(LB_GETCURSEL) < 0)
+        return FALSE;
+    m_bPicked = false;
+    m_bOpening = true;
+    SendMessage(WM_COMMAND, MAKEWPARAM(kPickerDirectoryList, LBN_DBLCLK), reinterpret_cast<LPARAM>(list.m_hWnd));
+    m_bOpening = false;
+    return TRUE;
+}
 
 void CDirectory::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
 

@@ -3,6 +3,10 @@
 // in, and the directory the user moves to is what comes back (cut the
 // full file name with CutBeforeFileName). Serves the directory chooser,
 // the home dialog and the browse buttons of the custom pages.
+//
+// The user moves with the drive list, or by picking a folder in the folder
+// list and pressing Enter; OK and a double-click accept the folder the
+// dialog is in.
 #pragma once
 #include "classlayer/FileDialog.h"
 #include "frame/Export.h"
@@ -23,9 +27,12 @@ public:
     const MessageMap* GetMessageMap() const override;
 
 protected:
-    // Handlers
+    // Handlers. Those returning BOOL hand the message on to the system
+    // dialog when they return FALSE.
     LRESULT OnPaint(WPARAM, LPARAM);
-    void OnDblclklst2();
+    BOOL OnDblclklst2(UINT id);
+    BOOL OnSelchangelst2(UINT id);
+    BOOL OnOKCommand(UINT id);
     void OnHelp();
     void OnBack();
 
@@ -39,6 +46,14 @@ public:
     int m_bHideCancel;
     int m_bShowBack;
     int m_bFirstPaint = 0;
+
+private:
+    // A folder line picked by the user since the list was last filled:
+    // Enter opens it.
+    bool m_bPicked = false;
+    // Set while a command is passed on to the system dialog.
+    bool m_bOpening = false;
+    bool m_bAccepting = false;
 };
 
 // Control identifiers of the system's older file dialogs, which template

@@ -33,6 +33,8 @@ const char* const kEntryPoints[] = {
     // Custom pages
 
     // Locations and files
+    "qidlgcd",
+    "qidlgdf",
 
     // Help and about
 
@@ -52,6 +54,8 @@ const char* const kClasses[] = {
     // Custom pages
 
     // Locations and files
+    "CDirectory",
+    "CDisplayFileDialog",
 
     // Help and about
 

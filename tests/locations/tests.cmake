@@ -1,0 +1,9 @@
+# The directory chooser and picker, the home dialog and the file viewer.
+qi_add_test(directory_test ${CMAKE_CURRENT_LIST_DIR}/DirectoryTest.cpp
+  ${CMAKE_SOURCE_DIR}/locations/PickedDirectory.cpp)
+qi_add_test(choose_directory_test ${CMAKE_CURRENT_LIST_DIR}/ChooseDirectoryDialogTest.cpp
+  ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp)
+qi_add_test(home_test ${CMAKE_CURRENT_LIST_DIR}/HomeDialogTest.cpp
+  ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp ${CMAKE_SOURCE_DIR}/locations/HomeRules.cpp)
+qi_add_test(display_file_test ${CMAKE_CURRENT_LIST_DIR}/DisplayFileDialogTest.cpp
+  ${CMAKE_SOURCE_DIR}/locations/FileText.cpp)
