@@ -3,6 +3,7 @@
 #include "classlayer/String.h"
 #include "classlayer/Dialog.h"
 #include "qidlg.h"
+#include "support/TestBench.h"
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,7 @@ TEST(Dialog, HandlerExceptionEndsTheDialogWithMinusOne)
     ThrowingDialog dialog;
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_EQ(StoppedExceptionCount(), before + 1);
+    testbench::AcceptStoppedExceptions();
     FreeDerozarRes();
 }
 

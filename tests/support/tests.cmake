@@ -1,0 +1,1 @@
+qi_add_test(robot_selftest ${CMAKE_CURRENT_LIST_DIR}/RobotSelfTest.cpp)
