@@ -2,11 +2,22 @@
 #include "classlayer/Gdi.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
+#include "locations/TemplateCaption.h"
 
 namespace {
 // Overwrite prompt, hide read-only, show help, use template.
 const DWORD kPickerFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_SHOWHELP | OFN_ENABLETEMPLATE;
+
+// The caption of template `id` of `module`; empty when there is none.
+std::string CaptionOf(HINSTANCE module, LPCSTR id)
+{
+    HRSRC found = module ? ::FindResourceA(module, id, MAKEINTRESOURCEA(5) /* RT_DIALOG */) : nullptr;
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+    return bytes ? DialogTemplateCaption(bytes, ::SizeofResource(module, found)) : std::string();
 }
+
+} // namespace
 
 CDirectory::CDirectory(int, const char*, const char*, unsigned long, const char*, CWnd* parent, const char* prompt,
                        const char* title, const char* help, const char* initialDir, int hideCancel, int showBack)
@@ -21,8 +32,14 @@ CDirectory::CDirectory(int, const char*, const char*, unsigned long, const char*
     m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD);
     m_ofn.Flags &= ~static_cast<DWORD>(OFN_EXPLORER);
     SetInitialDir(initialDir);
-    // An empty title keeps the template's, as everywhere else.
-    if (title && *title) SetTitle(title);
+    // An empty title keeps the template's caption, which the system dialog
+    // would otherwise replace with its own.
+    if (title && *title) {
+        SetTitle(title);
+    } else {
+        const std::string caption = CaptionOf(m_ofn.hInstance, m_ofn.lpTemplateName);
+        if (!caption.empty()) SetTitle(caption.c_str());
+    }
 }
 
 CDirectory::~CDirectory() = default;

@@ -1,6 +1,8 @@
 # The directory chooser and picker, the home dialog and the file viewer.
 qi_add_test(directory_test ${CMAKE_CURRENT_LIST_DIR}/DirectoryTest.cpp
-  ${CMAKE_SOURCE_DIR}/locations/PickedDirectory.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/PickedDirectory.cpp
+  ${CMAKE_SOURCE_DIR}/locations/TemplateCaption.cpp)
+target_link_libraries(directory_test PRIVATE shell32)
 qi_add_test(choose_directory_test ${CMAKE_CURRENT_LIST_DIR}/ChooseDirectoryDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp)
 qi_add_test(home_test ${CMAKE_CURRENT_LIST_DIR}/HomeDialogTest.cpp
