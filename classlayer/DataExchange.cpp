@@ -9,7 +9,9 @@ HWND CDataExchange::PrepareControl(int id)
 
 void DDX_Control(CDataExchange& dx, int id, CWnd& control)
 {
-    if (control.m_hWnd) return;  // bound once, on the first exchange
+    // Bound once per window, on its first exchange; a dialog object run
+    // again binds to the new window's controls.
+    if (control.m_hWnd && ::GetParent(control.m_hWnd) == dx.m_dialog.m_hWnd) return;
     control.m_hWnd = dx.PrepareControl(id);
 }
 
@@ -54,4 +56,14 @@ void DDX_Radio(CDataExchange& dx, int id, int& value)
             ::SendMessageA(button, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
+}
+
+void DDX_LBIndex(CDataExchange& dx, int id, int& value)
+{
+    HWND control = dx.PrepareControl(id);
+    if (!control) return;
+    if (dx.m_bSaveAndValidate)
+        value = static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0));
+    else
+        ::SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(value), 0);
 }

@@ -34,3 +34,5 @@ QICLASS_API void DDX_Text(CDataExchange& dx, int id, CString& value);
 QICLASS_API void DDX_Check(CDataExchange& dx, int id, int& value);
 // Index of the checked button in the radio group that starts at `id`.
 QICLASS_API void DDX_Radio(CDataExchange& dx, int id, int& value);
+// Selected line of list box `id` (LB_SETCURSEL / LB_GETCURSEL), -1 for none.
+QICLASS_API void DDX_LBIndex(CDataExchange& dx, int id, int& value);

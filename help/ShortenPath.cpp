@@ -1,14 +1,39 @@
 #include "help/ShortenPath.h"
 #include <vector>
 
+namespace {
+
+// Positions of the backslash characters; the trail byte of a double-byte
+// character is never one, whatever its value.
+std::vector<int> BackslashPositions(const CString& text, UINT codePage)
+{
+    std::vector<int> positions;
+    const int length = text.GetLength();
+    for (int at = 0; at < length; ++at) {
+        const BYTE byte = static_cast<BYTE>(text[at]);
+        if (byte == '\\')
+            positions.push_back(at);
+        else if (::IsDBCSLeadByteEx(codePage, byte))
+            ++at;
+    }
+    return positions;
+}
+
+} // namespace
+
 CString ShortenPath(const CString& text, int width, int averageCharWidth)
+{
+    return ShortenPathInCodePage(text, width, averageCharWidth, CP_ACP);
+}
+
+CString ShortenPathInCodePage(const CString& text, int width, int averageCharWidth, UINT codePage)
 {
     // A font without width gives no budget at all: shorten as far as possible.
     const int budget = averageCharWidth != 0 ? width / averageCharWidth : 0;
     if (text.GetLength() <= budget) return text;
 
-    std::vector<int> slashes;
-    for (int at = text.Find('\\'); at >= 0; at = text.Find('\\', at + 1)) slashes.push_back(at);
+    // Every backslash is kept, however many there are.
+    const std::vector<int> slashes = BackslashPositions(text, codePage);
     const int n = static_cast<int>(slashes.size());
     if (n < 2) return text;
 

@@ -3,9 +3,15 @@
 #pragma once
 #include "classlayer/String.h"
 #include "frame/Export.h"
+#include <windows.h>
 
-// The budget is `width` / `averageCharWidth` bytes. A text within budget, or
-// with fewer than two backslashes, comes back unchanged; otherwise cuts move
-// outward from the middle backslashes, right side first, until a candidate
-// fits or no backslash is left, and the last candidate is returned.
+// The budget is `width` / `averageCharWidth` bytes (none when the width is
+// zero). A text within budget, or with fewer than two backslashes, comes
+// back unchanged; otherwise cuts move outward from the middle backslashes,
+// right side first, until a candidate fits or no backslash is left, and the
+// last candidate is returned. Lengths are bytes of the system's code page.
 QIDLG_CLASS CString ShortenPath(const CString& text, int width, int averageCharWidth);
+
+// The same in code page `codePage`, whose double-byte characters may end in
+// a byte that looks like a backslash.
+QIDLG_CLASS CString ShortenPathInCodePage(const CString& text, int width, int averageCharWidth, UINT codePage);

@@ -27,16 +27,27 @@ const char* const kEntryPoints[] = {
     // Questions and messages
     "qidlgyn",
     "qidlgcf",
+    "qidlgin",
+    "qidlger",
+    "qidlgnf",
+    "qidlgtx",
+    "qidlgpw",
+    "qidlgrt",
 
     // Selections
+    "qidlgss",
+    "qidlgms",
+    "qidlgvl",
 
     // Custom pages
 
     // Locations and files
     "qidlgcd",
     "qidlgdf",
+    "qidlgfs",
 
     // Help and about
+    "?DoHelpModal@@YAHPAXPAE10@Z",
 
     // Pictures
     "qidlggr",
@@ -48,8 +59,14 @@ const char* const kClasses[] = {
     // Questions and messages
     "CConfirmationDialog",
     "CYesNoDialog",
+    "CInformationDialog",
+    "CTextDialog",
+    "CPasswordDialog",
+    "CRetryDialog",
 
     // Selections
+    "CSingleSelectionDialog",
+    "CMultipleSelectionDialog",
 
     // Custom pages
 
@@ -58,6 +75,8 @@ const char* const kClasses[] = {
     "CDisplayFileDialog",
 
     // Help and about
+    "CHelpDialog",
+    "CInstallAbout",
 
     // Pictures
     "CDib",

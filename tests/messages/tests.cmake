@@ -6,3 +6,30 @@ qi_add_test(yesno_test
   ${CMAKE_CURRENT_LIST_DIR}/QuestionFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/YesNoDialogTest.cpp
 )
+
+# Overlay libraries of degenerate templates, loaded over the English one by
+# single cases: controls without a font, and message controls too narrow to
+# divide by.
+function(qi_messages_overlay name rc)
+  set(obj ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
+  set(dll ${CMAKE_BINARY_DIR}/bin/${name}.dll)
+  add_custom_command(OUTPUT ${obj}
+    COMMAND ${CMAKE_RC_COMPILER} -c 1252 -I${CMAKE_SOURCE_DIR}/resources -i ${rc} -O coff -o ${obj}
+    DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/ids.h ${CMAKE_SOURCE_DIR}/resources/messages_ids.h VERBATIM)
+  add_custom_command(OUTPUT ${dll}
+    COMMAND ${CMAKE_C_COMPILER} -shared -nostdlib -Wl,-e,0 -Wl,--no-insert-timestamp ${obj} -o ${dll}
+    DEPENDS ${obj} VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${dll})
+endfunction()
+qi_messages_overlay(qimsgfontless ${CMAKE_CURRENT_LIST_DIR}/Fontless.rc)
+qi_messages_overlay(qimsgnarrow ${CMAKE_CURRENT_LIST_DIR}/Narrow.rc)
+
+foreach(dialog Information Error Notice Text Password Retry)
+  string(TOLOWER ${dialog} lower)
+  qi_add_test(messages_${lower}_test
+    ${CMAKE_CURRENT_LIST_DIR}/${dialog}DialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MessageTestSupport.cpp
+    ${CMAKE_SOURCE_DIR}/messages/MessageLayout.cpp
+  )
+  add_dependencies(messages_${lower}_test qimsgfontless qimsgnarrow)
+endforeach()

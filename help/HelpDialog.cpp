@@ -1,0 +1,131 @@
+#include "help/HelpDialog.h"
+#include "classlayer/Module.h"
+#include "frame/ResourceLibrary.h"
+#include "help/HelpText.h"
+#include "help/InstallAbout.h"
+#include "resources/help_ids.h"
+
+const int CHelpDialog::TEXT_COUNT = 14;
+
+CHelpDialog::CHelpDialog(CWnd* parent) : CDialog(IDD, parent) {}
+
+CHelpDialog::CHelpDialog(const char* title, const char* helpText, CWnd* parent)
+    : CDialog(IDD, parent), m_strTitle(title), m_strHelp(helpText)
+{
+    m_bCallerTopic = FALSE;
+    m_crFace = ::GetSysColor(COLOR_BTNFACE);
+    m_hFaceBrush.Reset(::CreateSolidBrush(m_crFace));
+}
+
+CHelpDialog::~CHelpDialog() = default;
+
+const MessageMap* CHelpDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDC_HELP_ABOUT, &CHelpDialog::OnAbout),
+        OnCommand(LBN_SELCHANGE, IDC_HELP_TOPICS, &CHelpDialog::OnSelchangeList1),
+        ::OnCtlColor(&CHelpDialog::OnCtlColor),
+        OnScroll(WM_VSCROLL, &CHelpDialog::OnVScroll),
+        OnCommand(EN_SETFOCUS, IDC_HELP_TEXT, &CHelpDialog::OnSetfocusEdit1),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+void CHelpDialog::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Control(dx, IDC_HELP_TEXT, m_edHelp);
+    DDX_Control(dx, IDC_ICON, m_stIcon);
+    DDX_Control(dx, IDC_HELP_TOPICS, m_lbTopics);
+}
+
+BOOL CHelpDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+
+    LPCSTR icon = MAKEINTRESOURCEA(IDI_DIALOG_QUESTION);
+    if (HMODULE module = FindResourceModule(icon, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */))
+        m_stIcon.SetIcon(::LoadIconA(module, icon));
+
+    // The dialog is not shown yet, so the list does not repaint per entry.
+    for (int i = 0; i < TEXT_COUNT; ++i) m_lbTopics.AddString(GetResourceString(IDS_HELP_TOPIC_TITLE_FIRST + i));
+
+    if (m_strTitle.IsEmpty()) {
+        m_bCallerTopic = FALSE;
+        m_lbTopics.SetCurSel(0);
+    } else if (!m_strHelp.IsEmpty()) {
+        m_lbTopics.InsertString(0, m_strTitle);
+        m_lbTopics.SetCurSel(0);
+        m_bCallerTopic = TRUE;
+    } else {
+        // A title without text names a built-in topic by its beginning.
+        const int found = m_lbTopics.FindString(-1, m_strTitle);
+        if (found != LB_ERR) {
+            m_lbTopics.SetTopIndex(found);
+            m_lbTopics.SetCurSel(found);
+            m_bCallerTopic = FALSE;
+        } else {
+            m_lbTopics.InsertString(0, m_strTitle);
+            m_bCallerTopic = TRUE;
+        }
+    }
+    OnSelchangeList1();
+    return TRUE;
+}
+
+void CHelpDialog::OnSelchangeList1()
+{
+    const int selected = m_lbTopics.GetCurSel();
+    if (selected < 0) return;
+    CString text;
+    if (m_bCallerTopic)
+        text = selected == 0 ? m_strHelp : GetResourceString(IDS_HELP_TOPIC_TEXT_FIRST - 1 + selected);
+    else
+        text = GetResourceString(IDS_HELP_TOPIC_TEXT_FIRST + selected);
+    m_edHelp.SetWindowText(ExpandLineFeeds(text));
+}
+
+HBRUSH CHelpDialog::OnCtlColor(HDC dc, HWND control, UINT kind)
+{
+    const HBRUSH standard = reinterpret_cast<HBRUSH>(
+        ::DefWindowProcA(m_hWnd, WM_CTLCOLORMSGBOX + kind, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    // A viewer made from the template alone has no brush of its own.
+    if (!m_hFaceBrush) return standard;
+    switch (kind) {
+    case CTLCOLOR_EDIT:
+        ::SetBkColor(dc, m_crFace);
+        return m_hFaceBrush.Get();
+    case CTLCOLOR_MSGBOX:
+        return m_hFaceBrush.Get();
+    default:
+        return standard;
+    }
+}
+
+void CHelpDialog::OnVScroll(UINT code, UINT position, HWND bar)
+{
+    ::DefWindowProcA(m_hWnd, WM_VSCROLL, MAKEWPARAM(code, position), reinterpret_cast<LPARAM>(bar));
+}
+
+// The text can be scrolled with the mouse but never typed into.
+void CHelpDialog::OnSetfocusEdit1() { m_lbTopics.SetFocus(); }
+
+void CHelpDialog::OnAbout()
+{
+    CInstallAbout about(nullptr);
+    about.DoModal();
+}
+
+CString CHelpDialog::GetResourceString(UINT id)
+{
+    const CString& name = GetResourceLibraryName();
+    HMODULE module = name.IsEmpty() ? nullptr : ::GetModuleHandleA(name);
+    if (!module) return CString();
+    HRSRC resource = ::FindResourceA(module, MAKEINTRESOURCEA(id / 16 + 1), MAKEINTRESOURCEA(6) /* RT_STRING */);
+    if (!resource) return CString();
+    HGLOBAL loaded = ::LoadResource(module, resource);
+    const void* block = loaded ? ::LockResource(loaded) : nullptr;
+    StringTableEntry entry;
+    if (!FindStringTableEntry(block, ::SizeofResource(module, resource), id % 16, entry)) return CString();
+    return ToAnsi(entry);
+}

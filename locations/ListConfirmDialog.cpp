@@ -1,0 +1,54 @@
+#include "locations/ListConfirmDialog.h"
+
+CListConfirmDialog::CListConfirmDialog(const char** items, unsigned int count, CWnd* parent)
+    : CDialog(IDD, parent),
+      m_ppszItems(items),
+      m_nCount(static_cast<int>(count & 0xFFFFu)),
+      m_crFace(::GetSysColor(COLOR_BTNFACE))
+{
+    m_hFaceBrush.Reset(::CreateSolidBrush(m_crFace));
+}
+
+CListConfirmDialog::~CListConfirmDialog() = default;
+
+const MessageMap* CListConfirmDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        ::OnCtlColor(&CListConfirmDialog::OnCtlColor),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+HBRUSH CListConfirmDialog::OnCtlColor(HDC dc, HWND control, UINT kind)
+{
+    // The default handling also sets the DC's colours for every other kind.
+    HBRUSH fallback = reinterpret_cast<HBRUSH>(::DefWindowProcA(
+        m_hWnd, WM_CTLCOLORMSGBOX + kind, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    if (kind == CTLCOLOR_LISTBOX) {
+        ::SetBkColor(dc, m_crFace);
+        return m_hFaceBrush.Get();
+    }
+    if (kind == CTLCOLOR_MSGBOX) return m_hFaceBrush.Get();
+    return fallback;
+}
+
+void CListConfirmDialog::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, IDC_CONFIRM_LIST, m_lbItems); }
+
+BOOL CListConfirmDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+    SetDlgItemText(IDC_PROMPT, CString::FromResource(IDS_LIST_CONFIRM_PROMPT));
+
+    m_lbItems.SetRedraw(FALSE);
+    m_lbItems.InitStorage(m_nCount, 0);
+    for (int i = 0; i < m_nCount; ++i) m_lbItems.AddString(m_ppszItems ? m_ppszItems[i] : nullptr);
+    m_lbItems.SetRedraw(TRUE);
+
+    SetDefID(IDCANCEL);
+    GetDlgItem(IDCANCEL).SetFocus();
+    CenterWindow(m_pParentWnd);
+    // The focus stays on Cancel: letting the dialog manager choose would
+    // move it to the first tab stop, and Enter there would go on.
+    return FALSE;
+}

@@ -1,0 +1,46 @@
+#include "messages/MessageLayout.h"
+#include <algorithm>
+#include <cstdlib>
+
+int InformationLineCount(const CString& message, int charsPerLine)
+{
+    int lines = 1;
+    int pieceStart = 0;
+    for (int at = message.Find('\n'); at >= 0; at = message.Find('\n', pieceStart)) {
+        lines += (at + 1 - pieceStart) / charsPerLine + 1;
+        pieceStart = at + 1;
+    }
+    return lines + (message.GetLength() - pieceStart) / charsPerLine + 1;
+}
+
+int InformationGrowth(const CString& message, int controlWidth, int controlHeight, int fontHeight)
+{
+    const int charsPerLine = controlWidth / kInformationCharWidth;
+    if (charsPerLine <= 0 || fontHeight == 0) return 0;
+    const int lineHeight = std::abs(fontHeight);
+    const int linesFit = std::abs(controlHeight / fontHeight);
+    const int lines = std::max(InformationLineCount(message, charsPerLine), linesFit);
+    return lines * lineHeight - controlHeight;
+}
+
+int NoticeLineFeedLines(int lineFeeds) { return lineFeeds > 0 ? lineFeeds + 1 : 2; }
+
+int NoticeGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight)
+{
+    if (controlWidth <= 0 || fontHeight == 0) return 0;
+    return std::abs(fontHeight) * (textWidth / controlWidth + NoticeLineFeedLines(lineFeeds)) - controlHeight;
+}
+
+int TextPromptGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight)
+{
+    if (controlWidth <= 0 || fontHeight == 0) return 0;
+    const int feedLines = lineFeeds > 0 ? 1 + lineFeeds : 2;
+    return (textWidth / controlWidth + feedLines) * std::abs(fontHeight) - controlHeight;
+}
+
+int RetryGrowth(int textWidth, int textHeight, int controlWidth, int controlHeight)
+{
+    if (controlWidth <= 0) return 0;
+    return std::max((textWidth / controlWidth) * textHeight - controlHeight, 0);
+}
+

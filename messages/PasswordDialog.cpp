@@ -1,0 +1,93 @@
+#include "messages/PasswordDialog.h"
+#include "frame/HelpButton.h"
+#include "messages/InformationDialog.h"
+#include "messages/MessageControls.h"
+#include "resources/messages_ids.h"
+#include <vector>
+
+namespace {
+
+// Reads a secret entry straight into `secret`; the only other copy, the
+// read buffer, is wiped before it is freed.
+void ReadSecret(const CWnd& edit, CString& secret)
+{
+    secret.SecureEmpty();
+    const int length = ::GetWindowTextLengthA(edit.m_hWnd);
+    if (length <= 0) return;
+    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
+    ::GetWindowTextA(edit.m_hWnd, buffer.data(), length + 1);
+    secret += buffer.data();
+    SecureZeroMemory(buffer.data(), buffer.size());
+}
+
+} // namespace
+
+CPasswordDialog::CPasswordDialog(CWnd* parent) : CDialog(IDD, parent) {}
+
+CPasswordDialog::CPasswordDialog(const char* prompt, const char* title, const char* help, int hideCancel,
+                                 int showBack, CWnd* parent)
+    : CDialog(IDD, parent),
+      m_strPrompt(prompt),
+      m_strTitle(title),
+      m_strHelp(help),
+      m_bShowBack(showBack),
+      m_bHideCancel(hideCancel)
+{
+}
+
+CPasswordDialog::~CPasswordDialog() { m_strPassword.SecureEmpty(); }
+
+const MessageMap* CPasswordDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDC_HELP_BUTTON, &CPasswordDialog::OnHelp),
+        OnClicked(IDC_BACK_BUTTON, &CPasswordDialog::OnBack),
+        OnClicked(IDOK, &CPasswordDialog::OnOK),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+void CPasswordDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
+
+void CPasswordDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
+
+void CPasswordDialog::OnOK()
+{
+    CString confirmation;
+    ReadSecret(GetDlgItem(IDC_ENTRY), m_strPassword);
+    ReadSecret(GetDlgItem(IDC_CONFIRM_ENTRY), confirmation);
+    const bool agree = m_strPassword.str() == confirmation.str();
+    confirmation.SecureEmpty();
+    if (agree) {
+        CDialog::OnOK();
+        return;
+    }
+    // Entries that differ are never handed on.
+    m_strPassword.SecureEmpty();
+    const CString notice = CString::FromResource(IDS_PASSWORDS_DIFFER);
+    CInformationDialog dialog(notice, m_strTitle, nullptr, 1, 0, this);
+    dialog.DoModal();
+}
+
+void CPasswordDialog::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Control(dx, IDC_PROMPT, m_stPrompt);
+    DDX_Control(dx, IDC_ENTRY, m_edPassword);
+    DDX_Control(dx, IDC_CONFIRM_ENTRY, m_edConfirm);
+}
+
+BOOL CPasswordDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+    SetWindowText(m_strTitle);
+    m_stPrompt.SetWindowText(m_strPrompt);
+    if (m_strHelp.IsEmpty()) HideControl(*this, IDC_HELP_BUTTON);
+    if (m_bHideCancel) {
+        MoveToPlaceOf(*this, IDC_BACK_BUTTON, IDOK);
+        HideControl(*this, IDCANCEL);
+        MoveToPlaceOf(*this, IDOK, IDCANCEL);
+    }
+    if (!m_bShowBack) HideControl(*this, IDC_BACK_BUTTON);
+    return TRUE;
+}

@@ -1,0 +1,172 @@
+#include "selection/MultipleSelectionDialog.h"
+#include "frame/HelpButton.h"
+#include "selection/SelectionControls.h"
+#include "selection/SelectionLayout.h"
+#include <algorithm>
+#include <vector>
+
+CMultipleSelectionDialog::CMultipleSelectionDialog(CWnd* parent) : CDialog(IDD, parent) {}
+
+CMultipleSelectionDialog::CMultipleSelectionDialog(const char* prompt, qidlts* items, int count, const char* title,
+                                                   const char* help, int useList, int showBack, int hideCancel,
+                                                   CWnd* parent)
+    : CDialog(IDD, parent),
+      m_strPrompt(prompt),
+      m_pItems(items),
+      m_nCount(count),
+      m_strTitle(title),
+      m_strHelp(help),
+      m_bUseList(useList),
+      m_bShowBack(showBack),
+      m_bHideCancel(hideCancel)
+{
+}
+
+CMultipleSelectionDialog::~CMultipleSelectionDialog() = default;
+
+const MessageMap* CMultipleSelectionDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDC_HELP_BUTTON, &CMultipleSelectionDialog::OnHelp),
+        OnClicked(IDC_BACK_BUTTON, &CMultipleSelectionDialog::OnBack),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+void CMultipleSelectionDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
+
+void CMultipleSelectionDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
+
+void CMultipleSelectionDialog::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Control(dx, IDC_ITEM_LIST, m_lbItems);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, IDC_PROMPT, m_stPrompt);
+    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
+    DDX_Control(dx, IDC_ICON, m_stIcon);
+    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
+    for (int i = 0; i < kSelectionButtons; ++i) DDX_Control(dx, IDC_CHECK_FIRST + i, m_btnCheck[i]);
+}
+
+int CMultipleSelectionDialog::ItemCount() const { return m_pItems ? std::max(m_nCount, 0) : 0; }
+
+const char* CMultipleSelectionDialog::ItemText(int i) const
+{
+    const char* text = m_pItems[i].pszText;
+    return text ? text : "";
+}
+
+BOOL CMultipleSelectionDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+
+    MoveChildren(SetNewSize());
+
+    const int count = ItemCount();
+    if (UsesList(count, m_bUseList)) {
+        m_nMode = 1;
+        m_lbItems.SetRedraw(FALSE);
+        m_lbItems.InitStorage(count, 0);
+        for (int i = 0; i < count; ++i) {
+            m_lbItems.AddString(ItemText(i));
+            if (m_pItems[i].bDefault) m_lbItems.SetSel(i, TRUE);
+        }
+        m_lbItems.SetRedraw(TRUE);
+        ShowChild(m_lbItems);
+    } else {
+        m_nMode = 0;
+        for (int i = 0; i < count; ++i) {
+            ShowChild(m_btnCheck[i]);
+            m_btnCheck[i].SetWindowText(ItemText(i));
+            // The boxes start unchecked.
+            if (m_pItems[i].bDefault) m_btnCheck[i].SetCheck(BST_CHECKED);
+        }
+    }
+
+    // Unlike the single selection, an empty title empties the caption.
+    if (GetWindowText() != m_strTitle) SetWindowText(m_strTitle);
+    m_stPrompt.SetWindowText(m_strPrompt);
+    if (m_bShowBack) ShowChild(m_btnBack);
+    if (m_bHideCancel) m_btnCancel.ShowWindow(SW_HIDE);
+    if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CMultipleSelectionDialog::OnOK()
+{
+    const int count = ItemCount();
+    if (m_nMode == 0) {
+        m_nSelected = 0;
+        for (int i = 0; i < count && i < kSelectionButtons; ++i) {
+            const bool chosen = m_btnCheck[i].GetCheck() != 0;
+            if (chosen) ++m_nSelected;
+            m_pItems[i].bSelected = chosen ? 1 : 0;
+        }
+    } else {
+        m_nSelected = m_lbItems.GetSelCount();
+        // With no line selected the records keep the caller's values.
+        if (m_nSelected != -1 && m_nSelected != 0) {
+            // One request for every selected line instead of one per line.
+            std::vector<int> selected(static_cast<size_t>(m_nSelected));
+            const int got = m_lbItems.GetSelItems(m_nSelected, selected.data());
+            for (int i = 0; i < count; ++i) m_pItems[i].bSelected = 0;
+            for (int k = 0; k < got; ++k)
+                if (selected[k] >= 0 && selected[k] < count) m_pItems[selected[k]].bSelected = 1;
+        }
+    }
+    CDialog::OnOK();
+}
+
+void CMultipleSelectionDialog::SetNewWidth()
+{
+    const int widest = WidestText(m_hWnd, ItemCount(), [this](int i) { return ItemText(i); });
+    const RECT first = m_btnCheck[0].GetWindowRect();
+    const int d = WidthIncrease(widest, first.right - first.left);
+    if (d == 0) return;
+
+    InflateDialogWidth(d);
+    CWnd ok = GetDlgItem(IDOK);
+    MoveDialogControl(&ok, d, 0);
+    MoveDialogControl(&m_btnCancel, d, 0);
+    MoveDialogControl(&m_btnBack, d, 0);
+    GrowWindow(*this, d, 0);
+}
+
+void CMultipleSelectionDialog::InflateDialogWidth(int d)
+{
+    InflateWindow(&m_stPrompt, d, 0);
+    InflateWindow(&m_lbItems, d, 0);
+    for (CButton& check : m_btnCheck) InflateWindow(&check, d, 0);
+}
+
+void CMultipleSelectionDialog::InflateWindow(CWnd* control, int dw, int dh) { InflateChild(*this, control, dw, dh); }
+
+void CMultipleSelectionDialog::MoveDialogControl(CWnd* control, int mh, int mv) { ShiftChild(*this, control, mh, mv); }
+
+int CMultipleSelectionDialog::SetNewSize()
+{
+    SetNewWidth();
+    // No message here when the font cannot be described.
+    const PromptFont font = ReadPromptFont(m_stPrompt);
+    const RECT prompt = m_stPrompt.GetWindowRect();
+    const int dy = MultiplePromptGrowth(prompt, m_strPrompt, m_strPrompt.GetLength(), font.lineHeight);
+    FitChildHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);
+    return dy;
+}
+
+void CMultipleSelectionDialog::MoveChildren(int dy)
+{
+    MoveDialogControl(&m_lbItems, 0, dy);
+    for (CButton& check : m_btnCheck) MoveDialogControl(&check, 0, dy);
+
+    CWnd ok = GetDlgItem(IDOK);
+    const int count = ItemCount();
+    const CButton& firstFree = m_btnCheck[std::clamp(count, 0, kSelectionButtons - 1)];
+    const int b = ButtonOffset(count, m_bUseList, dy, ChildRect(firstFree).top, ChildRect(ok).top);
+    MoveDialogControl(&ok, 0, b);
+    MoveDialogControl(&m_btnCancel, 0, b);
+    MoveDialogControl(&m_btnHelp, 0, b);
+    MoveDialogControl(&m_btnBack, 0, b);
+    GrowWindow(*this, 0, b);
+}

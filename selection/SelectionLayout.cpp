@@ -1,0 +1,66 @@
+#include "selection/SelectionLayout.h"
+
+namespace {
+// Every character of the multiple-selection prompt counts as this wide,
+// whatever the font.
+constexpr int kEstimatedCharWidth = 5;
+}
+
+bool UsesList(int count, int useList) { return count > kSelectionButtons || useList != 0; }
+
+int ValidChoice(int index, int count) { return index >= 0 && index < count ? index : -1; }
+
+int WidthIncrease(int widestItem, int buttonWidth) { return widestItem > buttonWidth ? widestItem - buttonWidth : 0; }
+
+RECT InflatedRect(const RECT& rect, int dw, int dh)
+{
+    return {rect.left, rect.top, rect.right + dw, rect.bottom + dh};
+}
+
+RECT ShiftedRect(const RECT& rect, int dx, int dy)
+{
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+int SinglePromptLines(int lineFeeds) { return lineFeeds == 0 ? 3 : 1 + lineFeeds; }
+
+int SinglePromptGrowth(const RECT& prompt, int textWidth, int lineFeeds, int lineHeight)
+{
+    const int width = prompt.right - prompt.left;
+    const int wrapped = width > 0 ? textWidth / width : 0;
+    const int bottom = prompt.top + lineHeight * (wrapped + SinglePromptLines(lineFeeds));
+    return bottom - prompt.bottom;
+}
+
+int MultiplePromptLines(const char* text, int length, int charsPerLine)
+{
+    // A control narrower than one estimated character still holds one.
+    const int perLine = charsPerLine > 0 ? charsPerLine : 1;
+    int lines = 1;
+    int piece = 0;
+    for (int i = 0; i < length; ++i) {
+        if (text[i] == '\n') {
+            lines += piece / perLine + 1;
+            piece = 0;
+        } else {
+            ++piece;
+        }
+    }
+    return lines + piece / perLine + 1;
+}
+
+int MultiplePromptGrowth(const RECT& prompt, const char* text, int length, int lineHeight)
+{
+    if (lineHeight <= 0) return 0;
+    const int charsPerLine = (prompt.right - prompt.left) / kEstimatedCharWidth;
+    const int held = (prompt.bottom - prompt.top) / lineHeight;
+    int needed = MultiplePromptLines(text, length, charsPerLine);
+    if (needed < held) needed = held;
+    return prompt.top + needed * lineHeight - prompt.bottom;
+}
+
+int ButtonOffset(int count, int useList, int promptGrowth, int firstFreeButtonTop, int okTop)
+{
+    if (count < kSelectionButtons && useList == 0) return firstFreeButtonTop - okTop;
+    return promptGrowth;
+}

@@ -1,0 +1,160 @@
+#include "selection/SingleSelectionDialog.h"
+#include "classlayer/Thread.h"
+#include "frame/HelpButton.h"
+#include "selection/SelectionControls.h"
+#include "selection/SelectionLayout.h"
+#include <algorithm>
+
+namespace {
+const char kFontError[] = "Error in accessing the font information";
+const char kCaption[] = "Qendix Installer";
+}
+
+CSingleSelectionDialog::CSingleSelectionDialog(CWnd* parent) : CDialog(IDD, parent) {}
+
+CSingleSelectionDialog::CSingleSelectionDialog(const char* prompt, const char** items, int count, int defaultIndex,
+                                               const char* title, const char* help, int useList, int showBack,
+                                               int hideCancel, CWnd* parent)
+    : CDialog(IDD, parent),
+      m_strPrompt(prompt),
+      m_ppszItems(items),
+      m_nCount(count),
+      m_strTitle(title),
+      m_strHelp(help),
+      m_bUseList(useList),
+      m_bShowBack(showBack),
+      m_bHideCancel(hideCancel),
+      m_nRadio(defaultIndex),
+      m_nListSel(defaultIndex)
+{
+}
+
+CSingleSelectionDialog::~CSingleSelectionDialog() = default;
+
+const MessageMap* CSingleSelectionDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDC_BACK_BUTTON, &CSingleSelectionDialog::OnBack),
+        OnClicked(IDC_HELP_BUTTON, &CSingleSelectionDialog::OnHelp),
+        OnCommand(LBN_DBLCLK, IDC_ITEM_LIST, &CSingleSelectionDialog::OnDblclkList1),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+void CSingleSelectionDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
+
+void CSingleSelectionDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
+
+void CSingleSelectionDialog::OnDblclkList1() { OnOK(); }
+
+void CSingleSelectionDialog::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Control(dx, IDC_PROMPT, m_stPrompt);
+    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
+    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
+    DDX_Control(dx, IDC_ICON, m_stIcon);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, IDC_ITEM_LIST, m_lbItems);
+    for (int i = 0; i < kSelectionButtons; ++i) DDX_Control(dx, IDC_RADIO_FIRST + i, m_btnRadio[i]);
+    DDX_Radio(dx, IDC_RADIO_FIRST, m_nRadio);
+    DDX_LBIndex(dx, IDC_ITEM_LIST, m_nListSel);
+}
+
+const char* CSingleSelectionDialog::ItemText(int i) const
+{
+    const char* text = m_ppszItems ? m_ppszItems[i] : nullptr;
+    return text ? text : "";
+}
+
+BOOL CSingleSelectionDialog::OnInitDialog()
+{
+    // A default that names no item chooses nothing; in radio mode it would
+    // otherwise check a hidden button.
+    m_nRadio = ValidChoice(m_nRadio, m_nCount);
+    m_nListSel = ValidChoice(m_nListSel, m_nCount);
+    if (!CDialog::OnInitDialog()) return FALSE;
+
+    MoveChildren(SetNewSize());
+
+    if (UsesList(m_nCount, m_bUseList)) {
+        m_lbItems.SetRedraw(FALSE);
+        m_lbItems.InitStorage(m_nCount, 0);
+        for (int i = 0; i < m_nCount; ++i) m_lbItems.AddString(ItemText(i));
+        if (m_nListSel >= 0) m_lbItems.SetCurSel(m_nListSel);
+        m_lbItems.SetRedraw(TRUE);
+        ShowChild(m_lbItems);
+        m_nRadio = -1;
+    } else {
+        for (int i = 0; i < m_nCount; ++i) {
+            ShowChild(m_btnRadio[i]);
+            m_btnRadio[i].SetWindowText(ItemText(i));
+        }
+        m_nListSel = -1;
+    }
+
+    if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
+    m_stPrompt.SetWindowText(m_strPrompt);
+    if (m_bShowBack) ShowChild(m_btnBack);
+    if (m_bHideCancel) m_btnCancel.ShowWindow(SW_HIDE);
+    if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CSingleSelectionDialog::SetNewWidth()
+{
+    const int widest = WidestText(m_hWnd, std::max(m_nCount, 0), [this](int i) { return ItemText(i); });
+    const RECT first = m_btnRadio[0].GetWindowRect();
+    const int d = WidthIncrease(widest, first.right - first.left);
+    if (d == 0) return;
+
+    InflateDialogWidth(d);
+    CWnd ok = GetDlgItem(IDOK);
+    MoveDialogControl(&ok, d, 0);
+    MoveDialogControl(&m_btnCancel, d, 0);
+    MoveDialogControl(&m_btnBack, d, 0);
+    GrowWindow(*this, d, 0);
+}
+
+void CSingleSelectionDialog::InflateDialogWidth(int d)
+{
+    InflateWindow(&m_stPrompt, d, 0);
+    InflateWindow(&m_lbItems, d, 0);
+    for (CButton& radio : m_btnRadio) InflateWindow(&radio, d, 0);
+}
+
+void CSingleSelectionDialog::InflateWindow(CWnd* control, int dw, int dh) { InflateChild(*this, control, dw, dh); }
+
+void CSingleSelectionDialog::MoveDialogControl(CWnd* control, int mh, int mv) { ShiftChild(*this, control, mh, mv); }
+
+int CSingleSelectionDialog::SetNewSize()
+{
+    SetNewWidth();
+    const PromptFont font = ReadPromptFont(m_stPrompt);
+    if (!font.described) AppMessageBox(this, kFontError, kCaption, MB_OK);
+
+    const RECT prompt = m_stPrompt.GetWindowRect();
+    SIZE text;
+    {
+        WindowDC dc(m_stPrompt.m_hWnd);
+        text = MeasureText(dc, m_strPrompt, m_strPrompt.GetLength());
+    }
+    const int dy = SinglePromptGrowth(prompt, text.cx, m_strPrompt.Count('\n'), font.lineHeight);
+    FitChildHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);
+    return dy;
+}
+
+void CSingleSelectionDialog::MoveChildren(int dy)
+{
+    MoveDialogControl(&m_lbItems, 0, dy);
+    for (CButton& radio : m_btnRadio) MoveDialogControl(&radio, 0, dy);
+
+    CWnd ok = GetDlgItem(IDOK);
+    const CButton& firstFree = m_btnRadio[std::clamp(m_nCount, 0, kSelectionButtons - 1)];
+    const int b = ButtonOffset(m_nCount, m_bUseList, dy, ChildRect(firstFree).top, ChildRect(ok).top);
+    MoveDialogControl(&ok, 0, b);
+    MoveDialogControl(&m_btnCancel, 0, b);
+    MoveDialogControl(&m_btnHelp, 0, b);
+    MoveDialogControl(&m_btnBack, 0, b);
+    GrowWindow(*this, 0, b);
+}

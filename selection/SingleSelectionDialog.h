@@ -1,0 +1,71 @@
+// CSingleSelectionDialog: one choice out of the caller's items, on radio
+// buttons for up to five items and in a list box otherwise. It widens to
+// its longest item and fits the prompt before it is shown. Run by qidlgss.
+#pragma once
+#include "classlayer/Dialog.h"
+#include "frame/Export.h"
+#include "resources/ids.h"
+#include "resources/selection_ids.h"
+
+class QIDLG_CLASS CSingleSelectionDialog : public CDialog {
+public:
+    enum { IDD = IDD_SINGLE_SELECTION };
+
+    // Template only: texts empty, no items, nothing chosen.
+    explicit CSingleSelectionDialog(CWnd* parent);
+    // The item table is kept, not copied: it must outlive the dialog.
+    CSingleSelectionDialog(const char* prompt, const char** items, int count, int defaultIndex, const char* title,
+                           const char* help, int useList, int showBack, int hideCancel, CWnd* parent);
+    ~CSingleSelectionDialog() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+protected:
+    // Handlers
+    void OnBack();
+    void OnHelp();
+    // A double-clicked line is chosen as if OK had been pressed.
+    void OnDblclkList1();
+
+    void DoDataExchange(CDataExchange& dx) override;
+    BOOL OnInitDialog() override;
+
+public:
+    // Layout, run before the items and the prompt are placed.
+    // Widens the dialog, the prompt and the item controls to the longest
+    // item, moving OK, Cancel and Back along.
+    void SetNewWidth();
+    // Widens the prompt, the list box and the five radio buttons by `d`.
+    void InflateDialogWidth(int d);
+    // Moves a control's right and bottom edges; null does nothing.
+    void InflateWindow(CWnd* control, int dw, int dh);
+    // Shifts a control right by `mh` and down by `mv`; null does nothing.
+    void MoveDialogControl(CWnd* control, int mh, int mv);
+    // Fits the prompt's height to its text; returns how far its bottom moved.
+    int SetNewSize();
+    // Moves the item controls by `dy`, then the buttons and the dialog's
+    // bottom edge to just below the items in use.
+    void MoveChildren(int dy);
+
+    CString m_strPrompt;
+    const char** m_ppszItems = nullptr;
+    int m_nCount = 0;
+    CString m_strTitle;
+    CString m_strHelp;
+    int m_bUseList = 0;
+    int m_bShowBack = 0;
+    int m_bHideCancel = 0;
+    CStatic m_stPrompt;
+    CButton m_btnHelp;
+    CButton m_btnBack;
+    CStatic m_stIcon;
+    CButton m_btnCancel;
+    CListBox m_lbItems;
+    int m_nRadio = -1;
+    int m_nListSel = -1;
+    CButton m_btnRadio[5];
+
+private:
+    // Item `i`'s text; a null text (or table) is an empty item.
+    const char* ItemText(int i) const;
+};

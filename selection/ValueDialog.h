@@ -1,0 +1,31 @@
+// CValueDialog: a prompt and one field whose text is handed back. It keeps
+// the template's title and size. Run by qidlgvl; not exported.
+#pragma once
+#include "classlayer/Dialog.h"
+#include "resources/ids.h"
+#include "resources/selection_ids.h"
+
+class CValueDialog : public CDialog {
+public:
+    enum { IDD = IDD_VALUE };
+
+    // `text` is kept for the caller and never shown.
+    CValueDialog(const char* text, const char* prompt, int hideCancel, CWnd* parent);
+    ~CValueDialog() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    BOOL OnInitDialog() override;
+    // Takes the field's text as it stands, then ends with OK.
+    void OnOK() override;
+
+public:
+    CString m_strPrompt;
+    CString m_strText;
+    CString m_strValue;
+    int m_bHideCancel;
+    CEdit m_edValue;
+    CStatic m_stPrompt;
+};
