@@ -55,9 +55,10 @@ TEST_F(BrowseFolder, ACancelledBrowserReturnsTwoAndKeepsThePreviousPath)
                                             HWND dialog = WaitBrowser(r);
                                             if (!dialog) return r.Fail("the folder browser did not open");
                                             EXPECT_TRUE(ShowsText(r, dialog, instruction));
-                                            if (escape)
+                                            if (escape) {
+                                                Activate(r, dialog);
                                                 r.PressEscape();
-                                            else
+                                            } else
                                                 r.Click(dialog, IDCANCEL);
                                             EXPECT_TRUE(r.WaitGone(dialog));
                                         },

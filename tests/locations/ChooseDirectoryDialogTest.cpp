@@ -127,6 +127,7 @@ TEST_F(ChooseDirectory, TheButtonChainEndsOnTheTemplatesRectangles)
             }
             // Help never moves.
             EXPECT_TRUE(SameRect(r.Read(dialog, IDC_HELP_BUTTON).rect, pristine.controls.at(IDC_HELP_BUTTON)));
+            Activate(r, dialog);
             r.PressEscape();
         });
         EXPECT_EQ(DLG_CANCEL, chosen.status);
@@ -141,7 +142,7 @@ TEST_F(ChooseDirectory, StatusRowsAndThePointerSetToNullAtTheEnd)
         int status;
     } cases[] = {
         {"click Cancel", [](Robot& r, HWND d) { r.Click(d, IDCANCEL); }, DLG_CANCEL},
-        {"Escape", [](Robot& r, HWND) { r.PressEscape(); }, DLG_CANCEL},
+        {"Escape", [](Robot& r, HWND d) { Activate(r, d); r.PressEscape(); }, DLG_CANCEL},
         {"close box", [](Robot& r, HWND d) { r.CloseBox(d); }, DLG_CANCEL},
         {"click Back", [](Robot& r, HWND d) { r.Click(d, IDC_BACK_BUTTON); }, DLG_BACK},
     };

@@ -155,6 +155,7 @@ TEST_F(Picker, ShowsOnlyTheFoldersWithTheDummyNameAndTheFocusOnTheFolderList)
         for (int id : {int(kPickerDirectoryList), int(kPickerDrives), IDOK, IDCANCEL, IDC_BACK_BUTTON, IDC_HELP_BUTTON})
             EXPECT_TRUE(r.Read(dialog, id).visible) << "control " << id;
         EXPECT_EQ("Junk", r.Read(dialog, kPickerFileName).text);
+        Activate(r, dialog);
         EXPECT_EQ(kPickerDirectoryList, r.FocusId());
         // The first paint selects the first line of the folder list.
         EXPECT_TRUE(r.WaitFor([&] { return r.Selection(r.Item(dialog, kPickerDirectoryList)) == 0; }, 2000));
@@ -186,6 +187,7 @@ TEST_F(Picker, EnterOnAPickedFolderMovesIntoItAndOKAcceptsWhereThePickerIs)
         HWND current = r.Item(dialog, 1088);  // the current folder's label
         const int beta = LineOf(r, dialog, "[beta]");
         if (!r.Check(beta >= 0, "no [beta] line")) return r.Click(dialog, IDCANCEL);
+        Activate(r, dialog);
         r.SelectItem(dialog, kPickerDirectoryList, beta);
         r.PressEnter();
         EXPECT_TRUE(r.WaitFor([&] { return SamePath(r.Text(current), tree.beta); }, 3000)) << r.Text(current);
@@ -262,6 +264,7 @@ TEST_F(Picker, TheFlagsHideCancelAndBack)
             EXPECT_EQ(c.cancel, r.Read(dialog, IDCANCEL).visible);
             EXPECT_EQ(c.back, r.Read(dialog, IDC_BACK_BUTTON).visible);
             EXPECT_TRUE(r.Read(dialog, IDOK).visible);
+            Activate(r, dialog);
             r.PressEscape();
         });
         EXPECT_EQ(IDCANCEL, run.end) << "hideCancel " << c.hideCancel << ", showBack " << c.showBack;

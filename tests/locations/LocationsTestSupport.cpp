@@ -145,6 +145,12 @@ HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::ve
     return found;
 }
 
+bool Activate(robot::Robot& r, HWND dialog)
+{
+    SetForegroundWindow(dialog);
+    return r.WaitFor([&] { return GetForegroundWindow() == dialog && r.Focus() != nullptr; }, 2000);
+}
+
 std::string MessageBoxText(robot::Robot& r, HWND box)
 {
     for (const robot::Control& control : r.Children(box))

@@ -64,5 +64,10 @@ std::string CurrentDirectory();
 HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::vector<HWND>& except = {},
                       DWORD timeoutMs = 5000);
 
+// Tests running side by side take the activation from each other: makes
+// `dialog` the active window again and waits until its thread has a focus,
+// before keys are pressed or the focus is read.
+bool Activate(robot::Robot& r, HWND dialog);
+
 // The text of a message box (its static text control).
 std::string MessageBoxText(robot::Robot& r, HWND box);
