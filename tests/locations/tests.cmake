@@ -18,7 +18,8 @@ target_link_libraries(choose_directory_test PRIVATE shell32)
 qi_add_test(home_test ${CMAKE_CURRENT_LIST_DIR}/HomeDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp ${CMAKE_SOURCE_DIR}/locations/HomeRules.cpp)
 qi_add_test(display_file_test ${CMAKE_CURRENT_LIST_DIR}/DisplayFileDialogTest.cpp
-  ${CMAKE_SOURCE_DIR}/locations/FileText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/FileText.cpp)
+target_link_libraries(display_file_test PRIVATE shell32)
 qi_add_test(browse_folder_test ${CMAKE_CURRENT_LIST_DIR}/BrowseFolderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp)
 target_link_libraries(browse_folder_test PRIVATE shell32)
