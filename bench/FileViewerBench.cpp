@@ -90,8 +90,8 @@ std::string WriteTextFile(const std::string& folder, const char* name, size_t by
 
 int main(int argc, char** argv)
 {
-    const int pairs1 = Arg(argc, argv, "--pairs", 20);
-    const int pairs10 = Arg(argc, argv, "--pairs10", 5);
+    const int pairs1 = Arg(argc, argv, "--pairs", 31);
+    const int pairs10 = Arg(argc, argv, "--pairs10", 9);
     const int cycles = Arg(argc, argv, "--cycles", 200);
     if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
         std::printf("cannot load qidrsus.dll\n");

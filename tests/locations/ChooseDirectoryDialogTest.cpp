@@ -204,6 +204,17 @@ TEST_F(ChooseDirectory, PromptTitleAndHelpFollowTheArguments)
     }
 }
 
+TEST_F(ChooseDirectory, HelpOpensTheViewerWithTheTitleAndTheHelpReference)
+{
+    Chosen chosen = Choose("Where?", "Sample Setup", "Pick the folder for the program files.", "C:\\Sample", 0, 1,
+                           [&](Robot& r, HWND dialog) {
+                               ExpectHelpViewer(r, dialog, "Sample Setup", "Pick the folder for the program files.");
+                               r.Click(dialog, IDOK);
+                           });
+    EXPECT_EQ(DLG_OK, chosen.status);
+    EXPECT_EQ("C:\\Sample", TakeDirectory(chosen));
+}
+
 TEST_F(ChooseDirectory, BrowseStartsWhereTheChooserStartedAndFillsTheFieldFromThePicker)
 {
     TempFolder root;

@@ -271,20 +271,10 @@ TEST_F(Picker, TheFlagsHideCancelAndBack)
     }
 }
 
-TEST_F(Picker, HelpOpensTheHelpViewerAndThePickerStaysOpen)
+TEST_F(Picker, HelpOpensTheHelpViewerWithTheCallersTitleAndTextAndThePickerStaysOpen)
 {
     const PickerRun run = RunPicker("Pick", "Choose where the files go.", "C:\\", 0, 1, [&](Robot& r, HWND dialog) {
-        r.Click(dialog, IDC_HELP_BUTTON);
-        HWND viewer = nullptr;
-        r.WaitFor([&] { return (viewer = r.Newest({dialog})) != nullptr; }, 2000);
-#if __has_include("help/HelpDialog.h")
-        EXPECT_NE(nullptr, viewer) << "no help viewer";
-#endif
-        if (viewer) {
-            r.CloseBox(viewer);
-            EXPECT_TRUE(r.WaitGone(viewer));
-        }
-        EXPECT_TRUE(IsWindow(dialog));
+        ExpectHelpViewer(r, dialog, "Pick", "Choose where the files go.");
         r.Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(IDCANCEL, run.end);

@@ -151,6 +151,26 @@ bool Activate(robot::Robot& r, HWND dialog)
     return r.WaitFor([&] { return GetForegroundWindow() == dialog && r.Focus() != nullptr; }, 2000);
 }
 
+void ExpectHelpViewer(robot::Robot& r, HWND dialog, const std::string& caption, const std::string& help)
+{
+    r.Click(dialog, IDC_HELP_BUTTON);
+    HWND viewer = r.WaitDialog(5000, {dialog});
+    if (!viewer) return;
+    bool topic = false, text = false;
+    for (const robot::Control& control : r.Children(viewer)) {
+        if (control.className == "ListBox") {
+            const std::vector<std::string> lines = r.Items(control.window);
+            topic = !lines.empty() && lines[0] == caption;
+        }
+        if (control.className == "Edit") text = control.text == help;
+    }
+    EXPECT_TRUE(topic) << "the viewer does not start with the topic \"" << caption << "\"";
+    EXPECT_TRUE(text) << "the viewer does not show \"" << help << "\"";
+    r.CloseBox(viewer);
+    EXPECT_TRUE(r.WaitGone(viewer));
+    EXPECT_TRUE(IsWindow(dialog) && IsWindowVisible(dialog)) << "the dialog closed with its help";
+}
+
 std::string MessageBoxText(robot::Robot& r, HWND box)
 {
     for (const robot::Control& control : r.Children(box))

@@ -69,5 +69,10 @@ HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::ve
 // before keys are pressed or the focus is read.
 bool Activate(robot::Robot& r, HWND dialog);
 
+// Clicks Help on `dialog`, checks that the help viewer opens over it with
+// the caller's topic (`caption` first in its list, `help` as its text),
+// closes the viewer and checks that `dialog` stayed open.
+void ExpectHelpViewer(robot::Robot& r, HWND dialog, const std::string& caption, const std::string& help);
+
 // The text of a message box (its static text control).
 std::string MessageBoxText(robot::Robot& r, HWND box);
