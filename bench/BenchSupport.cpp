@@ -1,7 +1,16 @@
 #include "BenchSupport.h"
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace bench {
+
+int Arg(int argc, char** argv, const char* name, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
+    return fallback;
+}
 
 double NowMs()
 {

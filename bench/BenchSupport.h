@@ -7,6 +7,9 @@
 
 namespace bench {
 
+// The number after `name` on the command line, or `fallback`.
+int Arg(int argc, char** argv, const char* name, int fallback);
+
 double NowMs();
 double Median(std::vector<double> values);
 

@@ -28,18 +28,12 @@ std::vector<unsigned char> ReadWhole(const char* path)
     return bytes;
 }
 
-int Arg(int argc, char** argv, const char* name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
-    return fallback;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int pairs = Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each pair moves 6 MB twice
+    const int pairs = bench::Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each pair moves 6 MB twice
     std::string path = ModuleDirectory(GetModuleHandleA(nullptr)) + "..\\..\\..\\resources\\samples\\sample-1920x1080-24.bmp";
     const std::vector<unsigned char> file = ReadWhole(path.c_str());
     if (file.size() < sizeof(BITMAPFILEHEADER)) {

@@ -52,19 +52,13 @@ INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     return FALSE;
 }
 
-int Arg(int argc, char** argv, const char* name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (strcmp(argv[i], name) == 0) return atoi(argv[i + 1]);
-    return fallback;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int pairs = Arg(argc, argv, "--pairs", 200);
-    const int cycles = Arg(argc, argv, "--cycles", 2000);
+    const int pairs = bench::Arg(argc, argv, "--pairs", 200);
+    const int cycles = bench::Arg(argc, argv, "--cycles", 2000);
     if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
         std::printf("cannot load qidrsus.dll\n");
         return 1;

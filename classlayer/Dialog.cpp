@@ -1,4 +1,5 @@
 #include "classlayer/Dialog.h"
+#include "classlayer/BitmapButton.h"
 #include "classlayer/Module.h"
 
 namespace {
@@ -149,9 +150,16 @@ void CDialog::OnHandlerFault()
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A handler may destroy a window whose object deletes itself, so the
+    // object is not touched once the handler has run.
+    const HWND window = m_hWnd;
     LRESULT result = 0;
-    if (!DispatchMessageMap(message, wParam, lParam, result)) return DefaultMessage(message, wParam, lParam);
+    if (!DispatchMessageMap(message, wParam, lParam, result)) {
+        // Owner-drawn bitmap buttons paint themselves.
+        if (message == WM_DRAWITEM && CBitmapButton::ReflectDrawItem(lParam)) return TRUE;
+        return DefaultMessage(message, wParam, lParam);
+    }
     if (AnswersDirectly(message)) return static_cast<INT_PTR>(result);
-    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+    ::SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
     return TRUE;
 }

@@ -11,6 +11,17 @@ const MessageMap* CWnd::GetMessageMap() const
     return &map;
 }
 
+bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* text, DWORD style, const RECT& rect,
+                    HWND parent, UINT id)
+{
+    HINSTANCE instance = parent ? reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE))
+                                : ::GetModuleHandleA(nullptr);
+    m_hWnd = ::CreateWindowExA(exStyle, className, text ? text : "", style, rect.left, rect.top,
+                               rect.right - rect.left, rect.bottom - rect.top, parent,
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr);
+    return m_hWnd != nullptr;
+}
+
 CString CWnd::GetWindowText() const
 {
     const int length = ::GetWindowTextLengthA(m_hWnd);

@@ -18,6 +18,12 @@ public:
     virtual const MessageMap* GetMessageMap() const;
 
     HWND GetSafeHwnd() const { return m_hWnd; }
+
+    // Creates a child or pop-up window (CreateWindowExA) of `parent` with the
+    // parent's module as instance and `id` as its identifier, and binds
+    // this object to it. False when the window could not be made.
+    bool CreateEx(DWORD exStyle, const char* className, const char* text, DWORD style, const RECT& rect, HWND parent,
+                  UINT id);
     explicit operator bool() const { return m_hWnd != nullptr; }
 
     // Child controls (GetDlgItem); the result is null when absent.

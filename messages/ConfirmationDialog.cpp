@@ -2,6 +2,7 @@
 #include "classlayer/Gdi.h"
 #include "frame/EntryPoint.h"
 #include "frame/HelpButton.h"
+#include "messages/MessageControls.h"
 #include "messages/PromptLayout.h"
 
 CConfirmationDialog::CConfirmationDialog(CWnd* parent) : CDialog(IDD, parent) {}
@@ -84,15 +85,7 @@ void CConfirmationDialog::ResizeDialog(CString prompt)
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CConfirmationDialog::MoveButton(int id, int dy)
-{
-    CWnd button = GetDlgItem(id);
-    if (!button) return;
-    RECT rect = button.GetWindowRect();
-    ::OffsetRect(&rect, 0, dy);
-    ScreenToClient(rect);
-    button.MoveWindow(rect, TRUE);
-}
+void CConfirmationDialog::MoveButton(int id, int dy) { OffsetControl(*this, id, 0, dy); }
 
 void MoveYesNoIntoCancel(CWnd& dialog)
 {

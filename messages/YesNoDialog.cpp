@@ -3,6 +3,7 @@
 #include "classlayer/Module.h"
 #include "frame/HelpButton.h"
 #include "messages/ConfirmationDialog.h"
+#include "messages/MessageControls.h"
 #include "messages/PromptLayout.h"
 
 CYesNoDialog::CYesNoDialog(CWnd* parent) : CDialog(IDD, parent) {}
@@ -70,15 +71,7 @@ BOOL CYesNoDialog::OnInitDialog()
     return FALSE;  // the focus is not moved
 }
 
-void CYesNoDialog::MoveButton(int id, int dy)
-{
-    CWnd button = GetDlgItem(id);
-    if (!button) return;
-    RECT rect = button.GetWindowRect();
-    ::OffsetRect(&rect, 0, dy);
-    ScreenToClient(rect);
-    button.MoveWindow(rect, TRUE);
-}
+void CYesNoDialog::MoveButton(int id, int dy) { OffsetControl(*this, id, 0, dy); }
 
 void CYesNoDialog::MoveButtons(int dy)
 {

@@ -56,3 +56,23 @@ PromptFont ReadPromptFont(const CWnd& prompt)
     }
     return font;
 }
+
+TextWidths::TextWidths(HDC dc) : m_dc(dc)
+{
+    CPINFO info;
+    m_doubleByte = GetCPInfo(CP_ACP, &info) && info.MaxCharSize > 1;
+    m_haveTable = GetCharWidth32A(dc, 0, 255, m_widths) != FALSE;
+}
+
+int TextWidths::Width(const char* text) const
+{
+    if (!text) return 0;
+    const int length = lstrlenA(text);
+    bool simple = m_haveTable;
+    if (simple && m_doubleByte)
+        for (int i = 0; i < length && simple; ++i) simple = !IsDBCSLeadByte(static_cast<BYTE>(text[i]));
+    if (!simple) return MeasureText(m_dc, text, length).cx;
+    int width = 0;
+    for (int i = 0; i < length; ++i) width += m_widths[static_cast<unsigned char>(text[i])];
+    return width;
+}

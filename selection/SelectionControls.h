@@ -17,17 +17,34 @@ void ShowChild(CWnd& control);
 // Gives a child the height `height` (left, top and width kept) and shows it.
 void FitChildHeight(const CWnd& dialog, CWnd& control, int height);
 
+// One-line text widths in a DC as it stands. A single-byte text's extent is
+// the sum of its characters' advance widths, so one GetCharWidth32 table
+// replaces a GetTextExtentPoint32 call per item (a server round trip each
+// under Wine: 65,535 items took 300 ms); double-byte texts are still
+// measured by the system.
+class TextWidths {
+public:
+    explicit TextWidths(HDC dc);
+    int Width(const char* text) const;
+
+private:
+    HDC m_dc;
+    bool m_haveTable = false;
+    bool m_doubleByte = false;
+    int m_widths[256];
+};
+
 // Widest of `count` texts measured as one line each in `window`'s DC, with
 // no font selected into it; `text(i)` gives text i.
 template <class TextOf>
 int WidestText(HWND window, int count, TextOf text)
 {
     WindowDC dc(window);
+    const TextWidths widths(dc);
     int widest = 0;
     for (int i = 0; i < count; ++i) {
-        const char* t = text(i);
-        const SIZE size = MeasureText(dc, t, lstrlenA(t));
-        if (size.cx > widest) widest = size.cx;
+        const int width = widths.Width(text(i));
+        if (width > widest) widest = width;
     }
     return widest;
 }

@@ -23,6 +23,13 @@ const char* const kEntryPoints[] = {
     "?FreeDerozarRes@@YAXXZ",
 
     // Desktop services
+    "qidlgbk",
+    "qidlgwc",
+    "qidlgwcd",
+    "qidlgwwd",
+    "qidlgwht",
+    "qidlgwnc",
+    "qidlgdz",
 
     // Questions and messages
     "qidlgyn",
@@ -40,6 +47,7 @@ const char* const kEntryPoints[] = {
     "qidlgvl",
 
     // Custom pages
+    "qidlgct",
 
     // Locations and files
     "qidlgcd",
@@ -53,6 +61,15 @@ const char* const kEntryPoints[] = {
     "qidlggr",
 
     // Progress
+    "qidlgps",
+    "qidlgph",
+    "qidlgpd",
+    "qidlgac",
+    "qidlgprf",
+    "qidlgpss",
+    "qidlgpsr",
+    "qidlgpsf",
+    "qidlgpse",
 };
 
 const char* const kClasses[] = {
@@ -69,6 +86,7 @@ const char* const kClasses[] = {
     "CMultipleSelectionDialog",
 
     // Custom pages
+    "CCustomDialog",
 
     // Locations and files
     "CDirectory",

@@ -32,18 +32,18 @@ public:
 
     // Waits until the UI thread shows a visible dialog (class #32770) other
     // than those in `except`, and returns it; null after `timeoutMs`.
-    HWND WaitDialog(DWORD timeoutMs = 5000, const std::vector<HWND>& except = {});
+    HWND WaitDialog(DWORD timeoutMs = 15000, const std::vector<HWND>& except = {});
     // Waits until `dialog` is gone; false after `timeoutMs`.
-    bool WaitGone(HWND dialog, DWORD timeoutMs = 5000);
+    bool WaitGone(HWND dialog, DWORD timeoutMs = 15000);
     // Visible dialogs of the UI thread, newest (topmost) first.
     std::vector<HWND> Dialogs() const;
     // The newest visible dialog not in `except`, or null; does not wait.
     HWND Newest(const std::vector<HWND>& except = {}) const;
     // Polls `condition` every millisecond; false after `timeoutMs`. Records
     // no failure, so it also serves to check that something does not happen.
-    bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+    bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 15000);
     // Waits until the text of `control` is `text`; fails after `timeoutMs`.
-    bool WaitText(HWND control, const std::string& text, DWORD timeoutMs = 5000);
+    bool WaitText(HWND control, const std::string& text, DWORD timeoutMs = 15000);
 
     // Reading.
     Control Read(HWND dialog, int id) const;

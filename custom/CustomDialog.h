@@ -1,0 +1,201 @@
+// CCustomDialog: a page that the engine describes at run time as a tree of
+// qicule/qicu records. It creates one window per description, keeps the
+// behaviours, radio groups, totals and alternates up to date while the user
+// works, and at OK writes every value back into the caller's records.
+#pragma once
+#include "classlayer/BitmapButton.h"
+#include "classlayer/Dialog.h"
+#include "classlayer/Gdi.h"
+#include "custom/BehaviorRules.h"
+#include "custom/CustomLayout.h"
+#include "custom/GroupRules.h"
+#include "custom/RecordWalk.h"
+#include "frame/Export.h"
+#include "qidlg.h"
+#include "resources/ids.h"
+#include <memory>
+#include <vector>
+
+namespace custom {
+
+// One browse button: what it chooses and the field it fills.
+struct BrowseInfo {
+    int browseKind;
+    int ownerKind;
+    int ownerIndex;
+};
+
+struct RadioGroupInfo {
+    int groupId;
+    int firstId;
+};
+
+} // namespace custom
+
+class QIDLG_CLASS CCustomDialog : public CDialog {
+public:
+    enum { IDD = IDD_CUSTOM };
+    enum BehaviorType { CheckBoxBehavior = 0, RadioButtonBehavior = 1, RadioGroupBehavior = 2 };
+
+    // Template 161, no records, flags 0, texts empty.
+    explicit CCustomDialog(CWnd* parent);
+    ~CCustomDialog() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+    static const int m_nButtonWidth = custom::kButtonWidth;
+    static const int m_nButtonHeight = custom::kButtonHeight;
+    static const int m_nButtonSpace = custom::kButtonSpace;
+    static const int m_nOffset = custom::kOffset;
+    static const int m_nMaxComboHeight = custom::kMaxComboHeight;
+    static const int m_FontSize[custom::kFontSizeCount];
+
+protected:
+    // Handlers
+    LRESULT OnPaint(WPARAM, LPARAM);
+    void OnHelp();
+    void OnBack();
+    BOOL OnBitmapButton(UINT windowId);
+    BOOL OnButton(UINT windowId);
+
+    void DoDataExchange(CDataExchange& dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+public:
+    // The walks over the tree (one order for all of them).
+    void CountControls();
+    void CreateControls();
+    void ParseControls();
+    void RetrieveControls();
+    void PostScanChildren();
+
+    // Position of the control with window identifier `windowId` among its
+    // kind; 0 when there is none.
+    int FindIndex(int kind, int windowId) const;
+    static unsigned SetId(int id, int kind) { return custom::SetId(id, kind); }
+
+    // Creation of one control of a kind at its index.
+    void CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    void CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex);
+    void CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    void CreateRadioButton(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    void CreateComboBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex);
+    void CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    void CreateTotalsList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    void CreateAlternateList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    void CreateBitmapControl(qicu* control, int index, const RECT& rect);
+    void CreateRadioGroup(qicu* control, int index);
+    void CreateBitmapButton(int browseKind, unsigned ownerKind, int ownerIndex, const RECT& ownerRect, int index);
+    // Appends the dependents of a check box's or radio button's behaviours.
+    void AttachBehaviors(BehaviorType type, qicu* control, int index);
+
+    // The button row.
+    int NumControlButtons() const;
+    void SetControlButtons();
+
+    // Pictures.
+    int GetBitmapPaletteFromFile(const char* path, Bitmap& bitmap, Palette& palette);
+    Palette MakeDIBPalette(BITMAPINFOHEADER* header);
+    Bitmap DIBToBitmap(BITMAPINFOHEADER* header, const void* bits, HPALETTE palette);
+    void PutBitmap(HDC paint, HBITMAP bitmap, HPALETTE palette, const RECT& rect);
+
+    // Line feeds become carriage return and line feed.
+    static CString ExpandString(const char* text, size_t room);
+    // Moves a radio group's buttons to the end of the window order.
+    void SetZOrder(int group);
+
+    // Behaviours, radio groups, totals and alternates.
+    void GetBehavior(const qiculr* behavior);
+    void GetTestBehavior(BehaviorType type, int index, custom::TestBehavior* test, int first);
+    // Applies an owner's tested state to one dependent, and to the browse
+    // buttons of a dependent field.
+    void SetBehavior(const custom::Children& dependent, const custom::TestBehavior& test);
+    void SetControlBehavior(BehaviorType type, int index, const custom::TestBehavior* test, int first);
+    void SetRadioBehavior(int radioIndex);
+    void ProcessRadioGroup(int group);
+    void ProcessAllRadioGroups();
+    int ScanTotal();
+    int ScanAlternate();
+    void RunScanLoop();
+    unsigned GetValue(unsigned id) const;
+    void DeleteChildren(BehaviorType type);
+    void DeleteGroup(std::vector<custom::Group>& groups, int count);
+
+    // Writing one control's value back.
+    void RetrieveEdit(qicu* control, int index);
+    void RetrieveCheckBox(qicu* control, int index);
+    void RetrieveRadioButton(qicu* control, int index);
+    void RetrieveComboBox(qicu* control, int index);
+    void RetrieveListBox(qicu* control, int index);
+    void RetrieveTotalGroup(qicu* control, int index);
+    void RetrieveAlternateGroup(qicu* control, int index);
+
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nLeft = 0;
+    int m_nCount[custom::kKindCount] = {};
+    int m_nIndex[custom::kKindCount] = {};
+    CButton m_btnOK;
+    CButton m_btnCancel;
+    CButton m_btnBack;
+    CButton m_btnHelp;
+    std::vector<CStatic> m_pStatics;
+    std::vector<Font> m_pStaticFonts;
+    std::vector<CEdit> m_pEdits;
+    std::vector<CButton> m_pCheckBoxes;
+    std::vector<CButton> m_pRadioButtons;
+    std::vector<std::vector<custom::Children>> m_pChildren[3];
+    std::vector<std::unique_ptr<CBitmapButton>> m_pBrowseButtons;
+    std::vector<custom::BrowseInfo> m_pBrowseInfo;
+    std::vector<custom::RadioGroupInfo> m_pRadioGroups;
+    std::vector<Bitmap> m_pBitmaps;
+    std::vector<Palette> m_pPalettes;  // empty for a picture on the default palette
+    std::vector<RECT> m_pPictureRects;
+    std::vector<CComboBox> m_pComboBoxes;
+    std::vector<CListBox> m_pListBoxes;
+    std::vector<CStatic> m_pTotalStatics;
+    std::vector<custom::Group> m_pTotalGroups;
+    std::vector<CStatic> m_pAlternateStatics;
+    std::vector<custom::Group> m_pAlternateGroups;
+    custom::BehaviorFeatures m_Behavior = {};
+    int m_bShowBack = 0;
+    int m_bHideCancel = 0;
+    int m_bHidePicture = 0;
+    qicule* m_pControls = nullptr;
+    CString m_strTitle;
+    CString m_strHelp;
+
+private:
+    class Creation;
+    class Retrieval;
+    friend class Creation;
+    friend class Retrieval;
+
+    // The window of a kind at an index, or null.
+    HWND WindowAt(int kind, int index) const;
+    // The check box or radio button an owner table holds at an index.
+    const CButton* OwnerAt(BehaviorType type, int index) const;
+    // Applies a dependent's final state to one window, touching only what
+    // changes.
+    void ApplyState(HWND window, const custom::Children& dependent, const custom::TestBehavior& test);
+    void ShowLine(int kind, int index);
+    void FindGroupButtons();
+    // Takes over the bitmap that the template's side picture loaded.
+    void AdoptSidePicture(HWND picture);
+
+    // Window identifiers per kind, for FindIndex.
+    std::vector<int> m_windowIds[custom::kKindCount];
+    // Owners whose state is being passed on, so that a cascade never
+    // re-enters one (a tree with shared ids could otherwise loop).
+    std::vector<char> m_applying[3];
+    // The dialog's font and a DC for measuring labels during creation.
+    HFONT m_hPassFont = nullptr;
+    HDC m_hMeasureDC = nullptr;
+    // The side picture's bitmap: some platforms' static controls never free
+    // the image they load from a template, so the page frees it.
+    Bitmap m_sidePicture;
+    bool m_bGroupRegistered = false;
+    int m_nLastGroupFirstId = 0;
+};

@@ -1,0 +1,25 @@
+// qidlgct: a page built from the engine's tree of control descriptions.
+#include "custom/CustomDialog.h"
+#include "frame/EntryPoint.h"
+#include "frame/Status.h"
+
+namespace {
+
+const StatusRow kCustomRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK_BUTTON, DLG_BACK}}, kPassEndCode};
+
+} // namespace
+
+int qidlgct(void*, qicule* controls, const char* title, const char* help, int showBack, int hideCancel,
+            int hidePicture)
+{
+    return GuardEntry(DLG_FAILED, [&] {
+        CCustomDialog dialog(FrameParent());
+        dialog.m_pControls = controls;
+        dialog.m_strTitle = title;
+        dialog.m_strHelp = help;
+        dialog.m_bShowBack = showBack;
+        dialog.m_bHideCancel = hideCancel;
+        dialog.m_bHidePicture = hidePicture;
+        return StatusFor(kCustomRow, static_cast<int>(dialog.DoModal()));
+    });
+}

@@ -1,0 +1,75 @@
+// Services the engine calls between dialogs: the message pump, its wait
+// cursor, and questions about the display.
+#include "classlayer/Gdi.h"
+#include "classlayer/Thread.h"
+#include "frame/Allocator.h"
+#include "frame/WindowTable.h"
+#include "qidlg.h"
+
+namespace {
+
+// An engine without the class layer's application object has no count.
+void WaitCursor(int code)
+{
+    if (CWinApp* app = CWinApp::Get()) app->DoWaitCursor(code);
+}
+
+} // namespace
+
+int qidlgbk(void*)
+{
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, nullptr);
+    MSG message;
+    // Timer messages come after everything else waiting, so the first one
+    // ends the run once the pending work has been dispatched.
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+        if (message.message == WM_TIMER) break;
+    }
+    return ::KillTimer(nullptr, timer);
+}
+
+int qidlgwc(void* context)
+{
+    qidlgwnd* windows = WindowTable(context);
+    if (windows && windows->waitCursor) WaitCursor(0);
+    return 0;
+}
+
+int qidlgwcd(void* context)
+{
+    qidlgwnd* windows = WindowTable(context);
+    if (!windows || !windows->waitCursor) return 0;
+    // The marker is freed without running its own clean-up, so its level is
+    // ended here, and one more so that the hourglass is surely gone; the
+    // count stops at zero.
+    WaitCursor(-1);
+    ReleaseBlock(windows->waitCursor);
+    windows->waitCursor = nullptr;
+    WaitCursor(-1);
+    return 0;
+}
+
+int qidlgwwd(void*, short* width)
+{
+    WriteAnswer(width, static_cast<short>(::GetSystemMetrics(SM_CXFULLSCREEN)));
+    return 0;
+}
+
+int qidlgwht(void*, short* height)
+{
+    WriteAnswer(height, static_cast<short>(::GetSystemMetrics(SM_CYFULLSCREEN)));
+    return 0;
+}
+
+int qidlgwnc(void*, int* colours)
+{
+    WindowDC desktop(::GetDesktopWindow());
+    const int count = ::GetDeviceCaps(desktop, NUMCOLORS);
+    // -1 is the device's answer for more than 256 colours.
+    WriteAnswer(colours, count == -1 ? 256 : count);
+    return 0;
+}
+
+int qidlgdz(int value) { return value <= 32767 ? 1 : 0; }

@@ -1,0 +1,165 @@
+// Small trees of custom-page records for the tests: every record lives in
+// the tree object and starts zeroed, as an engine's would.
+#pragma once
+#include "qidlg.h"
+#include <cstring>
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+namespace customtest {
+
+class Tree {
+public:
+    qicu& Control(unsigned short type, int id, int x = 0, int y = 0, int width = 120, int height = 20)
+    {
+        qicu& c = Zeroed(m_controls);
+        c.type = type;
+        c.id = id;
+        c.x = static_cast<unsigned short>(x);
+        c.y = static_cast<unsigned short>(y);
+        c.width = static_cast<unsigned short>(width);
+        c.height = static_cast<unsigned short>(height);
+        return c;
+    }
+
+    qicu& Static(int id, const char* text, int x = 0, int y = 0, int width = 200, int height = 16)
+    {
+        qicu& c = Control(CU_STATIC, id, x, y, width, height);
+        c.staticText.text = text;
+        return c;
+    }
+    qicu& Edit(int id, const char* text, int x = 0, int y = 0, int width = 200, int height = 21)
+    {
+        qicu& c = Control(CU_EDIT, id, x, y, width, height);
+        std::strncpy(c.edit.text, text, sizeof c.edit.text - 1);
+        return c;
+    }
+    qicu& CheckBox(int id, const char* text, int checked = 0, int x = 0, int y = 0)
+    {
+        qicu& c = Control(CU_CHECKBOX, id, x, y, 200, 17);
+        c.checkBox.text = text;
+        c.checkBox.checked = checked;
+        return c;
+    }
+    qicu& Radio(int id, const char* text, int checked = 0, int x = 0, int y = 0)
+    {
+        qicu& c = Control(CU_RADIOBUTTON, id, x, y, 200, 17);
+        c.radioButton.text = text;
+        c.radioButton.checked = checked;
+        return c;
+    }
+    qicu& Group(int id, qicule* members, int x = 0, int y = 0, int width = 10, int height = 10)
+    {
+        qicu& c = Control(CU_RADIOGROUP, id, x, y, width, height);
+        c.radioGroup.members = members;
+        return c;
+    }
+    qicu& Combo(int id, std::initializer_list<const char*> items, int editable = 1, int x = 0, int y = 0)
+    {
+        qicu& c = Control(CU_COMBOBOX, id, x, y, 200, 21);
+        c.comboBox.items = Strings(items);
+        c.comboBox.itemCount = static_cast<unsigned short>(items.size());
+        c.comboBox.editable = editable;
+        return c;
+    }
+    qicu& List(int id, std::initializer_list<const char*> items, int multiple = 0, int x = 0, int y = 0)
+    {
+        qicu& c = Control(CU_LISTBOX, id, x, y, 200, 80);
+        c.listBox.items = Strings(items);
+        c.listBox.itemCount = static_cast<unsigned short>(items.size());
+        c.listBox.multiple = multiple;
+        return c;
+    }
+    qicu& Line(unsigned short type, int id, qicuti* items, const char* label, int x = 0, int y = 0)
+    {
+        qicu& c = Control(type, id, x, y, 150, 16);
+        c.totals.items = items;
+        c.totals.label = label;
+        return c;
+    }
+
+    // A chain of list elements; the first element's id is `firstId`.
+    qicule* Chain(std::initializer_list<qicu*> controls, int firstId = 0)
+    {
+        qicule* head = nullptr;
+        qicule* last = nullptr;
+        for (qicu* c : controls) {
+            qicule& e = Zeroed(m_elements);
+            e.control = c;
+            (last ? last->next : head) = &e;
+            last = &e;
+        }
+        if (head) head->id = firstId;
+        return head;
+    }
+
+    qiculr* Behavior(short onChecked, short onUnchecked, short onDisabled, short onHidden, qicule* controls,
+                     int cascade = 0)
+    {
+        qiculr& b = Zeroed(m_behaviors);
+        b.onChecked = onChecked;
+        b.onUnchecked = onUnchecked;
+        b.onDisabled = onDisabled;
+        b.onHidden = onHidden;
+        b.controls = controls;
+        b.cascade = cascade;
+        return &b;
+    }
+    // Links behaviours into the chain of a check box or radio button.
+    void Attach(qicu& owner, std::initializer_list<qiculr*> behaviors)
+    {
+        qiculr* head = nullptr;
+        qiculr* last = nullptr;
+        for (qiculr* b : behaviors) {
+            (last ? last->next : head) = b;
+            last = b;
+        }
+        if (owner.type == CU_CHECKBOX) owner.checkBox.behaviors = head;
+        if (owner.type == CU_RADIOBUTTON) owner.radioButton.behaviors = head;
+    }
+
+    struct Entry {
+        int button;
+        int isLiteral;
+        int value;  // the literal, or the referenced line's id
+    };
+    qicuti* Entries(std::initializer_list<Entry> entries)
+    {
+        qicuti* head = nullptr;
+        qicuti* last = nullptr;
+        for (const Entry& e : entries) {
+            qicuti& t = Zeroed(m_entries);
+            t.button = e.button;
+            t.isLiteral = e.isLiteral;
+            if (e.isLiteral) t.value = e.value;
+            else t.ref = e.value;
+            (last ? last->next : head) = &t;
+            last = &t;
+        }
+        return head;
+    }
+
+    const char** Strings(std::initializer_list<const char*> texts)
+    {
+        auto& block = m_strings.emplace_back(texts);
+        return block.data();
+    }
+
+private:
+    template <class T>
+    static T& Zeroed(std::deque<T>& store)
+    {
+        T& t = store.emplace_back();
+        std::memset(&t, 0, sizeof t);
+        return t;
+    }
+
+    std::deque<qicu> m_controls;
+    std::deque<qicule> m_elements;
+    std::deque<qiculr> m_behaviors;
+    std::deque<qicuti> m_entries;
+    std::deque<std::vector<const char*>> m_strings;
+};
+
+} // namespace customtest

@@ -1,0 +1,20 @@
+# Pure rules of the custom pages, tested without windows.
+qi_add_test(custom_rules_test
+  ${CMAKE_CURRENT_LIST_DIR}/RecordWalkTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CustomLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BehaviorRulesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GroupRulesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureFileTest.cpp
+  ${CMAKE_SOURCE_DIR}/custom/RecordWalk.cpp
+  ${CMAKE_SOURCE_DIR}/custom/CustomLayout.cpp
+  ${CMAKE_SOURCE_DIR}/custom/BehaviorRules.cpp
+  ${CMAKE_SOURCE_DIR}/custom/GroupRules.cpp
+  ${CMAKE_SOURCE_DIR}/custom/PictureFile.cpp
+)
+
+# The dialog itself, modeless on the test thread and through qidlgct with
+# the robot.
+qi_add_test(custom_dialog_test
+  ${CMAKE_CURRENT_LIST_DIR}/CustomDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BitmapButtonTest.cpp
+)

@@ -1,0 +1,192 @@
+// The message pump, the engine's wait cursor and the display queries.
+#include "classlayer/Gdi.h"
+#include "classlayer/Thread.h"
+#include "qidlg.h"
+#include <gtest/gtest.h>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+void DrainQueue()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+// A hidden window that records what reaches it.
+class RecordingWindow {
+public:
+    RecordingWindow()
+    {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = Proc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "DesktopServicesTestWindow";
+        RegisterClassA(&windowClass);
+        m_window = CreateWindowA("DesktopServicesTestWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~RecordingWindow() { DestroyWindow(m_window); }
+
+    HWND m_window;
+    std::vector<UINT> m_seen;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<RecordingWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (self && (message == WM_TIMER || message >= WM_APP)) self->m_seen.push_back(message);
+        if (message == WM_TIMER) return 0;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+};
+
+TEST(MessagePump, EmptyQueueReturnsWithItsTimerStopped)
+{
+    DrainQueue();
+    EXPECT_NE(qidlgbk(nullptr), 0);
+    MSG message;
+    EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+TEST(MessagePump, StopsAfterTheFirstTimerMessage)
+{
+    RecordingWindow window;
+    DrainQueue();
+    PostMessageA(window.m_window, WM_APP + 1, 0, 0);
+    PostMessageA(window.m_window, WM_TIMER, 77, 0);
+    PostMessageA(window.m_window, WM_APP + 2, 0, 0);
+
+    EXPECT_NE(qidlgbk(nullptr), 0);
+
+    EXPECT_EQ(window.m_seen, (std::vector<UINT>{WM_APP + 1, WM_TIMER}));
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, window.m_window, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_APP + 2));
+    DrainQueue();
+}
+
+// A context whose slot 2 may hold an engine's marker.
+class WaitCursorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_context = static_cast<qidlgctx*>(qidlggc(nullptr));
+        m_arrow = LoadCursor(nullptr, IDC_ARROW);
+        m_wait = LoadCursor(nullptr, IDC_WAIT);
+        SetCursor(m_arrow);
+    }
+    void TearDown() override
+    {
+        std::free(m_context->windows->waitCursor);
+        m_context->windows->waitCursor = nullptr;
+        qidlgdc(m_context);
+        SetCursor(m_arrow);
+    }
+    // What an engine does: begin a level and keep a marker block standing
+    // for it in slot 2.
+    void PlaceMarker() { m_context->windows->waitCursor = std::malloc(8); }
+
+    qidlgctx* m_context = nullptr;
+    HCURSOR m_arrow = nullptr;
+    HCURSOR m_wait = nullptr;
+};
+
+TEST_F(WaitCursorTest, EndingTheMarkerEndsTwoLevelsAndStopsAtZero)
+{
+    struct Case {
+        int begun;
+        int left;
+    };
+    const Case cases[] = {{1, 0}, {2, 0}, {3, 1}};
+    for (const Case& c : cases) {
+        CWinApp app;
+        for (int i = 0; i < c.begun; ++i) app.DoWaitCursor(1);
+        PlaceMarker();
+        EXPECT_EQ(qidlgwcd(m_context), 0);
+        EXPECT_EQ(app.WaitCursorCount(), c.left) << c.begun << " levels begun";
+        EXPECT_EQ(m_context->windows->waitCursor, nullptr);
+        EXPECT_EQ(GetCursor(), c.left ? m_wait : m_arrow) << c.begun << " levels begun";
+        // Nothing left to end: the count stays where it is.
+        EXPECT_EQ(qidlgwcd(m_context), 0);
+        EXPECT_EQ(app.WaitCursorCount(), c.left);
+        while (app.WaitCursorCount() > 0) app.DoWaitCursor(-1);
+    }
+}
+
+TEST_F(WaitCursorTest, RestoreShowsTheWaitCursorAgainWhileTheMarkerIsThere)
+{
+    CWinApp app;
+    app.DoWaitCursor(1);
+    PlaceMarker();
+    SetCursor(m_arrow);  // as a dialog would
+    EXPECT_EQ(qidlgwc(m_context), 0);
+    EXPECT_EQ(GetCursor(), m_wait);
+    EXPECT_EQ(app.WaitCursorCount(), 1);
+    qidlgwcd(m_context);
+}
+
+TEST_F(WaitCursorTest, EmptySlotDoesNothing)
+{
+    CWinApp app;
+    app.DoWaitCursor(1);
+    SetCursor(m_arrow);
+    EXPECT_EQ(qidlgwc(m_context), 0);
+    EXPECT_EQ(GetCursor(), m_arrow);
+    EXPECT_EQ(qidlgwcd(m_context), 0);
+    EXPECT_EQ(app.WaitCursorCount(), 1);
+    app.DoWaitCursor(-1);
+    EXPECT_EQ(qidlgwc(nullptr), 0);
+    EXPECT_EQ(qidlgwcd(nullptr), 0);
+}
+
+TEST_F(WaitCursorTest, WithoutApplicationObjectTheMarkerIsStillReleased)
+{
+    ASSERT_EQ(CWinApp::Get(), nullptr);
+    PlaceMarker();
+    EXPECT_EQ(qidlgwc(m_context), 0);
+    EXPECT_EQ(qidlgwcd(m_context), 0);
+    EXPECT_EQ(m_context->windows->waitCursor, nullptr);
+}
+
+TEST(DisplayQueries, ScreenSizeIsTheFullScreenClientAreaInSixteenBits)
+{
+    short width = 1, height = 1;
+    EXPECT_EQ(qidlgwwd(nullptr, &width), 0);
+    EXPECT_EQ(qidlgwht(nullptr, &height), 0);
+    EXPECT_EQ(width, static_cast<short>(GetSystemMetrics(SM_CXFULLSCREEN)));
+    EXPECT_EQ(height, static_cast<short>(GetSystemMetrics(SM_CYFULLSCREEN)));
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(qidlgwwd(nullptr, nullptr), 0);
+    EXPECT_EQ(qidlgwht(nullptr, nullptr), 0);
+}
+
+TEST(DisplayQueries, MoreThan256ColoursCountAs256)
+{
+    HDC screen = GetDC(GetDesktopWindow());
+    const int device = GetDeviceCaps(screen, NUMCOLORS);
+    ReleaseDC(GetDesktopWindow(), screen);
+
+    const long owners = LiveGdiOwners();
+    int colours = 0;
+    EXPECT_EQ(qidlgwnc(nullptr, &colours), 0);
+    EXPECT_EQ(colours, device == -1 ? 256 : device);
+    EXPECT_EQ(qidlgwnc(nullptr, nullptr), 0);
+    EXPECT_EQ(LiveGdiOwners(), owners);
+}
+
+TEST(DisplayQueries, SizeCheck)
+{
+    struct Case {
+        int value;
+        int fits;
+    };
+    const Case cases[] = {{32767, 1}, {32768, 0}, {-5, 1}, {0, 1}, {INT_MIN, 1}, {INT_MAX, 0}};
+    for (const Case& c : cases) EXPECT_EQ(qidlgdz(c.value), c.fits) << c.value;
+}
+
+} // namespace
