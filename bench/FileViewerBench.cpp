@@ -56,13 +56,6 @@ INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     return FALSE;
 }
 
-int Arg(int argc, char** argv, const char* name, int fallback)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
-    return fallback;
-}
-
 // A text file of about `bytes` bytes: licence-like lines of 60 to 80
 // characters ending in `lineEnd`.
 std::string WriteTextFile(const std::string& folder, const char* name, size_t bytes, const char* lineEnd)
@@ -90,9 +83,9 @@ std::string WriteTextFile(const std::string& folder, const char* name, size_t by
 
 int main(int argc, char** argv)
 {
-    const int pairs1 = Arg(argc, argv, "--pairs", 31);
-    const int pairs10 = Arg(argc, argv, "--pairs10", 9);
-    const int cycles = Arg(argc, argv, "--cycles", 200);
+    const int pairs1 = bench::Arg(argc, argv, "--pairs", 31);
+    const int pairs10 = bench::Arg(argc, argv, "--pairs10", 9);
+    const int cycles = bench::Arg(argc, argv, "--cycles", 200);
     if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
         std::printf("cannot load qidrsus.dll\n");
         return 1;

@@ -50,6 +50,7 @@ const char* const kEntryPoints[] = {
     "qidlgct",
 
     // Locations and files
+    "qidlghm",
     "qidlgcd",
     "qidlgdf",
     "qidlgfs",
@@ -89,6 +90,7 @@ const char* const kClasses[] = {
     "CCustomDialog",
 
     // Locations and files
+    "CHomeDialog",
     "CDirectory",
     "CDisplayFileDialog",
 
