@@ -16,7 +16,9 @@ qi_add_test(choose_directory_test ${CMAKE_CURRENT_LIST_DIR}/ChooseDirectoryDialo
   ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp)
 target_link_libraries(choose_directory_test PRIVATE shell32)
 qi_add_test(home_test ${CMAKE_CURRENT_LIST_DIR}/HomeDialogTest.cpp
-  ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp ${CMAKE_SOURCE_DIR}/locations/HomeRules.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp
+  ${CMAKE_SOURCE_DIR}/locations/HomeRules.cpp)
+target_link_libraries(home_test PRIVATE shell32)
 qi_add_test(display_file_test ${CMAKE_CURRENT_LIST_DIR}/DisplayFileDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/FileText.cpp)
 target_link_libraries(display_file_test PRIVATE shell32)
