@@ -2,6 +2,7 @@
 #include "classlayer/Gdi.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
+#include <commctrl.h>
 #include "locations/TemplateCaption.h"
 
 namespace {
@@ -50,7 +51,6 @@ const MessageMap* CDirectory::GetMessageMap() const
         OnMessage(WM_PAINT, &CDirectory::OnPaint),
         OnCommandRange(LBN_DBLCLK, kPickerDirectoryList, kPickerDirectoryList, &CDirectory::OnDblclklst2),
         OnCommandRange(LBN_SELCHANGE, kPickerDirectoryList, kPickerDirectoryList, &CDirectory::OnSelchangelst2),
-        OnCommandRange(BN_CLICKED, IDOK, IDOK, &CDirectory::OnOKCommand),
         OnClicked(IDC_HELP_BUTTON, &CDirectory::OnHelp),
         OnClicked(IDC_BACK_BUTTON, &CDirectory::OnBack),
     };
@@ -73,9 +73,7 @@ BOOL CDirectory::OnDblclklst2(UINT)
     if (m_bOpening) return FALSE;
     // A double-click accepts the folder the dialog is in, whatever line it
     // hit.
-    m_bAccepting = true;
     SendMessage(WM_COMMAND, IDOK);
-    m_bAccepting = false;
     return TRUE;
 }
 
@@ -85,19 +83,46 @@ BOOL CDirectory::OnSelchangelst2(UINT)
     return FALSE;
 }
 
-BOOL CDirectory::OnOKCommand(UINT)
+bool CDirectory::OpensOnEnter() const
 {
-    CWnd list = GetDlgItem(kPickerDirectoryList);
-    // Enter in the folder list on a line the user picked opens that folder,
-    // through the system dialog's own double-click handling; anything else
-    // accepts.
-    if (m_bAccepting || !m_bPicked || ::GetFocus() != list.m_hWnd || list.SendMessage(LB_GETCURSEL) < 0)
-        return FALSE;
+    return m_bPicked && m_lbFolders.GetCurSel() >= 0;
+}
+
+void CDirectory::OpenPicked()
+{
     m_bPicked = false;
     m_bOpening = true;
-    SendMessage(WM_COMMAND, MAKEWPARAM(kPickerDirectoryList, LBN_DBLCLK), reinterpret_cast<LPARAM>(list.m_hWnd));
+    SendMessage(WM_COMMAND, MAKEWPARAM(kPickerDirectoryList, LBN_DBLCLK), reinterpret_cast<LPARAM>(m_lbFolders.m_hWnd));
     m_bOpening = false;
-    return TRUE;
+}
+
+const MessageMap* CDirectory::FolderList::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnMessage(WM_GETDLGCODE, &FolderList::OnGetDlgCode),
+        OnMessage(WM_KEYDOWN, &FolderList::OnKeyDown),
+    };
+    static const MessageMap map(entries, CListBox::GetMessageMap());
+    return &map;
+}
+
+LRESULT CDirectory::FolderList::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = ::DefSubclassProc(m_hWnd, WM_GETDLGCODE, wParam, lParam);
+    // The dialog manager hands the list its Enter only when it asks for it.
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN && m_picker.OpensOnEnter())
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+LRESULT CDirectory::FolderList::OnKeyDown(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == VK_RETURN && m_picker.OpensOnEnter()) {
+        m_picker.OpenPicked();
+        return 0;
+    }
+    return ::DefSubclassProc(m_hWnd, WM_KEYDOWN, wParam, lParam);
 }
 
 void CDirectory::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
@@ -111,6 +136,7 @@ BOOL CDirectory::OnInitDialog()
     for (int id : {kPickerFileTypeLabel, kPickerFileNameLabel, kPickerFileName, kPickerFileList, kPickerFileTypes})
         GetDlgItem(id).ShowWindow(SW_HIDE);
     SetDlgItemText(kPickerFileName, "Junk");
+    m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd);
     GetDlgItem(kPickerDirectoryList).SetFocus();
     m_bFirstPaint = 1;
     if (m_bHideCancel) GetDlgItem(IDCANCEL).ShowWindow(SW_HIDE);

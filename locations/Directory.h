@@ -32,7 +32,6 @@ protected:
     LRESULT OnPaint(WPARAM, LPARAM);
     BOOL OnDblclklst2(UINT id);
     BOOL OnSelchangelst2(UINT id);
-    BOOL OnOKCommand(UINT id);
     void OnHelp();
     void OnBack();
 
@@ -48,12 +47,29 @@ public:
     int m_bFirstPaint = 0;
 
 private:
-    // A folder line picked by the user since the list was last filled:
-    // Enter opens it.
+    // The folder list, whose Enter key opens the folder the user picked.
+    class FolderList : public CListBox {
+    public:
+        explicit FolderList(CDirectory& picker) : m_picker(picker) {}
+        const MessageMap* GetMessageMap() const override;
+
+    private:
+        LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+        LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+        CDirectory& m_picker;
+    };
+
+    // True when Enter in the folder list opens a folder rather than accepts.
+    bool OpensOnEnter() const;
+    // Moves into the picked folder through the system dialog's own handling
+    // of a double-click.
+    void OpenPicked();
+
+    FolderList m_lbFolders{*this};
+    // A folder line picked by the user since the list was last filled.
     bool m_bPicked = false;
-    // Set while a command is passed on to the system dialog.
+    // Set while a double-click is passed on to the system dialog.
     bool m_bOpening = false;
-    bool m_bAccepting = false;
 };
 
 // Control identifiers of the system's older file dialogs, which template

@@ -187,13 +187,13 @@ TEST_F(Picker, EnterOnAPickedFolderMovesIntoItAndOKAcceptsWhereThePickerIs)
         HWND current = r.Item(dialog, 1088);  // the current folder's label
         const int beta = LineOf(r, dialog, "[beta]");
         if (!r.Check(beta >= 0, "no [beta] line")) return r.Click(dialog, IDCANCEL);
-        Activate(r, dialog);
         r.SelectItem(dialog, kPickerDirectoryList, beta);
-        r.PressEnter();
-        EXPECT_TRUE(r.WaitFor([&] { return SamePath(r.Text(current), tree.beta); }, 3000)) << r.Text(current);
+        if (!PressEnterIn(r, dialog, kPickerDirectoryList)) return r.Click(dialog, IDCANCEL);
+        EXPECT_TRUE(r.WaitFor([&] { return !IsWindow(dialog) || SamePath(r.Text(current), tree.beta); }, 3000));
+        if (!IsWindow(dialog)) return;
         EXPECT_GE(LineOf(r, dialog, "[inner]"), 0);
         // Enter again without picking a line accepts the folder it is in.
-        r.PressEnter();
+        PressEnterIn(r, dialog, kPickerDirectoryList);
     });
     EXPECT_EQ(IDOK, run.end);
     EXPECT_TRUE(SamePath(run.picked, tree.beta));

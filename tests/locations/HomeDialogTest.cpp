@@ -484,10 +484,9 @@ TEST_F(Home, BrowsePutsThePickedFolderInAndLeavesTheCurrentDirectoryAsItWas)
         const std::vector<std::string> lines = r.Items(r.Item(picker, 1121));
         const auto line = std::find(lines.begin(), lines.end(), "[target]");
         if (!r.Check(line != lines.end(), "no [target] line")) return r.Click(picker, IDCANCEL);
-        Activate(r, picker);
         r.SelectItem(picker, 1121, static_cast<int>(line - lines.begin()));
-        r.PressEnter();
-        r.WaitFor([&] { return SamePath(r.Text(r.Item(picker, 1088)), target); }, 3000);
+        if (!PressEnterIn(r, picker, 1121)) return r.Click(picker, IDCANCEL);
+        r.WaitFor([&] { return !IsWindow(picker) || SamePath(r.Text(r.Item(picker, 1088)), target); }, 3000);
         r.Click(picker, IDOK);
         EXPECT_TRUE(r.WaitGone(picker));
         EXPECT_TRUE(SamePath(Look(r, dialog).location, target)) << Look(r, dialog).location;

@@ -151,6 +151,19 @@ bool Activate(robot::Robot& r, HWND dialog)
     return r.WaitFor([&] { return GetForegroundWindow() == dialog && r.Focus() != nullptr; }, 2000);
 }
 
+bool PressEnterIn(robot::Robot& r, HWND dialog, int id)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (Activate(r, dialog) && r.FocusId() == id) {
+            r.PressEnter();
+            return true;
+        }
+        Sleep(20);
+    }
+    ADD_FAILURE() << "control " << id << " never had the focus of an active dialog";
+    return false;
+}
+
 void ExpectHelpViewer(robot::Robot& r, HWND dialog, const std::string& caption, const std::string& help)
 {
     r.Click(dialog, IDC_HELP_BUTTON);

@@ -69,6 +69,11 @@ HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::ve
 // before keys are pressed or the focus is read.
 bool Activate(robot::Robot& r, HWND dialog);
 
+// Presses Enter with `dialog` active and the focus on its control `id`
+// (which must have it already, from a click), taking the activation back
+// as often as tests running alongside take it; false when it could not.
+bool PressEnterIn(robot::Robot& r, HWND dialog, int id);
+
 // Clicks Help on `dialog`, checks that the help viewer opens over it with
 // the caller's topic (`caption` first in its list, `help` as its text),
 // closes the viewer and checks that `dialog` stayed open.
