@@ -137,6 +137,7 @@ BOOL CDirectory::OnInitDialog()
         GetDlgItem(id).ShowWindow(SW_HIDE);
     SetDlgItemText(kPickerFileName, "Junk");
     m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd);
+    m_bPicked = false;
     GetDlgItem(kPickerDirectoryList).SetFocus();
     m_bFirstPaint = 1;
     if (m_bHideCancel) GetDlgItem(IDCANCEL).ShowWindow(SW_HIDE);

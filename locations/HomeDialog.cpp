@@ -195,7 +195,7 @@ BOOL CHomeDialog::OnInitDialog()
 
     if (m_nHomes > 0) {
         for (unsigned int i = 0; i < m_nHomes; ++i) m_cbName.AddString(HomeName(m_pHomes[i]));
-        m_cbName.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(m_strInitName.c_str()));
+        SelectByPrefix(m_cbName, m_strInitName);
         m_edPath.SetWindowText(m_strInitPath);
         EnableLocation(FALSE);
     } else {

@@ -282,6 +282,24 @@ TEST_F(Home, WithHomesTheLocationIsLockedFromTheStart)
     EXPECT_EQ("Test", run.texts[1]);
 }
 
+TEST_F(Home, TheInitialNameSelectsTheHomeItBeginsAndAnEmptyOneNone)
+{
+    const struct {
+        const char* name;
+        std::string shown;
+    } cases[] = {{"Tes", "Test"}, {"", ""}};
+    for (const auto& c : cases) {
+        Start start;
+        start.homes = SampleHomes();
+        start.name = c.name;
+        const HomeRun run = RunHome(start, [&](Robot& r, HWND dialog) {
+            EXPECT_EQ(c.shown, Look(r, dialog).name) << '"' << c.name << '"';
+            r.Click(dialog, IDCANCEL);
+        });
+        EXPECT_EQ(DLG_CANCEL, run.status);
+    }
+}
+
 TEST_F(Home, PickingAHomeBringsItsLocationAndLanguageAndComparesExactly)
 {
     Start start;
