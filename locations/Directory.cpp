@@ -2,8 +2,8 @@
 #include "classlayer/Gdi.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
-#include <commctrl.h>
 #include "locations/TemplateCaption.h"
+#include <commctrl.h>
 
 namespace {
 // Overwrite prompt, hide read-only, show help, use template.
