@@ -361,7 +361,9 @@ int __cdecl qidlgvl(void* context, const char* prompt, const char* text, int hid
 int __cdecl qidlgct(void* context, qicule* controls, const char* title, const char* help, int showBack,
                     int hideCancel, int hidePicture);
 /* Several fields on one page; *values receives an array of count new
-   strings on OK (and of count nulls when the page could not be shown). */
+   strings on OK (and of count nulls when the page could not be shown).
+   Only the first 201 fields are shown (their window identifiers run out);
+   the entries of any further field hand back its value unchanged. */
 int __cdecl qidlgmt(void* context, const char* prompt, const char* title, const char* help, qidlmt* fields,
                     unsigned short count, int showBack, int hideCancel, char*** values);
 

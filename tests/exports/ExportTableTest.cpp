@@ -48,6 +48,7 @@ const char* const kEntryPoints[] = {
 
     // Custom pages
     "qidlgct",
+    "qidlgmt",
 
     // Locations and files
     "qidlghm",

@@ -12,7 +12,7 @@ namespace robot {
 namespace {
 
 // How long one message sent to the UI thread, or one posted batch, may take.
-const DWORD kAnswerMs = 5000;
+const DWORD kAnswerMs = 15000;
 // How long each way of closing a dialog is given before the next is tried.
 const DWORD kCloseStepMs = 1000;
 
@@ -132,13 +132,34 @@ HWND Robot::Newest(const std::vector<HWND>& except) const
     return nullptr;
 }
 
+void Robot::Pause() const
+{
+    if (GetCurrentThreadId() != m_uiThread) {
+        Sleep(1);
+        return;
+    }
+    // On the UI thread itself nobody else runs its windows: be its loop.
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        if (root && IsDialogWindow(root) && IsDialogMessageA(root, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+}
+
 bool Robot::WaitFor(const std::function<bool()>& condition, DWORD timeoutMs)
 {
     const ULONGLONG start = GetTickCount64();
     for (;;) {
         if (condition()) return true;
         if (GetTickCount64() - start >= timeoutMs) return condition();
-        Sleep(1);
+        Pause();
     }
 }
 
@@ -384,11 +405,12 @@ void Robot::Settle(HWND dialog)
             return;
         }
         const auto taken = [&] { return g_takenMarker.load() >= ticket; };
-        if (!WaitFor([&] { return taken() || (dialog && IsGone(dialog)); }, kAnswerMs)) {
+        const auto over = [&] { return dialog ? IsGone(dialog) : Dialogs().empty(); };
+        if (!WaitFor([&] { return taken() || over(); }, kAnswerMs)) {
             Fail("the UI thread did not take the robot's input within " + Ms(kAnswerMs));
             return;
         }
-        if (!taken()) return;  // the dialog ended, its loop is over
+        if (!taken()) return;  // the dialog ended and its loop with it
     }
 }
 
@@ -403,18 +425,20 @@ void Robot::Click(HWND dialog, int id)
 void Robot::Type(HWND control, const std::string& text)
 {
     if (!UsableWindow(control, "Type")) return;
+    HWND dialog = GetAncestor(control, GA_ROOT);
     for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
-    Settle(GetAncestor(control, GA_ROOT));
+    Settle(dialog);
 }
 
 void Robot::ReplaceText(HWND control, const std::string& text)
 {
     if (!UsableWindow(control, "ReplaceText")) return;
+    HWND dialog = GetAncestor(control, GA_ROOT);
     PostMessageA(control, EM_SETSEL, 0, -1);
     if (text.empty())
         PostMessageA(control, WM_CHAR, VK_BACK, 1);
     for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
-    Settle(GetAncestor(control, GA_ROOT));
+    Settle(dialog);
 }
 
 void Robot::PressKey(UINT virtualKey)
@@ -433,9 +457,11 @@ void Robot::PressKey(UINT virtualKey)
     const LPARAM down = 1 | (static_cast<LPARAM>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC)) << 16) |
                         (extended ? 1L << 24 : 0);
     const LPARAM up = down | (1L << 30) | static_cast<LPARAM>(1UL << 31);
+    // Taken before posting: the key may end the dialog at once.
+    HWND dialog = GetAncestor(target, GA_ROOT);
     PostMessageA(target, WM_KEYDOWN, virtualKey, down);
     PostMessageA(target, WM_KEYUP, virtualKey, up);
-    Settle(GetAncestor(target, GA_ROOT));
+    Settle(dialog);
 }
 
 void Robot::CloseBox(HWND dialog)

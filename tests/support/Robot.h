@@ -25,6 +25,8 @@ struct Control {
 class Robot {
 public:
     // `uiThread`: the thread whose dialogs are driven (the test thread).
+    // A robot made on that thread itself (for modeless windows) runs the
+    // thread's messages while it waits.
     explicit Robot(DWORD uiThread);
     ~Robot();
     Robot(const Robot&) = delete;
@@ -86,11 +88,13 @@ public:
     // A double click on line `index` of a list box.
     void DoubleClickItem(HWND dialog, int id, int index);
     // Waits until the UI thread has taken everything the robot posted so
-    // far, including what the handlers posted in turn.
+    // far, including what the handlers posted in turn, or until `dialog`
+    // (without one: every dialog of the UI thread) is gone.
     void Settle(HWND dialog = nullptr);
 
-    // Closes every dialog of the UI thread (Cancel, then WM_CLOSE, then
-    // EndDialog through a posted command) until none is left.
+    // Closes every dialog of the UI thread, newest first, until none is
+    // left: its Cancel button, then WM_CLOSE, then EndDialog and at last
+    // DestroyWindow, both run on the UI thread through a posted command.
     void CloseAll();
 
     // Failures recorded by the script (reported by RunWithRobot).
@@ -104,6 +108,7 @@ public:
     bool CloseUntil(const std::function<bool()>& done, DWORD timeoutMs = 10000);
 
 private:
+    void Pause() const;
     void Record(const std::string& message) const { m_failures.push_back(message); }
     bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer, const char* what) const;
     HWND Usable(HWND dialog, int id, const char* action);
@@ -120,9 +125,10 @@ private:
 // Returns what `modal` returned. Failures of the script are added to the
 // current test; if the script has not ended `timeoutMs` after `modal`
 // returned, it is reported as stuck (so `timeoutMs` must exceed the waits
-// the script still makes once the dialog is gone). A script that fails, or that ends and
-// leaves a dialog open for `timeoutMs`, has the dialogs closed for it.
+// the script still makes once the dialog is gone; the robot's own waits
+// default to 15 s). A script that fails, or that ends and leaves a dialog
+// open for `timeoutMs`, has the dialogs closed for it.
 int RunWithRobot(const std::function<int()>& modal, const std::function<void(Robot&)>& script,
-                 DWORD timeoutMs = 10000);
+                 DWORD timeoutMs = 20000);
 
 } // namespace robot

@@ -352,6 +352,26 @@ TEST_F(RobotTest, DrivesANestedDialogWhileItsOwnerWaits)
     EXPECT_TRUE(m_session.checked);
 }
 
+TEST_F(RobotTest, DrivesAModelessDialogFromItsOwnThread)
+{
+    DialogTemplate dialogTemplate("Modeless", WS_POPUP | WS_CAPTION | WS_VISIBLE, kDialogWidth, kDialogHeight);
+    for (const ItemSpec& item : kItems) dialogTemplate.Add(item, item.style);
+    m_session.dialogTemplate = dialogTemplate.Get();
+    HWND dialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), dialogTemplate.Get(), nullptr, TestDialogProc,
+                                             reinterpret_cast<LPARAM>(&m_session));
+    ASSERT_NE(nullptr, dialog);
+    Robot r(GetCurrentThreadId());
+    EXPECT_EQ(dialog, r.WaitDialog());
+    r.ReplaceText(r.Item(dialog, kEdit), "modeless");
+    r.SelectItem(dialog, kList, 3);
+    EXPECT_TRUE(r.WaitText(r.Item(dialog, kStatus), "selected 3"));
+    r.PressEnter();
+    EXPECT_TRUE(r.WaitGone(dialog));
+    EXPECT_EQ("modeless", m_session.typed);
+    EXPECT_EQ(std::vector<std::string>(), r.Failures());
+    DestroyWindow(dialog);
+}
+
 // Failing scripts: each must be reported on the test thread and must leave
 // no dialog behind.
 

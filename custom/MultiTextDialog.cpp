@@ -1,0 +1,304 @@
+#include "custom/MultiTextDialog.h"
+#include "classlayer/Thread.h"
+#include "custom/MultiTextLayout.h"
+#include "frame/HelpButton.h"
+#include "locations/Directory.h"
+#include "locations/PickedDirectory.h"
+#include "resources/multitext_ids.h"
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char kCaption[] = "Qendix Installer";
+const char kFontMessage[] = "Error in accessing the font information";
+const UINT kBoxStyle = MB_ICONEXCLAMATION | MB_OK;
+
+const DWORD kStaticStyle = WS_CHILD | WS_VISIBLE;
+const DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+const DWORD kDropDownStyle = kFieldStyle | WS_VSCROLL | CBS_DISABLENOSCROLL | CBS_DROPDOWNLIST;
+const DWORD kBrowseStyle = kFieldStyle | BS_OWNERDRAW;
+
+const char* Text(const char* text) { return text ? text : ""; }
+
+// A window's text read without leaving a copy behind in freed memory.
+void ReadSecret(const CWnd& window, CString& into)
+{
+    const int length = ::GetWindowTextLengthA(window.m_hWnd);
+    std::vector<char> buffer(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    const int got = ::GetWindowTextA(window.m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
+    into = CString(buffer.data(), got);
+    SecureZeroMemory(buffer.data(), buffer.size());
+}
+
+} // namespace
+
+int CMultiTextDialog::m_nRowHeight = 0;
+
+CMultiTextDialog::CMultiTextDialog(const char* prompt, const char* title, const char* help, qidlmt* fields,
+                                   unsigned short count, int hideCancel, int showBack, CWnd* parent)
+    : CDialog(IDD, parent),
+      m_bShowBack(showBack),
+      m_bHideCancel(hideCancel),
+      m_pFields(fields),
+      m_nCount(count),
+      m_strPrompt(prompt),
+      m_strTitle(title),
+      m_strHelp(help)
+{
+    const LONG baseUnits = ::GetDialogBaseUnits();
+    m_nMinWidth = 50 * LOWORD(baseUnits);
+    m_nRowHeight = multitext::BaseUnitRowHeight(HIWORD(baseUnits));
+    const size_t shown = static_cast<size_t>(ShownCount());
+    m_pLabels.resize(shown);
+    m_pLabelFonts.resize(shown);
+    m_pEdits.resize(shown);
+    m_pBrowseButtons.resize(shown);
+    m_pComboBoxes.resize(shown);
+}
+
+CMultiTextDialog::~CMultiTextDialog() { ClearSecrets(); }
+
+const MessageMap* CMultiTextDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDC_BACK_BUTTON, &CMultiTextDialog::OnBack),
+        OnClicked(IDC_HELP_BUTTON, &CMultiTextDialog::OnHelp),
+        OnClickedRange(multitext::kFirstBrowseId, multitext::kLastBrowseId, &CMultiTextDialog::OnBrowse),
+        OnCommandRange(EN_SETFOCUS, multitext::kFirstFieldId, multitext::kLastFieldId,
+                       &CMultiTextDialog::OnFieldFocus),
+        OnCommandRange(CBN_SETFOCUS, multitext::kFirstFieldId, multitext::kLastFieldId,
+                       &CMultiTextDialog::OnFieldFocus),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+int CMultiTextDialog::ShownCount() const { return m_pFields ? std::min(m_nCount, multitext::kMaxFields) : 0; }
+
+CWnd& CMultiTextDialog::FieldWindow(int i)
+{
+    if (m_pFields[i].itemCount) return m_pComboBoxes[static_cast<size_t>(i)];
+    return m_pEdits[static_cast<size_t>(i)];
+}
+
+void CMultiTextDialog::ClearSecrets()
+{
+    for (size_t i = 0; i < m_pValues.size() && m_pFields; ++i)
+        if (static_cast<int>(i) < ShownCount() && m_pFields[i].password && !m_pFields[i].itemCount)
+            m_pValues[i].SecureEmpty();
+}
+
+void CMultiTextDialog::AdoptSidePicture(HWND picture)
+{
+    if ((::GetWindowLongA(picture, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) return;
+    const LRESULT image = ::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0);
+    if (!image) return;
+    // Set by the page, the image is the page's to free on every platform.
+    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, image);
+    m_sidePicture.Reset(reinterpret_cast<HBITMAP>(image));
+}
+
+// Handlers
+
+void CMultiTextDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
+
+void CMultiTextDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
+
+BOOL CMultiTextDialog::OnFieldFocus(UINT id)
+{
+    const int i = static_cast<int>(id) - multitext::kFirstFieldId;
+    if (i >= ShownCount()) return FALSE;
+    const char* description = Text(m_pFields[i].description);
+    // Each retitle is a round trip; moving between fields that share a
+    // description changes nothing.
+    if (m_strShownDescription != description) {
+        m_strShownDescription = description;
+        m_stDescription.SetWindowText(description);
+    }
+    return TRUE;
+}
+
+BOOL CMultiTextDialog::OnBrowse(UINT id)
+{
+    const int i = static_cast<int>(id) - multitext::kFirstBrowseId;
+    if (i >= ShownCount() || !m_pBrowseButtons[static_cast<size_t>(i)]) return FALSE;
+    const CString failure = CString::FromResource(IDS_CURRENT_DIRECTORY);
+
+    char saved[MAX_PATH];
+    const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, saved);
+    if (length == 0 || length >= MAX_PATH) {
+        AppMessageBox(this, failure, kCaption, kBoxStyle);
+        return TRUE;
+    }
+    CWnd& field = FieldWindow(i);
+    const CString current = field.GetWindowText();
+    {
+        CDirectory picker(TRUE, nullptr, nullptr, 2, nullptr, this, nullptr, nullptr, nullptr, current, 0, 0);
+        if (picker.DoModal() == IDOK)
+            field.SetWindowText(CutBeforeFileName(picker.GetPathName(), picker.GetFileOffset()).Left(MAX_PATH - 1));
+    }
+    if (!::SetCurrentDirectoryA(saved)) AppMessageBox(this, failure, kCaption, kBoxStyle);
+    return TRUE;
+}
+
+void CMultiTextDialog::DoDataExchange(CDataExchange&) {}
+
+// Initialisation
+
+BOOL CMultiTextDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+    if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
+
+    // Taken before any field exists: field identifiers can repeat 1048.
+    multitext::PageInput in;
+    if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) {
+        in.picture = ChildRect(picture).right;
+        AdoptSidePicture(picture.m_hWnd);
+    }
+    m_nColumn = multitext::kColumn;
+
+    const int shown = ShownCount();
+    const HFONT dialogFont = GetFont();
+    LOGFONTA description = {};
+    const bool fontKnown = dialogFont && ::GetObjectA(dialogFont, sizeof description, &description) != 0;
+    if (fontKnown) {
+        if (shown > 0) {
+            LOGFONTA bold = description;
+            bold.lfWeight = FW_BOLD;
+            m_pLabelFonts[0].Reset(::CreateFontIndirectA(&bold));
+        }
+        m_nRowHeight = multitext::FontRowHeight(description.lfHeight);
+    }
+
+    WindowDC dc(m_hWnd);
+    if (fontKnown) {
+        in.lineHeight = std::abs(description.lfHeight);
+    } else {
+        AppMessageBox(nullptr, kFontMessage, kCaption, kBoxStyle);
+        // The prompt is measured in lines of the dialog font as it draws.
+        SelectGuard select(dc, dialogFont ? static_cast<HGDIOBJ>(dialogFont) : nullptr);
+        TEXTMETRICA metrics = {};
+        ::GetTextMetricsA(dc, &metrics);
+        in.lineHeight = metrics.tmHeight;
+    }
+    in.rowHeight = m_nRowHeight;
+    in.promptWidth = MeasureText(dc, m_strPrompt, m_strPrompt.GetLength()).cx;
+    in.promptLineFeeds = m_strPrompt.Count('\n');
+    in.minWidth = m_nMinWidth;
+    in.showBack = m_bShowBack != 0;
+    in.hideCancel = m_bHideCancel != 0;
+
+    bool anyDropDown = false;
+    in.fields.resize(static_cast<size_t>(shown));
+    for (int i = 0; i < shown; ++i) {
+        const qidlmt& record = m_pFields[i];
+        multitext::FieldInput& field = in.fields[static_cast<size_t>(i)];
+        field.hasLabel = record.label != nullptr;
+        if (record.label) field.label = MeasureText(dc, record.label, lstrlenA(record.label));
+        field.dropDown = record.itemCount != 0;
+        field.browse = record.browse != 0;
+        if (record.description && *record.description)
+            field.description = MeasureText(dc, record.description, lstrlenA(record.description));
+        anyDropDown = anyDropDown || field.dropDown;
+        if (field.browse) {
+            auto& button = m_pBrowseButtons[static_cast<size_t>(i)];
+            button.reset(new CBitmapButton);
+            button->LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
+            in.browseBitmap = button->BitmapSize();
+        }
+    }
+    if (anyDropDown) {
+        TEXTMETRICA metrics = {};
+        ::GetTextMetricsA(dc, &metrics);
+        in.charHeight = metrics.tmHeight;
+    }
+
+    const multitext::PageLayout page = multitext::LayOutPage(in);
+    CreateControls(page, dialogFont);
+
+    m_nColumn = page.width;
+    if (m_pParentWnd && m_pParentWnd->m_hWnd && ::GetWindow(m_hWnd, GW_OWNER) != m_pParentWnd->m_hWnd)
+        ::SetWindowLongPtrA(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_pParentWnd->m_hWnd));
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, page.width, page.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterWindow();
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT dialogFont)
+{
+    // A dialog without a font of its own leaves its controls on the system
+    // font; telling them so again changes nothing.
+    auto giveFont = [&](CWnd& control, HFONT font) {
+        if (font && control) control.SetFont(font, FALSE);
+    };
+
+    m_stPrompt.CreateEx(0, "Static", m_strPrompt, kStaticStyle, page.prompt, m_hWnd, multitext::kStaticId);
+    giveFont(m_stPrompt, dialogFont);
+
+    const int shown = ShownCount();
+    const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
+    for (int i = 0; i < shown; ++i) {
+        const qidlmt& record = m_pFields[i];
+        const multitext::FieldLayout& place = page.fields[static_cast<size_t>(i)];
+        const size_t at = static_cast<size_t>(i);
+        const UINT id = static_cast<UINT>(multitext::kFirstFieldId + i);
+        if (record.label) {
+            m_pLabels[at].CreateEx(0, "Static", record.label, kStaticStyle, place.label, m_hWnd,
+                                   multitext::kStaticId);
+            giveFont(m_pLabels[at], labelFont);
+        }
+        if (record.itemCount) {
+            CComboBox& combo = m_pComboBoxes[at];
+            combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", kDropDownStyle, place.field, m_hWnd, id);
+            giveFont(combo, dialogFont);
+            for (unsigned n = 0; record.items && n < record.itemCount; ++n) combo.AddString(record.items[n]);
+            combo.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Text(record.value)));
+        } else {
+            CEdit& edit = m_pEdits[at];
+            const DWORD style = kFieldStyle | (record.password ? ES_PASSWORD : ES_AUTOHSCROLL);
+            edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, place.field, m_hWnd, id);
+            giveFont(edit, dialogFont);
+        }
+        if (auto& button = m_pBrowseButtons[at])
+            button->Create("FOPEN", kBrowseStyle, place.browse, m_hWnd,
+                           static_cast<UINT>(multitext::kFirstBrowseId + i));
+    }
+
+    m_strShownDescription = shown > 0 ? Text(m_pFields[0].label) : "";
+    m_stDescription.CreateEx(0, "Static", m_strShownDescription, kStaticStyle, page.description, m_hWnd,
+                             multitext::kStaticId);
+    giveFont(m_stDescription, dialogFont);
+
+    auto button = [&](CButton& control, const RECT& rect, UINT text, UINT id, DWORD kind) {
+        control.CreateEx(0, "Button", CString::FromResource(text), kFieldStyle | kind, rect, m_hWnd, id);
+        giveFont(control, dialogFont);
+    };
+    button(m_btnHelp, page.help, IDS_BUTTON_HELP, IDC_HELP_BUTTON, BS_PUSHBUTTON);
+    if (m_bShowBack) button(m_btnBack, page.back, IDS_BUTTON_BACK, IDC_BACK_BUTTON, BS_PUSHBUTTON);
+    button(m_btnOK, page.ok, IDS_BUTTON_OK, IDOK, BS_DEFPUSHBUTTON);
+    if (!m_bHideCancel) button(m_btnCancel, page.cancel, IDS_BUTTON_CANCEL, IDCANCEL, BS_PUSHBUTTON);
+}
+
+// Ending
+
+void CMultiTextDialog::OnOK()
+{
+    ClearSecrets();
+    m_pValues.assign(static_cast<size_t>(std::max(m_nCount, 0)), CString());
+    const int shown = ShownCount();
+    for (int i = 0; i < m_nCount; ++i) {
+        CString& value = m_pValues[static_cast<size_t>(i)];
+        if (i >= shown) {
+            // Never shown, so never changed.
+            if (m_pFields) value = Text(m_pFields[i].value);
+        } else if (m_pFields[i].password && !m_pFields[i].itemCount) {
+            ReadSecret(FieldWindow(i), value);
+        } else {
+            value = FieldWindow(i).GetWindowText();
+        }
+    }
+    CDialog::OnOK();
+}

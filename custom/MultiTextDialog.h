@@ -1,0 +1,92 @@
+// CMultiTextDialog: several values on one page. A prompt at the top, one
+// row per field (bold label, edit field or drop-down list, optional browse
+// button that fills the field with a directory), a description line that
+// follows the focus, and the button row. Built at run time on template 144,
+// whose side picture sets the left margin. Run by qidlgmt.
+//
+// Only the first 201 fields are created: fields have window identifiers
+// 1010 + i and browse buttons 1003 + i, and the page reacts to 1010 to 1210
+// and 1003 to 1203 only. A field beyond them keeps its initial value.
+#pragma once
+#include "classlayer/BitmapButton.h"
+#include "classlayer/Dialog.h"
+#include "classlayer/Gdi.h"
+#include "custom/MultiTextLayout.h"
+#include "qidlg.h"
+#include "resources/ids.h"
+#include <memory>
+#include <vector>
+
+class CMultiTextDialog : public CDialog {
+public:
+    enum { IDD = IDD_MULTI_TEXT };
+
+    CMultiTextDialog(const char* prompt, const char* title, const char* help, qidlmt* fields, unsigned short count,
+                     int hideCancel, int showBack, CWnd* parent);
+    // Password texts the page still holds are wiped.
+    ~CMultiTextDialog() override;
+
+    const MessageMap* GetMessageMap() const override;
+
+    // The texts read at OK, one per field of the caller's array; empty
+    // before OK.
+    const std::vector<CString>& Values() const { return m_pValues; }
+
+protected:
+    // Handlers
+    void OnHelp();
+    void OnBack();
+    BOOL OnBrowse(UINT id);
+    BOOL OnFieldFocus(UINT id);
+
+    void DoDataExchange(CDataExchange& dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    // Creates the prompt, the rows, the description line and the buttons
+    // where `page` puts them.
+    void CreateControls(const multitext::PageLayout& page, HFONT dialogFont);
+    // The shown fields: all of them, at most 201.
+    int ShownCount() const;
+    // The window of field `i`: its drop-down list or its edit field.
+    CWnd& FieldWindow(int i);
+    // Wipes the page's copies of password texts.
+    void ClearSecrets();
+    // Takes over the bitmap that the template's side picture loaded.
+    void AdoptSidePicture(HWND picture);
+
+public:
+    int m_bShowBack;
+    int m_bHideCancel;
+    qidlmt* m_pFields;
+    int m_nCount;
+    CString m_strPrompt;
+    CString m_strTitle;
+    CString m_strHelp;
+    std::vector<CString> m_pValues;
+    int m_nColumn = 0;
+    int m_nMinWidth;
+    CStatic m_stPrompt;
+    std::vector<CStatic> m_pLabels;
+    std::vector<Font> m_pLabelFonts;
+    std::vector<CEdit> m_pEdits;
+    std::vector<std::unique_ptr<CBitmapButton>> m_pBrowseButtons;
+    std::vector<CComboBox> m_pComboBoxes;
+    CStatic m_stDescription;
+    CButton m_btnOK;
+    CButton m_btnCancel;
+    CButton m_btnBack;
+    CButton m_btnHelp;
+
+    // Shared by every page: the constructor sets it from the dialog base
+    // units, initialisation from the dialog font.
+    static int m_nRowHeight;
+
+private:
+    // The side picture's bitmap: some platforms' static controls never free
+    // the image they load from a template, so the page frees it.
+    Bitmap m_sidePicture;
+    // The description the line shows, so that focus moves between fields
+    // with one description retitle nothing.
+    CString m_strShownDescription;
+};
