@@ -2,11 +2,23 @@
 #include "classlayer/Gdi.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
+#include "locations/TemplateCaption.h"
+#include <commctrl.h>
 
 namespace {
 // Overwrite prompt, hide read-only, show help, use template.
 const DWORD kPickerFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_SHOWHELP | OFN_ENABLETEMPLATE;
+
+// The caption of template `id` of `module`; empty when there is none.
+std::string CaptionOf(HINSTANCE module, LPCSTR id)
+{
+    HRSRC found = module ? ::FindResourceA(module, id, MAKEINTRESOURCEA(5) /* RT_DIALOG */) : nullptr;
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+    return bytes ? DialogTemplateCaption(bytes, ::SizeofResource(module, found)) : std::string();
 }
+
+} // namespace
 
 CDirectory::CDirectory(int, const char*, const char*, unsigned long, const char*, CWnd* parent, const char* prompt,
                        const char* title, const char* help, const char* initialDir, int hideCancel, int showBack)
@@ -21,7 +33,14 @@ CDirectory::CDirectory(int, const char*, const char*, unsigned long, const char*
     m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD);
     m_ofn.Flags &= ~static_cast<DWORD>(OFN_EXPLORER);
     SetInitialDir(initialDir);
-    if (title) SetTitle(title);
+    // An empty title keeps the template's caption, which the system dialog
+    // would otherwise replace with its own.
+    if (title && *title) {
+        SetTitle(title);
+    } else {
+        const std::string caption = CaptionOf(m_ofn.hInstance, m_ofn.lpTemplateName);
+        if (!caption.empty()) SetTitle(caption.c_str());
+    }
 }
 
 CDirectory::~CDirectory() = default;
@@ -30,7 +49,8 @@ const MessageMap* CDirectory::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_PAINT, &CDirectory::OnPaint),
-        OnCommand(LBN_DBLCLK, kPickerDirectoryList, &CDirectory::OnDblclklst2),
+        OnCommandRange(LBN_DBLCLK, kPickerDirectoryList, kPickerDirectoryList, &CDirectory::OnDblclklst2),
+        OnCommandRange(LBN_SELCHANGE, kPickerDirectoryList, kPickerDirectoryList, &CDirectory::OnSelchangelst2),
         OnClicked(IDC_HELP_BUTTON, &CDirectory::OnHelp),
         OnClicked(IDC_BACK_BUTTON, &CDirectory::OnBack),
     };
@@ -48,7 +68,62 @@ LRESULT CDirectory::OnPaint(WPARAM, LPARAM)
     return 0;
 }
 
-void CDirectory::OnDblclklst2() { SendMessage(WM_COMMAND, IDOK); }
+BOOL CDirectory::OnDblclklst2(UINT)
+{
+    if (m_bOpening) return FALSE;
+    // A double-click accepts the folder the dialog is in, whatever line it
+    // hit.
+    SendMessage(WM_COMMAND, IDOK);
+    return TRUE;
+}
+
+BOOL CDirectory::OnSelchangelst2(UINT)
+{
+    m_bPicked = true;
+    return FALSE;
+}
+
+bool CDirectory::OpensOnEnter() const
+{
+    return m_bPicked && m_lbFolders.GetCurSel() >= 0;
+}
+
+void CDirectory::OpenPicked()
+{
+    m_bPicked = false;
+    m_bOpening = true;
+    SendMessage(WM_COMMAND, MAKEWPARAM(kPickerDirectoryList, LBN_DBLCLK), reinterpret_cast<LPARAM>(m_lbFolders.m_hWnd));
+    m_bOpening = false;
+}
+
+const MessageMap* CDirectory::FolderList::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnMessage(WM_GETDLGCODE, &FolderList::OnGetDlgCode),
+        OnMessage(WM_KEYDOWN, &FolderList::OnKeyDown),
+    };
+    static const MessageMap map(entries, CListBox::GetMessageMap());
+    return &map;
+}
+
+LRESULT CDirectory::FolderList::OnGetDlgCode(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = ::DefSubclassProc(m_hWnd, WM_GETDLGCODE, wParam, lParam);
+    // The dialog manager hands the list its Enter only when it asks for it.
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN && m_picker.OpensOnEnter())
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+LRESULT CDirectory::FolderList::OnKeyDown(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == VK_RETURN && m_picker.OpensOnEnter()) {
+        m_picker.OpenPicked();
+        return 0;
+    }
+    return ::DefSubclassProc(m_hWnd, WM_KEYDOWN, wParam, lParam);
+}
 
 void CDirectory::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
 
@@ -61,6 +136,8 @@ BOOL CDirectory::OnInitDialog()
     for (int id : {kPickerFileTypeLabel, kPickerFileNameLabel, kPickerFileName, kPickerFileList, kPickerFileTypes})
         GetDlgItem(id).ShowWindow(SW_HIDE);
     SetDlgItemText(kPickerFileName, "Junk");
+    m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd);
+    m_bPicked = false;
     GetDlgItem(kPickerDirectoryList).SetFocus();
     m_bFirstPaint = 1;
     if (m_bHideCancel) GetDlgItem(IDCANCEL).ShowWindow(SW_HIDE);

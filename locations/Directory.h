@@ -3,6 +3,10 @@
 // in, and the directory the user moves to is what comes back (cut the
 // full file name with CutBeforeFileName). Serves the directory chooser,
 // the home dialog and the browse buttons of the custom pages.
+//
+// The user moves with the drive list, or by picking a folder in the folder
+// list and pressing Enter; OK and a double-click accept the folder the
+// dialog is in.
 #pragma once
 #include "classlayer/FileDialog.h"
 #include "frame/Export.h"
@@ -23,9 +27,11 @@ public:
     const MessageMap* GetMessageMap() const override;
 
 protected:
-    // Handlers
+    // Handlers. Those returning BOOL hand the message on to the system
+    // dialog when they return FALSE.
     LRESULT OnPaint(WPARAM, LPARAM);
-    void OnDblclklst2();
+    BOOL OnDblclklst2(UINT id);
+    BOOL OnSelchangelst2(UINT id);
     void OnHelp();
     void OnBack();
 
@@ -39,6 +45,31 @@ public:
     int m_bHideCancel;
     int m_bShowBack;
     int m_bFirstPaint = 0;
+
+private:
+    // The folder list, whose Enter key opens the folder the user picked.
+    class FolderList : public CListBox {
+    public:
+        explicit FolderList(CDirectory& picker) : m_picker(picker) {}
+        const MessageMap* GetMessageMap() const override;
+
+    private:
+        LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+        LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+        CDirectory& m_picker;
+    };
+
+    // True when Enter in the folder list opens a folder rather than accepts.
+    bool OpensOnEnter() const;
+    // Moves into the picked folder through the system dialog's own handling
+    // of a double-click.
+    void OpenPicked();
+
+    FolderList m_lbFolders{*this};
+    // A folder line picked by the user since the list was last filled.
+    bool m_bPicked = false;
+    // Set while a double-click is passed on to the system dialog.
+    bool m_bOpening = false;
 };
 
 // Control identifiers of the system's older file dialogs, which template

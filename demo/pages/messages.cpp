@@ -1,8 +1,12 @@
-// Questions: qidlgyn, qidlgcf and the exported CYesNoDialog.
+// Questions, messages and entries: qidlgyn, qidlgcf and the exported
+// CYesNoDialog; qidlgin, qidlger, qidlgnf, qidlgtx, qidlgpw and qidlgrt,
+// each with a short and a long text so that the growth shows.
 #include "classlayer/Thread.h"
 #include "demo/Gallery.h"
 #include "messages/YesNoDialog.h"
 #include "qidlg.h"
+#include "resources/ids.h"
+#include <cstring>
 
 namespace {
 
@@ -37,6 +41,86 @@ const char kLongPrompt[] =
     "\n"
     "Do you want to continue?";
 
+std::string Information(void* context, const char* message, const char* help, int hideCancel, int showBack)
+{
+    return StatusText(qidlgin(context, message, "Sample Setup", help, hideCancel, showBack));
+}
+
+std::string Error(void* context, const char* message)
+{
+    qidlger(context, message);
+    return "returned";
+}
+
+std::string Notice(void* context, const char* message)
+{
+    return "result " + std::to_string(qidlgnf(context, message));
+}
+
+std::string Text(void* context, const char* prompt, const char* initialText)
+{
+    char* entered = nullptr;
+    const int status = qidlgtx(context, prompt, "Sample Setup", "", initialText, 0, 0, &entered);
+    std::string outcome = StatusText(status);
+    outcome += entered ? ", text \"" + std::string(entered) + "\"" : ", text untouched";
+    qidlgfm(entered);
+    return outcome;
+}
+
+std::string Password(void* context)
+{
+    char* password = nullptr;
+    const int status = qidlgpw(context, "Type the password that protects the administrator account:",
+                               "Administrator Password",
+                               "The password is asked twice so that a typing mistake cannot lock you out. "
+                               "Letter case counts.",
+                               0, 1, &password);
+    // A secret: only its length is told, and the copy is wiped.
+    std::string outcome = StatusText(status);
+    if (password) {
+        const size_t length = std::strlen(password);
+        outcome += ", a password of " + std::to_string(length) + " characters";
+        SecureZeroMemory(password, length);
+    } else {
+        outcome += ", password untouched";
+    }
+    qidlgfm(password);
+    return outcome;
+}
+
+std::string Retry(void* context, const char* message, unsigned short defaultStatus, int hideIgnore)
+{
+    return StatusText(qidlgrt(context, message, defaultStatus, 0, hideIgnore, 0));
+}
+
+const char kLongInformation[] =
+    "Setup has copied the program files of Sample Application to your computer and registered its file types. "
+    "Before you start the program for the first time, close every other program that uses the sample database, "
+    "so that the new version can convert your data.\n"
+    "Your old data files are kept in the Backup folder of the installation.";
+
+const char kLongError[] =
+    "Setup could not write to the file C:\\Program Files\\Sample Application\\Shared\\sample32.dll.\n"
+    "\n"
+    "The disk may be full, or the file may be protected.\n"
+    "Free some space on the disk or ask your administrator for write access, then run Setup again.";
+
+const char kLongNotice[] =
+    "Sample Application keeps its settings per user. Every user of this computer who starts the program for the "
+    "first time will be asked to choose a data folder and a language; the choices can be changed later in the "
+    "Options dialog of the program, under General.";
+
+const char kLongTextPrompt[] =
+    "Type the name of the server that holds the shared sample database.\n"
+    "Leave the box empty to keep the database on this computer.\n"
+    "\n"
+    "You can change the server later in the Options dialog.";
+
+const char kLongRetry[] =
+    "Setup cannot replace the file samplecore.dll in the Shared folder because another program is using it. "
+    "Close the programs that may use it and choose Retry, or choose Process to replace it when the computer "
+    "restarts.";
+
 const GallerySection messages(2, {
     {"Yes/no question",
      "qidlgyn with a one-line prompt: Yes is the default, Cancel is shown, the dialog keeps its template size.",
@@ -66,6 +150,67 @@ const GallerySection messages(2, {
     {"Yes/no dialog class, long prompt",
      "CYesNoDialog with a prompt that wraps: the buttons move down while the dialog keeps its size.",
      [](void*) { return YesNoClass(kLongPrompt, 0, "Sample Setup"); }},
+    {"Information",
+     "qidlgin with a one-line message and showBack: the message keeps the template's two lines; Back stands "
+     "left of OK and Cancel, Help is hidden.",
+     [](void* context) { return Information(context, "Setup has finished copying files.", "", 0, 1); }},
+    {"Information, long message with Help",
+     "qidlgin with about 300 characters and a line feed, and a help reference: the message grows by the lines "
+     "it counts at seven pixels a character, and the buttons and the lower edge move down; Help is shown.",
+     [](void* context) {
+         return Information(context, kLongInformation,
+                            "The program converts the data of the earlier version once, at its first start.", 0, 0);
+     }},
+    {"Information without Cancel",
+     "qidlgin with hideCancel and showBack: OK takes Cancel's place and Back takes OK's.",
+     [](void* context) {
+         return Information(context, "The components you selected need 48 MB of disk space.", "", 1, 1);
+     }},
+    {"Error",
+     "qidlger with a one-line message: the message keeps two lines above the OK button.",
+     [](void* context) { return Error(context, "The file sample.cab is damaged."); }},
+    {"Error, long message",
+     "qidlger with a message of several line feeds: one line more per line feed, and the OK button moves down.",
+     [](void* context) { return Error(context, kLongError); }},
+    {"Notice",
+     "qidlgnf with a one-line message.",
+     [](void* context) { return Notice(context, "Setup will now restart your computer."); }},
+    {"Notice from a string identifier",
+     "qidlgnf given 57613 in place of a text: it loads that string of the resource library.",
+     [](void* context) {
+         return Notice(context, reinterpret_cast<const char*>(MAKEINTRESOURCEA(IDS_PASSWORDS_DIFFER)));
+     }},
+    {"Notice, long message",
+     "qidlgnf with a message several control widths long and no line feed: as many lines as its one-line "
+     "width fills the control, plus two.",
+     [](void* context) { return Notice(context, kLongNotice); }},
+    {"Text entry",
+     "qidlgtx with an initial text, selected so that typing replaces it.",
+     [](void* context) {
+         return Text(context, "Type the name of the folder for the program's shortcuts:", "Sample Application");
+     }},
+    {"Text entry, long prompt",
+     "qidlgtx with a prompt of several line feeds: the prompt grows, and the entry and the buttons move down.",
+     [](void* context) { return Text(context, kLongTextPrompt, ""); }},
+    {"Password",
+     "qidlgpw with a title, a help reference and showBack: the password is typed twice; the layout is the "
+     "template's.",
+     [](void* context) { return Password(context); }},
+    {"Retry",
+     "qidlgrt with a short message and default 3: Retry is the default button and has the focus; the dialog is "
+     "centred.",
+     [](void* context) {
+         return Retry(context, "The file sample.dll is in use.", DLG_RETRY, 0);
+     }},
+    {"Retry, long message",
+     "qidlgrt with a message about three and a half prompt widths and default 4: the prompt and the buttons move "
+     "down; Process is the default.",
+     [](void* context) { return Retry(context, kLongRetry, DLG_PROCESS, 0); }},
+    {"Retry without Ignore",
+     "qidlgrt with hideIgnore: Process takes Ignore's place.",
+     [](void* context) {
+         return Retry(context, "The file sample.dll is in use by another program.", DLG_RETRY, 1);
+     }},
 });
 
 } // namespace

@@ -51,6 +51,9 @@ const char* const kEntryPoints[] = {
     "qidlgmt",
 
     // Locations and files
+    "qidlghm",
+    "qidlgcd",
+    "qidlgdf",
     "qidlgfs",
 
     // Help and about
@@ -88,6 +91,9 @@ const char* const kClasses[] = {
     "CCustomDialog",
 
     // Locations and files
+    "CHomeDialog",
+    "CDirectory",
+    "CDisplayFileDialog",
 
     // Help and about
     "CHelpDialog",

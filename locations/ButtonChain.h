@@ -1,0 +1,23 @@
+// Where the button rows of the directory chooser and the home dialog end
+// up when Cancel is hidden or Back is not shown: pure placement over the
+// rectangles the template gives.
+#pragma once
+#include <windows.h>
+
+// The chooser's chained buttons, in chain order: a hidden or moved button's
+// rectangle goes to the one before it.
+enum ChainButton { kChainBrowse, kChainBack, kChainOK, kChainCancel, kChainButtons };
+
+struct ButtonPlacement {
+    RECT rect[kChainButtons];
+    bool visible[kChainButtons];
+};
+
+// The directory chooser: without Back, Browse takes Back's place; without
+// Cancel, OK takes Cancel's, and the buttons before it move along.
+ButtonPlacement PlaceChooserButtons(const RECT (&templateRects)[kChainButtons], bool hideCancel, bool showBack);
+
+// The home dialog (Browse is not part of its row and stays): without
+// Cancel, OK takes Cancel's place and Back OK's; without Back, Back is
+// hidden and nothing moves for it.
+ButtonPlacement PlaceHomeButtons(const RECT (&templateRects)[kChainButtons], bool hideCancel, bool showBack);

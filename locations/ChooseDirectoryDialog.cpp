@@ -1,0 +1,85 @@
+#include "locations/ChooseDirectoryDialog.h"
+#include "frame/HelpButton.h"
+#include "locations/ButtonChain.h"
+#include "locations/Directory.h"
+#include "locations/PickedDirectory.h"
+#include "resources/locations_files_ids.h"
+
+CChooseDirectoryDialog::CChooseDirectoryDialog(const char* prompt, const char* title, const char* help,
+                                               const char* initialDir, int hideCancel, int showBack, CWnd* parent)
+    : CDialog(IDD, parent),
+      m_strPrompt(prompt),
+      m_strTitle(title),
+      m_strHelp(help),
+      m_strInitialDir(initialDir),
+      m_bHideCancel(hideCancel),
+      m_bShowBack(showBack)
+{
+}
+
+CChooseDirectoryDialog::~CChooseDirectoryDialog() = default;
+
+const MessageMap* CChooseDirectoryDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDC_BACK_BUTTON, &CChooseDirectoryDialog::OnBack),
+        OnClicked(IDC_CHOOSER_BROWSE, &CChooseDirectoryDialog::OnBrowse),
+        OnClicked(IDC_HELP_BUTTON, &CChooseDirectoryDialog::OnHelp),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+void CChooseDirectoryDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
+
+void CChooseDirectoryDialog::OnBrowse()
+{
+    // The picker starts where the chooser started, not in what the field
+    // holds now.
+    CDirectory picker(1, nullptr, nullptr, 2, nullptr, this, m_strPrompt, m_strTitle, m_strHelp, m_strInitialDir,
+                      m_bHideCancel, m_bShowBack);
+    if (picker.DoModal() != IDOK) return;
+    m_edDirectory.SetWindowText(CutBeforeFileName(picker.GetPathName(), picker.GetFileOffset()));
+}
+
+void CChooseDirectoryDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
+
+void CChooseDirectoryDialog::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, IDC_CHOOSER_DIRECTORY, m_edDirectory); }
+
+BOOL CChooseDirectoryDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+    if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
+    SetDlgItemText(IDC_PROMPT, m_strPrompt);
+    if (m_strHelp.IsEmpty()) GetDlgItem(IDC_HELP_BUTTON).ShowWindow(SW_HIDE);
+    if (!m_strInitialDir.IsEmpty()) m_edDirectory.SetWindowText(m_strInitialDir);
+    PlaceButtons();
+    return TRUE;
+}
+
+void CChooseDirectoryDialog::PlaceButtons()
+{
+    if (!m_bHideCancel && m_bShowBack) return;
+    const int ids[kChainButtons] = {IDC_CHOOSER_BROWSE, IDC_BACK_BUTTON, IDOK, IDCANCEL};
+    CWnd buttons[kChainButtons];
+    RECT rects[kChainButtons];
+    for (int i = 0; i < kChainButtons; ++i) {
+        buttons[i] = GetDlgItem(ids[i]);
+        rects[i] = ChildRect(buttons[i]);
+    }
+    const ButtonPlacement placement = PlaceChooserButtons(rects, m_bHideCancel != 0, m_bShowBack != 0);
+    for (int i = 0; i < kChainButtons; ++i) {
+        if (!buttons[i]) continue;
+        if (!placement.visible[i]) {
+            buttons[i].ShowWindow(SW_HIDE);
+        } else if (!EqualRect(&placement.rect[i], &rects[i])) {
+            buttons[i].MoveWindow(placement.rect[i]);
+        }
+    }
+}
+
+void CChooseDirectoryDialog::OnOK()
+{
+    m_strDirectory = m_edDirectory.GetWindowText();
+    CDialog::OnOK();
+}

@@ -1,0 +1,92 @@
+#include "locations/FileText.h"
+#include <windows.h>
+#include <cstring>
+
+namespace {
+
+const size_t kDriveRoom = 3;
+const size_t kPartRoom = 256;
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The longest head of text[begin, end) that fits `room` bytes with its
+// terminator, whole characters only.
+std::string Bounded(const char* begin, const char* end, size_t room)
+{
+    const char* cut = begin;
+    while (cut < end) {
+        const size_t width = (IsDBCSLeadByte(static_cast<BYTE>(*cut)) && cut + 1 < end) ? 2 : 1;
+        if (static_cast<size_t>(cut - begin) + width > room - 1) break;
+        cut += width;
+    }
+    return std::string(begin, cut);
+}
+
+} // namespace
+
+PathParts SplitPathBounded(const char* path)
+{
+    PathParts parts;
+    if (!path) return parts;
+    const char* p = path;
+    const char* end = path + std::strlen(path);
+    if (end - p >= 2 && p[1] == ':') {
+        parts.drive = Bounded(p, p + 2, kDriveRoom);
+        p += 2;
+    }
+    // The last separator and the last dot after it, stepping over the
+    // trail bytes of double-byte characters.
+    const char* lastSeparator = nullptr;
+    const char* lastDot = nullptr;
+    for (const char* c = p; c < end; ++c) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(*c)) && c + 1 < end) {
+            ++c;
+            continue;
+        }
+        if (IsSeparator(*c)) {
+            lastSeparator = c;
+            lastDot = nullptr;
+        } else if (*c == '.') {
+            lastDot = c;
+        }
+    }
+    const char* nameStart = lastSeparator ? lastSeparator + 1 : p;
+    parts.directory = Bounded(p, nameStart, kPartRoom);
+    const char* nameEnd = lastDot ? lastDot : end;
+    parts.name = Bounded(nameStart, nameEnd, kPartRoom);
+    parts.extension = Bounded(nameEnd, end, kPartRoom);
+    return parts;
+}
+
+std::string FileViewerTitle(const char* path)
+{
+    const PathParts parts = SplitPathBounded(path);
+    return parts.name + parts.extension;
+}
+
+std::string DisplayedText(std::string contents)
+{
+    const size_t zero = contents.find('\0');
+    if (zero != std::string::npos) contents.resize(zero);
+
+    const char* text = contents.data();
+    const size_t length = contents.size();
+    size_t lone = 0;
+    for (const char* lf = text; (lf = static_cast<const char*>(std::memchr(lf, '\n', length - (lf - text)))); ++lf)
+        if (lf == text || lf[-1] != '\r') ++lone;
+    if (!lone) return contents;
+
+    std::string shown;
+    shown.reserve(length + lone);
+    size_t from = 0;
+    for (const char* lf = text; (lf = static_cast<const char*>(std::memchr(lf, '\n', length - (lf - text)))); ++lf) {
+        const size_t at = static_cast<size_t>(lf - text);
+        if (at == 0 || text[at - 1] != '\r') {
+            shown.append(text + from, at - from);
+            shown += '\r';
+            from = at;
+        }
+    }
+    shown.append(text + from, length - from);
+    return shown;
+}

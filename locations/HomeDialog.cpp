@@ -1,0 +1,218 @@
+#include "locations/HomeDialog.h"
+#include "frame/HelpButton.h"
+#include "locations/ButtonChain.h"
+#include "locations/Directory.h"
+#include "locations/HomeRules.h"
+#include "locations/LocationsMessage.h"
+#include "locations/PickedDirectory.h"
+#include "resources/locations_files_ids.h"
+
+namespace {
+
+const char* ValueAt(unsigned char** values, int index)
+{
+    return values ? reinterpret_cast<const char*>(values[index]) : nullptr;
+}
+
+// Selects the line that `text` starts (CB_SELECTSTRING from the top); an
+// empty text shows no line rather than the first.
+void SelectByPrefix(CComboBox& box, const CString& text)
+{
+    if (text.IsEmpty())
+        box.SetCurSel(-1);
+    else
+        box.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+} // namespace
+
+CHomeDialog::CHomeDialog(CWnd* parent) : CDialog(IDD, parent) {}
+
+CHomeDialog::CHomeDialog(const char* title, const char* help, qidlhm* homes, qidllg* languages,
+                         unsigned char** values, unsigned int homeCount, unsigned int languageCount, int hideCancel,
+                         int showBack, CWnd* parent)
+    : CDialog(IDD, parent),
+      m_strTitle(title),
+      m_strHelp(help),
+      m_bHideCancel(hideCancel),
+      m_bShowBack(showBack),
+      m_pHomes(homes),
+      m_pLanguages(languages),
+      // Counts without their arrays mean nothing to read.
+      m_nHomes(homes ? homeCount : 0),
+      m_nLanguages(languages ? languageCount : 0),
+      m_strInitComp(ValueAt(values, 0)),
+      m_strInitName(ValueAt(values, 1)),
+      m_strInitPath(ValueAt(values, 2)),
+      m_strInitLang(ValueAt(values, 3)),
+      m_strComp(m_strInitComp),
+      m_strName(m_strInitName),
+      m_strPath(m_strInitPath),
+      m_strLang(m_strInitLang)
+{
+}
+
+CHomeDialog::~CHomeDialog() = default;
+
+const MessageMap* CHomeDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnClicked(IDC_BACK_BUTTON, &CHomeDialog::OnBack),
+        OnClicked(IDC_HELP_BUTTON, &CHomeDialog::OnHelp),
+        OnClicked(IDC_HOME_BROWSE, &CHomeDialog::OnBrowse),
+        OnCommand(EN_CHANGE, IDC_HOME_COMP, &CHomeDialog::OnComp),
+        OnCommand(EN_CHANGE, IDC_HOME_PATH, &CHomeDialog::OnPath),
+        OnCommand(CBN_SELCHANGE, IDC_HOME_LANGUAGE, &CHomeDialog::OnLang),
+        OnCommand(CBN_CLOSEUP, IDC_HOME_LANGUAGE, &CHomeDialog::OnLang),
+        OnCommand(CBN_SELCHANGE, IDC_HOME_NAME, &CHomeDialog::OnName),
+        OnCommand(CBN_KILLFOCUS, IDC_HOME_NAME, &CHomeDialog::OnName),
+        OnCommand(CBN_CLOSEUP, IDC_HOME_NAME, &CHomeDialog::OnName),
+        OnCommand(CBN_EDITCHANGE, IDC_HOME_NAME, &CHomeDialog::OnEdit),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
+    return &map;
+}
+
+void CHomeDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
+
+void CHomeDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
+
+void CHomeDialog::OnBrowse()
+{
+    char saved[MAX_PATH];
+    const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, saved);
+    if (length == 0 || length >= MAX_PATH) {
+        ShowLocationsMessage(this, CString::FromResource(IDS_CURRENT_DIRECTORY), MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
+    {
+        CDirectory picker(TRUE, nullptr, nullptr, 2, nullptr, this, nullptr, nullptr, nullptr, m_strPath, 0, 0);
+        if (picker.DoModal() == IDOK) {
+            m_strPath = CutBeforeFileName(picker.GetPathName(), picker.GetFileOffset());
+            m_edPath.SetWindowText(m_strPath);
+            m_btnOK.EnableWindow(TRUE);
+        }
+    }
+    if (!::SetCurrentDirectoryA(saved))
+        ShowLocationsMessage(this, CString::FromResource(IDS_CURRENT_DIRECTORY), MB_ICONEXCLAMATION | MB_OK);
+}
+
+void CHomeDialog::OnComp() { m_strComp = m_edComp.GetWindowText(); }
+
+void CHomeDialog::OnPath()
+{
+    m_btnOK.EnableWindow(TRUE);
+    m_strPath = m_edPath.GetWindowText();
+}
+
+void CHomeDialog::OnLang()
+{
+    const int selected = m_cbLang.GetCurSel();
+    if (selected >= 0) m_strLang = m_cbLang.GetLBText(selected);
+}
+
+void CHomeDialog::OnName()
+{
+    const int selected = m_cbName.GetCurSel();
+    m_strName = selected >= 0 ? m_cbName.GetLBText(selected) : m_cbName.GetWindowText();
+    const int home = FindHome(m_pHomes, m_nHomes, m_strName, NameMatch::Exact);
+    if (home >= 0) {
+        m_btnOK.EnableWindow(TRUE);
+        EnableLocation(FALSE);
+        m_strPath = HomePath(m_pHomes[home]);
+        m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
+        SelectByPrefix(m_cbName, m_strName);
+    }
+    ShowPathAndLanguage();
+}
+
+void CHomeDialog::OnEdit()
+{
+    m_strName = m_cbName.GetWindowText();
+    const int home = FindHome(m_pHomes, m_nHomes, m_strName, NameMatch::IgnoringCase);
+    if (home >= 0) {
+        m_btnOK.EnableWindow(TRUE);
+        EnableLocation(FALSE);
+        m_strPath = HomePath(m_pHomes[home]);
+        m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
+    } else {
+        m_btnOK.EnableWindow(FALSE);
+        EnableLocation(TRUE);
+    }
+    ShowPathAndLanguage();
+}
+
+void CHomeDialog::ShowPathAndLanguage()
+{
+    m_edPath.SetWindowText(m_strPath);
+    SelectByPrefix(m_cbLang, m_strLang);
+}
+
+void CHomeDialog::EnableLocation(BOOL enable)
+{
+    m_edPath.EnableWindow(enable);
+    m_btnBrowse.EnableWindow(enable);
+}
+
+void CHomeDialog::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Control(dx, IDOK, m_btnOK);
+    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
+    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
+    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    DDX_Control(dx, IDC_HOME_BROWSE, m_btnBrowse);
+    DDX_Control(dx, IDC_HOME_COMP, m_edComp);
+    DDX_Control(dx, IDC_HOME_PATH, m_edPath);
+    DDX_Control(dx, IDC_HOME_NAME, m_cbName);
+    DDX_Control(dx, IDC_HOME_LANGUAGE, m_cbLang);
+}
+
+BOOL CHomeDialog::OnInitDialog()
+{
+    if (!CDialog::OnInitDialog()) return FALSE;
+    if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
+    if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
+
+    if (m_bHideCancel || !m_bShowBack) {
+        CWnd* buttons[kChainButtons] = {nullptr, &m_btnBack, &m_btnOK, &m_btnCancel};
+        RECT rects[kChainButtons] = {};
+        for (int i = kChainBack; i < kChainButtons; ++i) rects[i] = ChildRect(*buttons[i]);
+        const ButtonPlacement placement = PlaceHomeButtons(rects, m_bHideCancel != 0, m_bShowBack != 0);
+        for (int i = kChainBack; i < kChainButtons; ++i) {
+            if (!placement.visible[i])
+                buttons[i]->ShowWindow(SW_HIDE);
+            else if (!EqualRect(&placement.rect[i], &rects[i]))
+                buttons[i]->MoveWindow(placement.rect[i]);
+        }
+    }
+
+    m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
+    m_btnBrowse.LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
+
+    m_edComp.SetWindowText(m_strComp);
+    m_edComp.SetSel(0, -1);
+    m_edComp.SendMessage(EM_SCROLLCARET);
+
+    if (m_nHomes > 0) {
+        for (unsigned int i = 0; i < m_nHomes; ++i) m_cbName.AddString(HomeName(m_pHomes[i]));
+        SelectByPrefix(m_cbName, m_strInitName);
+        m_edPath.SetWindowText(m_strInitPath);
+        EnableLocation(FALSE);
+    } else {
+        m_cbName.AddString(m_strInitName);
+        m_cbName.SetCurSel(0);
+        m_edPath.SetWindowText(m_strInitPath);
+    }
+    for (unsigned int i = 0; i < m_nLanguages; ++i)
+        m_cbLang.AddString(LanguageName(m_pLanguages, m_nLanguages, i));
+    SelectByPrefix(m_cbLang, m_strInitLang);
+
+    CenterWindow(m_pParentWnd);
+    return TRUE;
+}
+
+void CHomeDialog::OnOK()
+{
+    m_pResult.reset(new CString[4]{m_strComp, m_strName, m_strPath, m_strLang});
+    CDialog::OnOK();
+}

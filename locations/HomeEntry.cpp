@@ -1,0 +1,41 @@
+// qidlghm: the installation home, handed back as four strings.
+#include "frame/Allocator.h"
+#include "frame/EntryPoint.h"
+#include "frame/Status.h"
+#include "locations/HomeDialog.h"
+
+namespace {
+
+const StatusRow kHomeRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK_BUTTON, DLG_BACK}}, kPassEndCode};
+
+const int kHomeTexts = 4;
+
+// A new array of fresh copies of the four texts; nothing is left behind
+// when an allocation fails.
+char** CopyHomeTexts(const CString* texts)
+{
+    char** array = static_cast<char**>(AllocateBlock(kHomeTexts * sizeof(char*)));
+    for (int i = 0; i < kHomeTexts; ++i) array[i] = nullptr;
+    try {
+        for (int i = 0; i < kHomeTexts; ++i) array[i] = CopyToBlock(texts ? texts[i] : CString());
+    } catch (...) {
+        for (int i = 0; i < kHomeTexts; ++i) ReleaseBlock(array[i]);
+        ReleaseBlock(array);
+        throw;
+    }
+    return array;
+}
+
+} // namespace
+
+int qidlghm(void*, const char* title, const char* help, qidlhm* homes, qidllg* languages, unsigned char** values,
+            unsigned short homeCount, unsigned short languageCount, int hideCancel, int showBack, char*** result)
+{
+    return GuardEntry(DLG_FAILED, [&] {
+        CHomeDialog dialog(title, help, homes, languages, values, homeCount, languageCount, hideCancel, showBack,
+                           FrameParent());
+        const int end = static_cast<int>(dialog.DoModal());
+        if (end == IDOK && result) *result = CopyHomeTexts(dialog.GetResult());
+        return StatusFor(kHomeRow, end);
+    });
+}

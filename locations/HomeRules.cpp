@@ -1,0 +1,60 @@
+#include "locations/HomeRules.h"
+#include <cstring>
+
+namespace {
+
+char UpperByte(char c)
+{
+    char one[2] = {c, '\0'};
+    CharUpperBuffA(one, 1);
+    return one[0];
+}
+
+} // namespace
+
+bool SameNameIgnoringCase(const char* a, const char* b)
+{
+    a = a ? a : "";
+    b = b ? b : "";
+    while (*a && *b) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(*a)) && a[1]) {
+            if (a[0] != b[0] || a[1] != b[1]) return false;
+            a += 2;
+            b += 2;
+            continue;
+        }
+        if (UpperByte(*a) != UpperByte(*b)) return false;
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+CString RecordText(const char* field, size_t room)
+{
+    if (!field) return CString();
+    const void* zero = std::memchr(field, '\0', room);
+    const size_t length = zero ? static_cast<size_t>(static_cast<const char*>(zero) - field) : room;
+    return CString(field, static_cast<int>(length));
+}
+
+CString HomeName(const qidlhm& home) { return RecordText(home.szName, sizeof home.szName); }
+
+CString HomePath(const qidlhm& home) { return RecordText(home.szPath, sizeof home.szPath); }
+
+int FindHome(const qidlhm* homes, unsigned count, const CString& name, NameMatch match)
+{
+    if (!homes) return -1;
+    for (unsigned i = 0; i < count; ++i) {
+        const CString candidate = HomeName(homes[i]);
+        const bool same = match == NameMatch::Exact ? candidate == name : SameNameIgnoringCase(candidate, name);
+        if (same) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CString LanguageName(const qidllg* languages, unsigned count, unsigned index)
+{
+    if (!languages || index >= count) return CString();
+    return RecordText(languages[index].szLanguage, sizeof languages[index].szLanguage);
+}

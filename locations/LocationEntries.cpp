@@ -1,0 +1,43 @@
+// qidlgcd and qidlgdf: a directory, and a text file shown.
+#include "frame/Allocator.h"
+#include "frame/EntryPoint.h"
+#include "frame/Status.h"
+#include "locations/ChooseDirectoryDialog.h"
+#include "locations/DisplayFileDialog.h"
+
+namespace {
+
+const StatusRow kChooseDirectoryRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK_BUTTON, DLG_BACK}},
+                                       DLG_FAILED};
+
+const StatusRow kDisplayFileRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK_BUTTON, DLG_BACK}},
+                                   kPassEndCode};
+
+} // namespace
+
+int qidlgcd(void*, const char* prompt, const char* title, const char* help, const char* initialDir, int hideCancel,
+            int showBack, char** directory)
+{
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    const bool queried = ::GetVersionExA(&version) != FALSE;
+    const int gate = VersionGate(queried, version.dwPlatformId);
+    if (gate != kVersionGoOn) return gate;
+
+    return GuardEntry(DLG_FAILED, [&] {
+        CChooseDirectoryDialog dialog(prompt, title, help, initialDir, hideCancel, showBack, FrameParent());
+        const int end = static_cast<int>(dialog.DoModal());
+        // Null first, so that the caller finds null after any other end.
+        WriteAnswer(directory, nullptr);
+        if (end == IDOK) HandBackString(directory, dialog.m_strDirectory);
+        return StatusFor(kChooseDirectoryRow, end);
+    });
+}
+
+int qidlgdf(void*, const char* file, int hideCancel, int showBack)
+{
+    return GuardEntry(DLG_FAILED, [&] {
+        CDisplayFileDialog dialog(file, hideCancel, showBack, FrameParent());
+        return StatusFor(kDisplayFileRow, static_cast<int>(dialog.DoModal()));
+    });
+}

@@ -1,0 +1,192 @@
+#include "LocationsTestSupport.h"
+#include <windows.h>
+#include <shellapi.h>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+INT_PTR CALLBACK Untouched(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+struct Reading {
+    HWND dialog;
+    PristineDialog* pristine;
+};
+
+BOOL CALLBACK ReadChild(HWND child, LPARAM param)
+{
+    auto* reading = reinterpret_cast<Reading*>(param);
+    if (GetParent(child) != reading->dialog) return TRUE;
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, reading->dialog, reinterpret_cast<POINT*>(&rect), 2);
+    const int id = GetDlgCtrlID(child);
+    reading->pristine->controls[id] = rect;
+    reading->pristine->visible[id] = (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0;
+    return TRUE;
+}
+
+std::string Lower(std::string text)
+{
+    CharLowerBuffA(&text[0], static_cast<DWORD>(text.size()));
+    return text;
+}
+
+} // namespace
+
+void LocationsTest::SetUp()
+{
+    ASSERT_EQ(0, LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))));
+}
+
+void LocationsTest::TearDown() { FreeDerozarRes(); }
+
+PristineDialog ReadPristine(UINT id)
+{
+    PristineDialog pristine;
+    HWND dialog = CreateDialogParamA(GetModuleHandleA("qidrsus.dll"), MAKEINTRESOURCEA(id), nullptr, Untouched, 0);
+    EXPECT_NE(nullptr, dialog) << "template " << id;
+    if (!dialog) return pristine;
+    Reading reading = {dialog, &pristine};
+    EnumChildWindows(dialog, ReadChild, reinterpret_cast<LPARAM>(&reading));
+    char caption[256] = "";
+    GetWindowTextA(dialog, caption, sizeof caption);
+    pristine.caption = caption;
+    DestroyWindow(dialog);
+    return pristine;
+}
+
+std::string ResourceString(UINT id)
+{
+    char text[1024] = "";
+    LoadStringA(GetModuleHandleA("qidrsus.dll"), id, text, sizeof text);
+    return text;
+}
+
+::testing::AssertionResult SameRect(const RECT& a, const RECT& e)
+{
+    if (EqualRect(&a, &e)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom
+                                         << "), expected (" << e.left << "," << e.top << ")-(" << e.right << ","
+                                         << e.bottom << ")";
+}
+
+::testing::AssertionResult SamePath(const std::string& actual, const std::string& expected)
+{
+    if (Lower(actual) == Lower(expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got \"" << actual << "\", expected \"" << expected << "\"";
+}
+
+TempFolder::TempFolder()
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    char unique[MAX_PATH];
+    GetTempFileNameA(temp, "qil", 0, unique);  // reserves a unique name as a file
+    DeleteFileA(unique);
+    CreateDirectoryA(unique, nullptr);
+    // The long form, as the system dialogs spell it.
+    char full[MAX_PATH];
+    const DWORD length = GetLongPathNameA(unique, full, MAX_PATH);
+    m_path = length && length < MAX_PATH ? full : unique;
+}
+
+TempFolder::~TempFolder()
+{
+    // SHFileOperation wants a list ending in two zeros.
+    std::string from = m_path;
+    from.push_back('\0');
+    SHFILEOPSTRUCTA operation = {};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    SHFileOperationA(&operation);
+}
+
+std::string TempFolder::Folder(const std::string& relative) const
+{
+    const std::string path = m_path + "\\" + relative;
+    CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+}
+
+std::string TempFolder::File(const std::string& relative, const std::string& bytes) const
+{
+    const std::string path = m_path + "\\" + relative;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(nullptr, file) << path;
+    if (file) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return path;
+}
+
+std::string CurrentDirectory()
+{
+    char path[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, path);
+    return path;
+}
+
+HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::vector<HWND>& except, DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    r.WaitFor(
+        [&] {
+            for (HWND dialog : r.Dialogs())
+                if (std::find(except.begin(), except.end(), dialog) == except.end() && r.Text(dialog) == caption) {
+                    found = dialog;
+                    return true;
+                }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool Activate(robot::Robot& r, HWND dialog)
+{
+    SetForegroundWindow(dialog);
+    return r.WaitFor([&] { return GetForegroundWindow() == dialog && r.Focus() != nullptr; }, 2000);
+}
+
+bool PressEnterIn(robot::Robot& r, HWND dialog, int id)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (Activate(r, dialog) && r.FocusId() == id) {
+            r.PressEnter();
+            return true;
+        }
+        Sleep(20);
+    }
+    ADD_FAILURE() << "control " << id << " never had the focus of an active dialog";
+    return false;
+}
+
+void ExpectHelpViewer(robot::Robot& r, HWND dialog, const std::string& caption, const std::string& help)
+{
+    r.Click(dialog, IDC_HELP_BUTTON);
+    HWND viewer = r.WaitDialog(5000, {dialog});
+    if (!viewer) return;
+    bool topic = false, text = false;
+    for (const robot::Control& control : r.Children(viewer)) {
+        if (control.className == "ListBox") {
+            const std::vector<std::string> lines = r.Items(control.window);
+            topic = !lines.empty() && lines[0] == caption;
+        }
+        if (control.className == "Edit") text = control.text == help;
+    }
+    EXPECT_TRUE(topic) << "the viewer does not start with the topic \"" << caption << "\"";
+    EXPECT_TRUE(text) << "the viewer does not show \"" << help << "\"";
+    r.CloseBox(viewer);
+    EXPECT_TRUE(r.WaitGone(viewer));
+    EXPECT_TRUE(IsWindow(dialog) && IsWindowVisible(dialog)) << "the dialog closed with its help";
+}
+
+std::string MessageBoxText(robot::Robot& r, HWND box)
+{
+    for (const robot::Control& control : r.Children(box))
+        if (control.className == "Static" && !control.text.empty()) return control.text;
+    return std::string();
+}
