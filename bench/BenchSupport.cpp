@@ -1,4 +1,6 @@
 #include "BenchSupport.h"
+#include "classlayer/Gdi.h"
+#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +117,23 @@ long long HeapBusyBytes()
         HeapUnlock(heaps[i]);
     }
     return total;
+}
+
+SoakProbe::SoakProbe()
+    : m_gdiHeadroom(GdiHeadroom()), m_gdiOwners(LiveGdiOwners()), m_windows(WindowCount()), m_heapBytes(HeapBusyBytes())
+{
+}
+
+bool SoakProbe::Report() const
+{
+    const long gdiHeadroom = GdiHeadroom();
+    const long windows = WindowCount();
+    const long long heapBytes = HeapBusyBytes();
+    std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", m_gdiHeadroom, gdiHeadroom, m_gdiHeadroom - gdiHeadroom);
+    std::printf("  GDI owners     before %ld, after %ld\n", m_gdiOwners, LiveGdiOwners());
+    std::printf("  windows        before %ld, after %ld\n", m_windows, windows);
+    std::printf("  heap bytes     before %lld, after %lld (growth %lld)\n", m_heapBytes, heapBytes, heapBytes - m_heapBytes);
+    return gdiHeadroom < m_gdiHeadroom || windows > m_windows || heapBytes > m_heapBytes || LiveGdiOwners() != m_gdiOwners;
 }
 
 AutoAnswer::AutoAnswer(int id) : m_hook(SetWindowsHookExA(WH_CBT, AnswerHook, nullptr, GetCurrentThreadId()))

@@ -29,6 +29,21 @@ long WindowCount();
 // Bytes in busy blocks of every heap of the process (HeapWalk).
 long long HeapBusyBytes();
 
+// Leak figures around a soak: GDI headroom, live GDI owners, windows and
+// heap bytes are taken when the probe is made; Report prints them beside
+// their values then and says whether anything grew.
+class SoakProbe {
+public:
+    SoakProbe();
+    bool Report() const;
+
+private:
+    long m_gdiHeadroom;
+    long m_gdiOwners;
+    long m_windows;
+    long long m_heapBytes;
+};
+
 // Answers every dialog that the calling thread activates by posting a click
 // on button `id` (a CBT hook), until the guard ends.
 class AutoAnswer {

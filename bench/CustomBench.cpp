@@ -404,10 +404,7 @@ int main(int argc, char** argv)
     }
 
     // Soak: open and confirm the page, answered OK, Cancel in turn.
-    const long gdiBefore = bench::GdiHeadroom();
-    const long windowsBefore = bench::WindowCount();
-    const long long heapBefore = bench::HeapBusyBytes();
-    const long ownersBefore = LiveGdiOwners();
+    const bench::SoakProbe soak;
     {
         bench::AutoAnswer answer(IDOK);
         for (int i = 0; i < cycles; ++i) {
@@ -416,18 +413,11 @@ int main(int argc, char** argv)
             if (status != (i % 2 ? DLG_CANCEL : DLG_OK)) ++failures;
         }
     }
-    const long gdiAfter = bench::GdiHeadroom();
-    const long windowsAfter = bench::WindowCount();
-    const long long heapAfter = bench::HeapBusyBytes();
     std::printf("soak of %d pages:\n", cycles);
-    std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", gdiBefore, gdiAfter, gdiBefore - gdiAfter);
-    std::printf("  GDI owners     before %ld, after %ld\n", ownersBefore, LiveGdiOwners());
-    std::printf("  windows        before %ld, after %ld\n", windowsBefore, windowsAfter);
-    std::printf("  heap bytes     before %lld, after %lld (growth %lld)\n", heapBefore, heapAfter, heapAfter - heapBefore);
+    const bool leaked = soak.Report();
     std::printf("failures: %d\n", failures);
 
     qidlgdc(context);
     FreeDerozarRes();
-    const bool leaked = gdiAfter < gdiBefore || windowsAfter > windowsBefore || heapAfter > heapBefore;
     return failures || leaked ? 1 : 0;
 }

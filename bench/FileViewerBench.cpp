@@ -137,10 +137,7 @@ int main(int argc, char** argv)
     DeleteFileA(missing.c_str());
     // The first message box of the process makes objects that stay for good.
     if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) ++failures;
-    const long gdiBefore = bench::GdiHeadroom();
-    const long windowsBefore = bench::WindowCount();
-    const long long heapBefore = bench::HeapBusyBytes();
-    const long ownersBefore = LiveGdiOwners();
+    const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) {
         if (i % 10 == 9) {
             if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) ++failures;
@@ -148,14 +145,8 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
-    const long gdiAfter = bench::GdiHeadroom();
-    const long windowsAfter = bench::WindowCount();
-    const long long heapAfter = bench::HeapBusyBytes();
     std::printf("soak of %d cycles (qidlgdf on a 4 KB file, every tenth on a missing one):\n", cycles);
-    std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", gdiBefore, gdiAfter, gdiBefore - gdiAfter);
-    std::printf("  GDI owners     before %ld, after %ld\n", ownersBefore, LiveGdiOwners());
-    std::printf("  windows        before %ld, after %ld\n", windowsBefore, windowsAfter);
-    std::printf("  heap bytes     before %lld, after %lld (growth %lld)\n", heapBefore, heapAfter, heapAfter - heapBefore);
+    const bool leaked = soak.Report();
     std::printf("failures: %d\n", failures);
 
     for (const Sample& sample : samples) DeleteFileA(sample.path.c_str());
@@ -163,6 +154,5 @@ int main(int argc, char** argv)
     DeleteObject(g_faceBrush);
     qidlgdc(context);
     FreeDerozarRes();
-    const bool leaked = gdiAfter < gdiBefore || windowsAfter > windowsBefore || heapAfter > heapBefore;
     return failures || leaked ? 1 : 0;
 }

@@ -284,10 +284,7 @@ int main(int argc, char** argv)
                 "over %d pairs (goal <= 1.10)\n",
                 kFields, trip.medianA, trip.medianB, trip.medianRatio, pairs);
 
-    const long gdiBefore = bench::GdiHeadroom();
-    const long windowsBefore = bench::WindowCount();
-    const long long heapBefore = bench::HeapBusyBytes();
-    const long ownersBefore = LiveGdiOwners();
+    const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) {
         answer.SetButton(i % 3 == 2 ? IDCANCEL : IDOK);
         char** values = nullptr;
@@ -299,18 +296,11 @@ int main(int argc, char** argv)
             ++failures;
         }
     }
-    const long gdiAfter = bench::GdiHeadroom();
-    const long windowsAfter = bench::WindowCount();
-    const long long heapAfter = bench::HeapBusyBytes();
     std::printf("soak of %d pages of %d fields (OK and Cancel):\n", cycles, kFields);
-    std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", gdiBefore, gdiAfter, gdiBefore - gdiAfter);
-    std::printf("  GDI owners     before %ld, after %ld\n", ownersBefore, LiveGdiOwners());
-    std::printf("  windows        before %ld, after %ld\n", windowsBefore, windowsAfter);
-    std::printf("  heap bytes     before %lld, after %lld (growth %lld)\n", heapBefore, heapAfter, heapAfter - heapBefore);
+    const bool leaked = soak.Report();
     std::printf("failures: %d\n", failures);
 
     qidlgdc(context);
     FreeDerozarRes();
-    const bool leaked = gdiAfter < gdiBefore || windowsAfter > windowsBefore || heapAfter > heapBefore;
     return failures || leaked ? 1 : 0;
 }

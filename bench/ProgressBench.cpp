@@ -223,24 +223,14 @@ int main(int argc, char** argv)
         qidlgbk(context);
     };
     for (int i = 0; i < 10; ++i) cycle(i);  // first-use allocations are not leaks
-    const long gdiBefore = bench::GdiHeadroom();
-    const long windowsBefore = bench::WindowCount();
-    const long long heapBefore = bench::HeapBusyBytes();
-    const long ownersBefore = LiveGdiOwners();
+    const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) cycle(i);
     RawPump();
-    const long gdiAfter = bench::GdiHeadroom();
-    const long windowsAfter = bench::WindowCount();
-    const long long heapAfter = bench::HeapBusyBytes();
     std::printf("soak of %d cycles (qidlgps, every update, qidlgpse):\n", cycles);
-    std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", gdiBefore, gdiAfter, gdiBefore - gdiAfter);
-    std::printf("  GDI owners     before %ld, after %ld\n", ownersBefore, LiveGdiOwners());
-    std::printf("  windows        before %ld, after %ld\n", windowsBefore, windowsAfter);
-    std::printf("  heap bytes     before %lld, after %lld (growth %lld)\n", heapBefore, heapAfter, heapAfter - heapBefore);
+    const bool leaked = soak.Report();
     std::printf("failures: %d\n", failures);
 
     qidlgdc(context);
     FreeDerozarRes();
-    const bool leaked = gdiAfter < gdiBefore || windowsAfter > windowsBefore || heapAfter > heapBefore;
     return failures || leaked ? 1 : 0;
 }

@@ -84,10 +84,7 @@ int main(int argc, char** argv)
                 trip.medianA, trip.medianB, trip.medianRatio, pairs);
 
     // Soak: both entry points, answered Yes and No in turn.
-    const long gdiBefore = bench::GdiHeadroom();
-    const long windowsBefore = bench::WindowCount();
-    const long long heapBefore = bench::HeapBusyBytes();
-    const long ownersBefore = LiveGdiOwners();
+    const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) {
         int value = -1;
         answer.SetButton(i % 2 ? IDNO : IDYES);
@@ -95,18 +92,11 @@ int main(int argc, char** argv)
         const int cf = qidlgcf(context, "Remove the temporary files?", nullptr, &value);
         if (yn != DLG_OK || (cf != DLG_YES && cf != DLG_NO)) ++failures;
     }
-    const long gdiAfter = bench::GdiHeadroom();
-    const long windowsAfter = bench::WindowCount();
-    const long long heapAfter = bench::HeapBusyBytes();
     std::printf("soak of %d cycles (qidlgyn + qidlgcf):\n", cycles);
-    std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", gdiBefore, gdiAfter, gdiBefore - gdiAfter);
-    std::printf("  GDI owners     before %ld, after %ld\n", ownersBefore, LiveGdiOwners());
-    std::printf("  windows        before %ld, after %ld\n", windowsBefore, windowsAfter);
-    std::printf("  heap bytes     before %lld, after %lld (growth %lld)\n", heapBefore, heapAfter, heapAfter - heapBefore);
+    const bool leaked = soak.Report();
     std::printf("failures: %d\n", failures);
 
     qidlgdc(context);
     FreeDerozarRes();
-    const bool leaked = gdiAfter < gdiBefore || windowsAfter > windowsBefore || heapAfter > heapBefore;
     return failures || leaked ? 1 : 0;
 }
