@@ -68,10 +68,15 @@ BOOL CMultipleSelectionDialog::OnInitDialog()
         m_nMode = 1;
         m_lbItems.SetRedraw(FALSE);
         m_lbItems.InitStorage(count, 0);
+        int firstSelected = -1;
         for (int i = 0; i < count; ++i) {
             m_lbItems.AddString(ItemText(i));
-            if (m_pItems[i].bDefault) m_lbItems.SetSel(i, TRUE);
+            if (!m_pItems[i].bDefault) continue;
+            m_lbItems.SetSel(i, TRUE);
+            if (firstSelected < 0) firstSelected = i;
         }
+        // Each selection scrolls the list to itself; open it on the first.
+        if (firstSelected >= 0) m_lbItems.SetTopIndex(firstSelected);
         m_lbItems.SetRedraw(TRUE);
         ShowChild(m_lbItems);
     } else {
