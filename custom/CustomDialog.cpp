@@ -1,4 +1,5 @@
 #include "custom/CustomDialog.h"
+#include "classlayer/CodePage.h"
 #include "classlayer/FileDialog.h"
 #include "classlayer/Thread.h"
 #include "custom/CustomLayout.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 using custom::Children;
 using custom::TestBehavior;
@@ -37,12 +39,34 @@ CString FieldText(const char* field, size_t room)
     return CString(field, static_cast<int>(strnlen(field, room)));
 }
 
-// Copies at most 1024 bytes and a zero into a 1028-byte field.
+// Copies at most 1024 bytes and a zero into a 1028-byte field, never half
+// a character of the code page.
 void WriteField(char* field, const CString& text)
 {
-    const size_t length = std::min(static_cast<size_t>(text.GetLength()), kTextRoom);
+    const int room = static_cast<int>(kTextRoom);
+    const size_t length = static_cast<size_t>(WholeCharHead(text.c_str(), text.GetLength(), room, room));
     std::memcpy(field, text.c_str(), length);
     field[length] = '\0';
+}
+
+// Line `line` of a multi-line edit, at most 1024 characters as the 8-bit
+// interfaces count them. EM_GETLINE's room is in bytes, so it is asked for
+// as many bytes as 1024 characters can take and cut to whole characters.
+CString EditLine(CEdit& edit, int line)
+{
+    CPINFO info;
+    const size_t bytesPerChar = ::GetCPInfo(CP_ACP, &info) && info.MaxCharSize > 1 ? info.MaxCharSize : 1;
+    const size_t room = std::min<size_t>(kTextRoom * bytesPerChar, 0xFFFF);
+    std::vector<char> buffer(room + 1, '\0');
+    *reinterpret_cast<WORD*>(buffer.data()) = static_cast<WORD>(room);
+    LRESULT got = edit.SendMessage(EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer.data()));
+    if (got < 0) got = 0;
+    if (static_cast<size_t>(got) > room) got = static_cast<LRESULT>(room);
+    const int cap = static_cast<int>(kTextRoom);
+    const int kept = WholeCharHead(buffer.data(), static_cast<int>(got), cap, static_cast<int>(room));
+    const CString text(buffer.data(), kept);
+    SecureZeroMemory(buffer.data(), buffer.size());
+    return text;
 }
 
 class FileHandle {
@@ -868,14 +892,8 @@ void CCustomDialog::RetrieveEdit(qicu* control, int index)
     if (control->edit.multiline) {
         const int lines = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
         for (int i = 0; i < lines && static_cast<size_t>(text.GetLength()) <= kTextRoom; ++i) {
-            char line[kTextRoom + 1];
-            *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kTextRoom);
-            LRESULT got = edit.SendMessage(EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
-            if (got < 0) got = 0;
-            if (static_cast<size_t>(got) > kTextRoom) got = static_cast<LRESULT>(kTextRoom);
-            line[got] = '\0';
             if (i > 0) text += '\n';
-            text += CString(line, static_cast<int>(got));
+            text += EditLine(edit, i);
         }
     } else {
         text = edit.GetWindowText();

@@ -1,4 +1,5 @@
 #include "help/ShortenPath.h"
+#include "classlayer/CodePage.h"
 #include <vector>
 
 namespace {
@@ -8,14 +9,9 @@ namespace {
 std::vector<int> BackslashPositions(const CString& text, UINT codePage)
 {
     std::vector<int> positions;
-    const int length = text.GetLength();
-    for (int at = 0; at < length; ++at) {
-        const BYTE byte = static_cast<BYTE>(text[at]);
-        if (byte == '\\')
-            positions.push_back(at);
-        else if (::IsDBCSLeadByteEx(codePage, byte))
-            ++at;
-    }
+    const char* begin = text.c_str();
+    for (const char *p = begin, *end = begin + text.GetLength(); p < end; p = NextCharIn(codePage, p, end))
+        if (*p == '\\') positions.push_back(static_cast<int>(p - begin));
     return positions;
 }
 
@@ -30,7 +26,8 @@ CString ShortenPathInCodePage(const CString& text, int width, int averageCharWid
 {
     // A font without width gives no budget at all: shorten as far as possible.
     const int budget = averageCharWidth != 0 ? width / averageCharWidth : 0;
-    if (text.GetLength() <= budget) return text;
+    auto fits = [&](const CString& line) { return CountedLengthIn(codePage, line.c_str(), line.GetLength()) <= budget; };
+    if (fits(text)) return text;
 
     // Every backslash is kept, however many there are.
     const std::vector<int> slashes = BackslashPositions(text, codePage);
@@ -42,7 +39,7 @@ CString ShortenPathInCodePage(const CString& text, int width, int averageCharWid
     CString candidate;
     for (bool moveRight = true;; moveRight = !moveRight) {
         candidate = text.Left(slashes[a] + 1) + "..." + text.Mid(slashes[b]);
-        if (candidate.GetLength() <= budget) return candidate;
+        if (fits(candidate)) return candidate;
         if (moveRight ? b + 1 >= n : a - 1 < 0) return candidate;
         if (moveRight)
             ++b;
