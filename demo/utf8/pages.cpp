@@ -10,7 +10,9 @@
 
 namespace {
 
-const char kTitle[] = "Εγκατάσταση Qx · インストール";
+// Wine's bold Tahoma, the caption font, is linked to no font for the
+// scripts it lacks, so the title keeps to Latin and Cyrillic.
+const char kTitle[] = "Установка Qx";
 
 std::string Times(const std::string& text, int n)
 {
@@ -72,9 +74,10 @@ std::string MultiField(void* context)
         record.value = value;
         return record;
     };
+    // The labels are bold, and Wine's bold Tahoma draws no Greek or Japanese.
     std::vector<qidlmt> fields = {
-        field("Διακομιστής βάσης δεδομένων:", "Ο υπολογιστής που φιλοξενεί τη βάση δεδομένων.", "db01.example.com"),
-        field("ユーザー名:", "セットアップがテーブルを作成するときに使うアカウント。", "セットアップ"),
+        field("Сервер базы данных и его порт:", "Ο υπολογιστής που φιλοξενεί τη βάση δεδομένων.", "db01.example.com"),
+        field("Имя пользователя:", "セットアップがテーブルを作成するときに使うアカウント。", "セットアップ"),
         field("Пароль:", "Пароль этой учётной записи.", "secret"),
     };
     fields[2].password = 1;
@@ -163,11 +166,14 @@ const GallerySection utf8(1, {
      "widest drawn one widening the dialog.",
      MultipleSelection},
     {"Multi-field page, UTF-8",
-     "qidlgmt with Greek, Japanese and Cyrillic labels, descriptions and values; the prompt has two lines.",
+     "qidlgmt with a Greek and Japanese prompt of two lines, Cyrillic labels (the first wider than its "
+     "column), Greek and Japanese descriptions and a Japanese value.",
      MultiField},
     {"Custom page, UTF-8",
-     "qidlgct with a static text, two check boxes and a radio button whose labels are Greek, Japanese and "
-     "Cyrillic: each button is as wide as its label draws.",
+     "qidlgct with a Greek and Japanese static text, and two check boxes and a radio button with Cyrillic, "
+     "Japanese and Greek labels. The page's rule measures a label in a DC without the button's font: under "
+     "Wine that is the System font, which lacks these scripts, so the buttons come out narrower than their "
+     "labels draw.",
      CustomPage},
     {"Home dialog, UTF-8",
      "qidlghm with Greek, Cyrillic and Japanese homes; the initial name \"ΚΎΡΙΑ\" is \"Κύρια\" in another case.",
