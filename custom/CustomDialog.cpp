@@ -188,6 +188,12 @@ BOOL CCustomDialog::OnInitDialog()
     m_Behavior = {};
     m_bGroupRegistered = false;
     m_nLastGroupFirstId = 0;
+    // qidlgct refuses such a tree before the page exists; a page opened by
+    // its class is ended here, before any control is made.
+    if (custom::CheckTree(m_pControls) != custom::TreeFault::None) {
+        EndDialog(-1);
+        return FALSE;
+    }
     CountControls();
     CreateControls();
     ParseControls();

@@ -357,7 +357,16 @@ int __cdecl qidlgvl(void* context, const char* prompt, const char* text, int hid
 
 /* Custom pages */
 /* A page built from the engine's tree of descriptions; on OK the values go
-   back into the records. Note: showBack before hideCancel. */
+   back into the records. Note: showBack before hideCancel.
+   Each description, list element and behaviour must stand once in the tree,
+   and descriptions may hang from one another at most QIDLG_MAX_NESTING
+   levels deep (the controls list is level 1, a behaviour's dependents or a
+   group's members one level below their owner). A tree with a ring in a
+   qicule or qiculr chain, a control among its own dependents or members, a
+   record standing twice, a ring of qicuti entries, or deeper nesting is
+   refused before anything is created: nothing is shown and the result is
+   -1, as for a page that cannot be created. */
+#define QIDLG_MAX_NESTING 64
 int __cdecl qidlgct(void* context, qicule* controls, const char* title, const char* help, int showBack,
                     int hideCancel, int hidePicture);
 /* Several fields on one page; *values receives an array of count new
