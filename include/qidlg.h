@@ -282,9 +282,12 @@ void* __cdecl qidlggc(CWinApp* app) QIDLG_DECORATED("?qidlggc@@YAPAXPAVCWinApp@@
    wait cursor ended. */
 void __cdecl qidlgdc(void* context) QIDLG_DECORATED("?qidlgdc@@YAXPAX@Z");
 /* Loads the resource library "qidrs" code ".dll" that every dialog's
-   templates and texts come from: 0 when loaded, -1 when not. */
+   templates and texts come from: 0 when loaded, -1 when not. A null or
+   empty code names "qidrs.dll". A code holding a backslash, a slash or a colon
+   is refused with -1: nothing is loaded and nothing changes. */
 int __cdecl LoadDerozarRes(unsigned char* code) QIDLG_DECORATED("?LoadDerozarRes@@YAHPAE@Z");
-/* Unloads the current resource library, then loads as LoadDerozarRes. */
+/* Unloads the current resource library, then loads as LoadDerozarRes. A
+   refused code (as above) gives -1 and leaves the current library loaded. */
 int __cdecl ReloadDerozarRes(unsigned char* code) QIDLG_DECORATED("?ReloadDerozarRes@@YAHPAE@Z");
 /* Unloads the current resource library. */
 void __cdecl FreeDerozarRes(void) QIDLG_DECORATED("?FreeDerozarRes@@YAXXZ");
