@@ -306,7 +306,9 @@ void __cdecl qidlgmainwnd(HWND mainWindow);
 
 /* Desktop services */
 /* Dispatches the messages waiting in the thread's queue, up to the first
-   timer message; nonzero when its own timer was stopped. */
+   timer message; nonzero when its own timer was stopped. A WM_QUIT met on
+   the way ends the run and is put back with its exit code, for the
+   engine's own loop. */
 int __cdecl qidlgbk(void* context);
 /* Shows the engine's wait cursor again after a dialog or update replaced
    it. */
@@ -397,7 +399,7 @@ int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int
 /* Pictures */
 /* Shows the picture file in the background window, replacing any shown
    before (1 when up, 0 when not); null closes the window (0, or 8 when none
-   was open). */
+   was open). A window destroyed some other way counts as none. */
 int __cdecl qidlggr(void* context, const char* file);
 
 /* Progress */
