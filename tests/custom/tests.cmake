@@ -19,4 +19,5 @@ qi_add_test(custom_dialog_test
   ${CMAKE_CURRENT_LIST_DIR}/CustomDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BitmapButtonTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomTreeRefusalTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CustomSecretsTest.cpp
 )
