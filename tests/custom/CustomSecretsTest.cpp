@@ -8,6 +8,7 @@
 #include "support/MemoryScan.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -70,8 +71,10 @@ TEST_F(CustomSecrets, PasswordFieldsLeaveNoCopyOfTheInitialOrTypedText)
                                                    if (!page) return r.Fail("no page");
                                                    HWND edit = r.Item(page, 20);
                                                    r.ReplaceText(edit, "");
-                                                   for (size_t at = 0; at < c.length; at += 10)
-                                                       r.Type(edit, std::string(typed + at, std::min<size_t>(10, c.length - at)));
+                                                   for (size_t at = 0; at < c.length; at += 10) {
+                                                       const size_t piece = std::min<size_t>(10, c.length - at);
+                                                       r.Type(edit, std::string(typed + at, piece));
+                                                   }
                                                    r.Click(page, IDOK);
                                                    r.WaitGone(page);
                                                });
