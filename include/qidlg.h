@@ -46,6 +46,10 @@ typedef struct qidlgctx {
 
 #define QIDLG_TEXT_AREA_SIZE 5120
 
+/* How deep the descriptions of a custom page (qidlgct) may hang from one
+   another: far above any real page, far below what overflows a stack. */
+#define QIDLG_MAX_NESTING 64
+
 /* Lets the custom page's record hold its kind-specific parts side by side
    under their own names; GCC's C mode treats the unnamed union as an
    extension, which this marks as intended. */
@@ -314,16 +318,20 @@ void __cdecl qidlgdc(void* context) QIDLG_DECORATED("?qidlgdc@@YAXPAX@Z");
     DEROZAR.dll and the system folders, never in the current directory. A
     library loaded before stays in the process; only the new one is used.
     @param code the library's code, such as "us" (`qidrsus.dll`); null
-    counts as empty.
+    counts as empty. A code holding a backslash, a slash or a colon would
+    make a path of its own and is refused.
     @retval 0 loaded.
-    @retval -1 not found or not loadable; nothing is shown to the user.
+    @retval -1 not found or not loadable, or the code refused (then nothing
+    is loaded and nothing changes); nothing is shown to the user.
     @exported `?LoadDerozarRes@@YAHPAE@Z` */
 int __cdecl LoadDerozarRes(unsigned char* code) QIDLG_DECORATED("?LoadDerozarRes@@YAHPAE@Z");
 /** Unloads the current resource library, then loads another as
     LoadDerozarRes() does.
     @param code the new library's code; null counts as empty.
     @retval 0 loaded.
-    @retval -1 not loaded; no resource library is loaded now.
+    @retval -1 not loaded; no resource library is loaded now. A code that
+    LoadDerozarRes() refuses is refused before anything is unloaded: the
+    current library stays loaded.
     @exported `?ReloadDerozarRes@@YAHPAE@Z` */
 int __cdecl ReloadDerozarRes(unsigned char* code) QIDLG_DECORATED("?ReloadDerozarRes@@YAHPAE@Z");
 /** Unloads the current resource library; a second call does nothing. Call
@@ -375,7 +383,9 @@ void __cdecl qidlgmainwnd(HWND mainWindow);
 /** Dispatches the messages waiting in the calling thread's queue, up to
     and including the first timer message, so that modeless windows repaint
     and react during long work. It stops when the queue is empty or at
-    the first timer message; a 100 ms timer of its own ends the pass.
+    the first timer message; a 100 ms timer of its own ends the pass. A
+    WM_QUIT met on the way ends the pass too and is put back, with its exit
+    code, for the engine's own loop.
     @param context not read.
     @return nonzero when the timer it started could be stopped, else 0. */
 int __cdecl qidlgbk(void* context);
@@ -461,7 +471,7 @@ int __cdecl qidlgcf(void* context, const char* prompt, const char* ignored, int*
     @retval DLG_CANCEL Cancel.
     @retval DLG_BACK Back.
     @return any other end code unchanged (-1: the dialog could not be
-    created).
+    created, or the tree was refused).
     @resources template 132, icon 146; @helpbutton. */
 int __cdecl qidlgin(void* context, const char* message, const char* title, const char* help, int hideCancel,
                     int showBack);
@@ -607,6 +617,14 @@ int __cdecl qidlgvl(void* context, const char* prompt, const char* text, int hid
     @param context not read.
     @param[in,out] controls the head of the list; null gives a page with the
     button row only. With #DLG_OK the records marked "out" hold the values.
+    Each description, list element and behaviour must stand once in the
+    tree, and descriptions may hang from one another at most
+    #QIDLG_MAX_NESTING levels deep (the list is level 1, a behaviour's
+    dependents or a group's members one level below their owner). A tree
+    with a ring in a #qicule or #qiculr chain, a control among its own
+    dependents or members, a record standing twice, a ring of #qicuti
+    entries, or deeper nesting is refused before anything is created:
+    nothing is shown and the result is -1.
     @param title the caption; empty keeps the template's.
     @param help the help reference; empty hides Help.
     @param showBack nonzero shows Back.
@@ -748,7 +766,8 @@ int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int
     @retval 1 shown: the window is up.
     @retval 0 shown: the window could not be created; closed: the window is
     gone.
-    @retval DLG_FAILED closed: there was no window.
+    @retval DLG_FAILED closed: there was no window (a window destroyed some
+    other way, with its owner or by DestroyWindow, counts as none).
     @resources template 142. */
 int __cdecl qidlggr(void* context, const char* file);
 /** @} */
