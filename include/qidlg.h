@@ -29,14 +29,14 @@ enum {
     DLG_FAILED = 8
 };
 
-/* The context's table of modeless windows. */
+/** The context's table of modeless windows. */
 typedef struct qidlgwnd {
     void* graphicWnd;  /* background picture window */
     void* progressWnd; /* progress window */
     void* waitCursor;  /* the engine's wait-cursor marker */
 } qidlgwnd;
 
-/* The context record, created by qidlggc and released by qidlgdc. */
+/** The context record, created by qidlggc and released by qidlgdc. */
 typedef struct qidlgctx {
     int reserved;
     void* mainWnd;     /* the thread's main window object at creation; for the caller */
@@ -59,7 +59,7 @@ typedef struct qidlgctx {
 #define QIDLG_ANONYMOUS
 #endif
 
-/* One item of a multiple choice (qidlgms); callers pass an array of them. */
+/** One item of a multiple choice (qidlgms); callers pass an array of them. */
 typedef struct qidlts {
     const char* pszText; /* item text */
     int bDefault;        /* nonzero: chosen when the dialog opens */
@@ -70,7 +70,7 @@ typedef struct qidlts {
    control descriptions. Fields named unusedN are neither read nor written;
    only the fields marked "out" are written, and only when OK ends the page. */
 
-/* Kinds of control description (qicu.type). */
+/** Kinds of control description (qicu.type). */
 enum {
     CU_STATIC = 1,      /* static text */
     CU_PICTURE = 2,     /* bitmap file painted on the page, no window */
@@ -84,7 +84,7 @@ enum {
     CU_ALTERNATES = 10  /* line showing the value of the first checked button */
 };
 
-/* What a behaviour does to its dependents in one state of its owner; any
+/** What a behaviour does to its dependents in one state of its owner; any
    other value leaves them alone. */
 enum {
     BF_SHOW = 0,    /* enable and show */
@@ -98,7 +98,7 @@ typedef struct qicule qicule;
 typedef struct qiculr qiculr;
 typedef struct qicuti qicuti;
 
-/* Font of a static text. */
+/** Font of a static text. */
 struct qicufont {
     char face[100];       /* typeface name */
     unsigned short size;  /* index 0 to 5 into the page's table of heights */
@@ -168,7 +168,7 @@ typedef struct qiculist {
     int allocated;           /* out: 1 once selected holds an array made by the library */
 } qiculist;
 
-/* Shared by totals and alternates lines. */
+/** Shared by totals and alternates lines. */
 typedef struct qicutotals {
     qicuti* items;     /* the contributing buttons, in order */
     int value;         /* out: the line's value at OK */
@@ -176,7 +176,7 @@ typedef struct qicutotals {
     unsigned char unused44[4];
 } qicutotals;
 
-/* One control description. */
+/** One control description. */
 struct qicu {
     unsigned short type; /* CU_ kind */
     unsigned char unused2[2];
@@ -201,7 +201,7 @@ struct qicu {
     };
 };
 
-/* An element of a list of controls; a null next ends it, a null head is an
+/** An element of a list of controls; a null next ends it, a null head is an
    empty list. */
 struct qicule {
     unsigned char unused0[4];
@@ -210,7 +210,7 @@ struct qicule {
     qicule* next;
 };
 
-/* A behaviour of a check box or radio button: what happens to a list of
+/** A behaviour of a check box or radio button: what happens to a list of
    dependent controls in each state of the owner (BF_ codes). */
 struct qiculr {
     unsigned short unused0;
@@ -224,7 +224,7 @@ struct qiculr {
     qiculr* next;
 };
 
-/* One contributor to a totals or alternates line. */
+/** One contributor to a totals or alternates line. */
 struct qicuti {
     unsigned char unused0[4];
     int button;    /* id of a check box or radio button of the page */
@@ -236,7 +236,7 @@ struct qicuti {
     qicuti* next;
 };
 
-/* One field of the multi-field entry page (qidlgmt); callers pass an array. */
+/** One field of the multi-field entry page (qidlgmt); callers pass an array. */
 typedef struct qidlmt {
     const char* label;       /* null: no label */
     const char* description; /* hint shown while the field has the focus */
@@ -249,19 +249,19 @@ typedef struct qidlmt {
     unsigned char unused30[2];
 } qidlmt;
 
-/* An existing installation home offered by qidlghm; arrays have no gaps. */
+/** An existing installation home offered by qidlghm; arrays have no gaps. */
 typedef struct qidlhm {
     char szName[1024];
     char szPath[1024];        /* the home's directory */
     unsigned short nLanguage; /* index into the qidllg array */
 } qidlhm;
 
-/* A language offered by qidlghm. */
+/** A language offered by qidlghm. */
 typedef struct qidllg {
     char szLanguage[2048]; /* as shown in the list */
 } qidllg;
 
-/* What the about box shows; the library only reads it, and keeps the last
+/** What the about box shows; the library only reads it, and keeps the last
    record it was given for later about boxes, so it must outlive them. */
 typedef struct qiuiabdlg {
     char caption[1024];  /* appended to the caption line's label */
@@ -270,7 +270,7 @@ typedef struct qiuiabdlg {
     char detail2[2048];  /* second value; read up to its terminator only */
 } qiuiabdlg;
 
-/* Called with the engine's value when the user confirms the progress
+/** Called with the engine's value when the user confirms the progress
    window's abort question; the result is ignored. */
 typedef int(__cdecl* qidlgabortproc)(unsigned long data);
 

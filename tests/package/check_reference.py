@@ -6,6 +6,7 @@ returns (unless it returns nothing).
 
 usage: check_reference.py DOXYGEN Doxyfile REFERENCE-DIR DEROZAR.def
 """
+import glob
 import os
 import shutil
 import subprocess
@@ -52,9 +53,10 @@ def faults_of(name, member, html_dir):
         p.get("kind") == "retval" for p in details.iter("parameterlist"))
     if not returns_void and not told:
         faults.append("%s: what it returns is not told (@return or @retval)" % name)
-    compound, _, anchor = member.get("id").rpartition("_1")
-    if not os.path.exists(os.path.join(html_dir, "%s_%s.html" % (compound, anchor))):
-        faults.append("%s: no page of its own (is it inside an @addtogroup block?)" % name)
+    # A member on a page of its own is written to <group>_<anchor>.html.
+    anchor = member.get("id").rpartition("_1")[2]
+    if not glob.glob(os.path.join(html_dir, "*_%s.html" % anchor)):
+        faults.append("%s: no page of its own in the reference" % name)
     return faults
 
 

@@ -39,3 +39,12 @@ if(QI_DOXYGEN)
             ${CMAKE_BINARY_DIR}/Doxyfile ${QI_REFERENCE_DIR} ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def)
   set_tests_properties(reference_check PROPERTIES TIMEOUT 120)
 endif()
+
+# A program linked by the platform's own kind of linker against DEROZAR.lib
+# loads and calls into DEROZAR.dll.
+find_program(QI_LLD_LINK NAMES lld-link lld-link-14 REQUIRED)
+add_test(NAME package_ms_linker
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/ms_link_probe.py ${CMAKE_C_COMPILER} ${QI_LLD_LINK}
+          ${CMAKE_SOURCE_DIR}/scripts/wine-run ${QI_PACKAGE_PREFIX} ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def
+          ${CMAKE_BINARY_DIR}/ms-link-probe)
+set_tests_properties(package_ms_linker PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_package)
