@@ -4,14 +4,28 @@
 
 namespace {
 
-// Positions of the backslash characters; the trail byte of a double-byte
+// A backslash: where it stands in bytes, and the counted length of the text
+// before it (CountedLength: bytes, or UTF-8 sequences under UTF-8).
+struct Backslash {
+    int at;
+    int countedBefore;
+};
+
+// The backslash characters, in one walk; the trail byte of a double-byte
 // character is never one, whatever its value.
-std::vector<int> BackslashPositions(const CString& text, UINT codePage)
+std::vector<Backslash> BackslashPositions(const CString& text, UINT codePage, int& counted)
 {
-    std::vector<int> positions;
+    std::vector<Backslash> positions;
     const char* begin = text.c_str();
-    for (const char *p = begin, *end = begin + text.GetLength(); p < end; p = NextCharIn(codePage, p, end))
-        if (*p == '\\') positions.push_back(static_cast<int>(p - begin));
+    const char* countedTo = begin;
+    counted = 0;
+    for (const char *p = begin, *end = begin + text.GetLength(); p < end; p = NextCharIn(codePage, p, end)) {
+        if (*p != '\\') continue;
+        counted += CountedLengthIn(codePage, countedTo, static_cast<int>(p - countedTo));
+        countedTo = p;
+        positions.push_back({static_cast<int>(p - begin), counted});
+    }
+    counted += CountedLengthIn(codePage, countedTo, static_cast<int>(begin + text.GetLength() - countedTo));
     return positions;
 }
 
@@ -26,24 +40,27 @@ CString ShortenPathInCodePage(const CString& text, int width, int averageCharWid
 {
     // A font without width gives no budget at all: shorten as far as possible.
     const int budget = averageCharWidth != 0 ? width / averageCharWidth : 0;
-    auto fits = [&](const CString& line) { return CountedLengthIn(codePage, line.c_str(), line.GetLength()) <= budget; };
-    if (fits(text)) return text;
-
+    int length = 0;
     // Every backslash is kept, however many there are.
-    const std::vector<int> slashes = BackslashPositions(text, codePage);
+    const std::vector<Backslash> slashes = BackslashPositions(text, codePage, length);
+    if (length <= budget) return text;
     const int n = static_cast<int>(slashes.size());
     if (n < 2) return text;
 
+    // The candidates are only measured on the way: the one returned is the
+    // only one built, so a path of many parts costs one pass.
+    auto candidateLength = [&](int a, int b) {
+        return slashes[a].countedBefore + 1 + 3 + (length - slashes[b].countedBefore);
+    };
     int a = (n + 1) / 2 - 1;
     int b = (n + 1) / 2;
-    CString candidate;
     for (bool moveRight = true;; moveRight = !moveRight) {
-        candidate = text.Left(slashes[a] + 1) + "..." + text.Mid(slashes[b]);
-        if (fits(candidate)) return candidate;
-        if (moveRight ? b + 1 >= n : a - 1 < 0) return candidate;
+        if (candidateLength(a, b) <= budget) break;
+        if (moveRight ? b + 1 >= n : a - 1 < 0) break;
         if (moveRight)
             ++b;
         else
             --a;
     }
+    return text.Left(slashes[a].at + 1) + "..." + text.Mid(slashes[b].at);
 }
