@@ -39,11 +39,54 @@ CString FieldText(const char* field, size_t room)
 }
 
 // Copies at most 1024 bytes and a zero into a 1028-byte field.
+void WriteField(char* field, const char* text, size_t length)
+{
+    length = std::min(length, kTextRoom);
+    std::memcpy(field, text, length);
+    field[length] = '\0';
+}
+
 void WriteField(char* field, const CString& text)
 {
-    const size_t length = std::min(static_cast<size_t>(text.GetLength()), kTextRoom);
-    std::memcpy(field, text.c_str(), length);
-    field[length] = '\0';
+    WriteField(field, text.c_str(), static_cast<size_t>(text.GetLength()));
+}
+
+// A record's text with each line feed made a carriage return and line feed,
+// in one buffer of its final size, zero-terminated: a password field's
+// initial text is expanded in it and nowhere else, and wiped afterwards.
+std::vector<char> ExpandedText(const char* text, size_t room)
+{
+    const size_t length = strnlen(text, room);
+    std::vector<char> expanded;
+    expanded.reserve(length + static_cast<size_t>(std::count(text, text + length, '\n')) + 1);
+    for (const char* c = text; c != text + length; ++c) {
+        if (*c == '\n') expanded.push_back('\r');
+        expanded.push_back(*c);
+    }
+    expanded.push_back('\0');
+    return expanded;
+}
+
+// A multi-line field's text as its lines show it, joined by line feeds,
+// into `text` (room for 2 x 1024 + 2 bytes); reading stops once more than
+// 1024 bytes are in. Returns the length. Lines pass through one buffer,
+// wiped afterwards, since the text may be a secret.
+size_t ReadLines(CEdit& edit, char* text)
+{
+    char line[kTextRoom + 1];
+    size_t length = 0;
+    const int lines = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
+    for (int i = 0; i < lines && length <= kTextRoom; ++i) {
+        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kTextRoom);
+        LRESULT got = edit.SendMessage(EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
+        if (got < 0) got = 0;
+        if (static_cast<size_t>(got) > kTextRoom) got = static_cast<LRESULT>(kTextRoom);
+        if (i > 0) text[length++] = '\n';
+        std::memcpy(text + length, line, static_cast<size_t>(got));
+        length += static_cast<size_t>(got);
+    }
+    SecureZeroMemory(line, sizeof line);
+    return length;
 }
 
 class FileHandle {
@@ -191,6 +234,12 @@ BOOL CCustomDialog::OnInitDialog()
     m_Behavior = {};
     m_bGroupRegistered = false;
     m_nLastGroupFirstId = 0;
+    // qidlgct refuses such a tree before the page exists; a page opened by
+    // its class is ended here, before any control is made.
+    if (custom::CheckTree(m_pControls) != custom::TreeFault::None) {
+        EndDialog(-1);
+        return FALSE;
+    }
     CountControls();
     CreateControls();
     ParseControls();
@@ -285,9 +334,8 @@ void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, 
 
 CString CCustomDialog::ExpandString(const char* text, size_t room)
 {
-    CString expanded = FieldText(text, room);
-    expanded.Replace("\n", "\r\n");
-    return expanded;
+    const std::vector<char> expanded = ExpandedText(text, room);
+    return CString(expanded.data(), static_cast<int>(expanded.size() - 1));
 }
 
 void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex)
@@ -298,8 +346,9 @@ void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RE
     if (field.password) style |= ES_PASSWORD;
     CEdit& edit = m_pEdits[static_cast<size_t>(index)];
     // Made with its text, which saves setting it afterwards.
-    edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", ExpandString(field.text, sizeof field.text), style, rect, m_hWnd,
-                  static_cast<UINT>(control->id));
+    std::vector<char> initial = ExpandedText(field.text, sizeof field.text);
+    edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id));
+    SecureZeroMemory(initial.data(), initial.size());
     edit.SetFont(font, FALSE);
     if (field.browse) CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
 }
@@ -861,23 +910,18 @@ void CCustomDialog::RetrieveEdit(qicu* control, int index)
     HWND window = WindowAt(CU_EDIT, index);
     if (!window) return;
     CEdit& edit = m_pEdits[static_cast<size_t>(index)];
-    CString text;
+    // Any field may be a password: its text goes into the record through
+    // one buffer that is wiped afterwards.
     if (control->edit.multiline) {
-        const int lines = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
-        for (int i = 0; i < lines && static_cast<size_t>(text.GetLength()) <= kTextRoom; ++i) {
-            char line[kTextRoom + 1];
-            *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kTextRoom);
-            LRESULT got = edit.SendMessage(EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
-            if (got < 0) got = 0;
-            if (static_cast<size_t>(got) > kTextRoom) got = static_cast<LRESULT>(kTextRoom);
-            line[got] = '\0';
-            if (i > 0) text += '\n';
-            text += CString(line, static_cast<int>(got));
-        }
+        char text[2 * kTextRoom + 2];
+        WriteField(control->edit.text, text, ReadLines(edit, text));
+        SecureZeroMemory(text, sizeof text);
     } else {
-        text = edit.GetWindowText();
+        CString text;
+        edit.GetSecretText(text);
+        WriteField(control->edit.text, text);
+        text.SecureEmpty();
     }
-    WriteField(control->edit.text, text);
 }
 
 void CCustomDialog::RetrieveCheckBox(qicu* control, int index)

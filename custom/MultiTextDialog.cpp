@@ -22,16 +22,6 @@ const DWORD kBrowseStyle = kFieldStyle | BS_OWNERDRAW;
 
 const char* Text(const char* text) { return text ? text : ""; }
 
-// A window's text read without leaving a copy behind in freed memory.
-void ReadSecret(const CWnd& window, CString& into)
-{
-    const int length = ::GetWindowTextLengthA(window.m_hWnd);
-    std::vector<char> buffer(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    const int got = ::GetWindowTextA(window.m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
-    into = CString(buffer.data(), got);
-    SecureZeroMemory(buffer.data(), buffer.size());
-}
-
 } // namespace
 
 int CMultiTextDialog::m_nRowHeight = 0;
@@ -295,7 +285,7 @@ void CMultiTextDialog::OnOK()
             // Never shown, so never changed.
             if (m_pFields) value = Text(m_pFields[i].value);
         } else if (m_pFields[i].password && !m_pFields[i].itemCount) {
-            ReadSecret(FieldWindow(i), value);
+            FieldWindow(i).GetSecretText(value);
         } else {
             value = FieldWindow(i).GetWindowText();
         }
