@@ -382,6 +382,21 @@ int __cdecl qidlgdf(void* context, const char* file, int hideCancel, int showBac
 /* Asks to confirm a list of items; *result is 1 on OK, 0 on Cancel. */
 int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int* result);
 
+/* Unattended runs */
+/* Answers every modal dialog from the INI file `file` (mode 1), records the
+   answers the user gives into `file` (mode 2, the file is started anew), or
+   stops either (mode 0); restarts the count of dialogs of each identity.
+   0, or -1 when the file cannot be read (1) or created (2). */
+int __cdecl qidlgan(void* context, const char* file, int mode);
+/* Writes a transcript of every modal dialog, one JSON object a line, to
+   `file` (started anew); a null or empty name stops it. 0, or -1 when the
+   file cannot be created. */
+int __cdecl qidlgtr(void* context, const char* file);
+/* Names the next modal dialog in the answer file, the record and the
+   transcript; a null or empty name lets it be named by its entry point,
+   caption and first prompt line. Always 0. */
+int __cdecl qidlgid(void* context, const char* name);
+
 /* Pictures */
 /* Shows the picture file in the background window, replacing any shown
    before (1 when up, 0 when not); null closes the window (0, or 8 when none
