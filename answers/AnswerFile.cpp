@@ -20,13 +20,6 @@ std::vector<char> ProfileStrings(Call call)
     }
 }
 
-std::string ProfileString(const std::string& path, const char* section, const char* key)
-{
-    char text[256];
-    ::GetPrivateProfileStringA(section, key, "", text, sizeof text, path.c_str());
-    return text;
-}
-
 // Text that no INI file holds: a zero byte means the file is not text.
 bool HoldsZeroByte(const char* file)
 {
@@ -63,22 +56,44 @@ bool AnswerFile::OpenForAnswers(const char* file, std::string& problem)
         return ::GetPrivateProfileSectionNamesA(buffer, room, m_path.c_str());
     });
     m_damaged = HoldsZeroByte(m_path.c_str()) || (size > 0 && names[0] == '\0');
+    m_sections.clear();
     if (m_damaged) {
         problem = "the answer file " + m_path + " cannot be read as an INI file: no dialog is answered from it";
         return true;
     }
+    ReadSections(names.data());
     return ReadDefaults(problem);
+}
+
+bool AnswerFile::NoCase::operator()(const std::string& a, const std::string& b) const
+{
+    return ::lstrcmpiA(a.c_str(), b.c_str()) < 0;
+}
+
+void AnswerFile::ReadSections(const char* names)
+{
+    for (const char* name = names; *name; name += std::strlen(name) + 1) {
+        const std::vector<char> lines = ProfileStrings([&](char* buffer, DWORD room) {
+            return ::GetPrivateProfileSectionA(name, buffer, room, m_path.c_str());
+        });
+        m_sections[name] = Section::FromProfileLines(lines.data());
+    }
 }
 
 bool AnswerFile::ReadDefaults(std::string& problem)
 {
-    const std::string unknown = ProfileString(m_path, "defaults", "unknown");
+    const Section none;
+    const Section* found = Find("defaults");
+    const Section& defaults = found ? *found : none;
+    const std::string* unknownKey = defaults.Find("unknown");
+    const std::string* modelessKey = defaults.Find("modeless");
+    const std::string unknown = unknownKey ? *unknownKey : std::string();
+    const std::string modeless = modelessKey ? *modelessKey : std::string();
     if (unknown.empty() || ::lstrcmpiA(unknown.c_str(), "default") == 0) m_unknown = Unknown::kDefault;
     else if (::lstrcmpiA(unknown.c_str(), "fail") == 0) m_unknown = Unknown::kFail;
     else if (::lstrcmpiA(unknown.c_str(), "show") == 0) m_unknown = Unknown::kShow;
     else problem = "[defaults] unknown=" + unknown + " is not default, fail or show: default is used";
 
-    const std::string modeless = ProfileString(m_path, "defaults", "modeless");
     if (::lstrcmpiA(modeless.c_str(), "hidden") == 0) m_modelessHidden = true;
     else if (!modeless.empty() && ::lstrcmpiA(modeless.c_str(), "shown") != 0)
         problem += (problem.empty() ? "" : "; ") + ("[defaults] modeless=" + modeless +
@@ -94,20 +109,17 @@ bool AnswerFile::CreateForRecord(const char* file)
     writer.Close();
     m_path = path;
     m_damaged = false;
+    m_sections.clear();
     m_unknown = Unknown::kDefault;
     m_modelessHidden = false;
     return true;
 }
 
-bool AnswerFile::Read(const std::string& name, Section& section) const
+const Section* AnswerFile::Find(const std::string& name) const
 {
-    if (m_path.empty() || m_damaged) return false;
-    const std::vector<char> lines = ProfileStrings([&](char* buffer, DWORD room) {
-        return ::GetPrivateProfileSectionA(name.c_str(), buffer, room, m_path.c_str());
-    });
-    if (lines[0] == '\0') return false;
-    section = Section::FromProfileLines(lines.data());
-    return true;
+    const auto found = m_sections.find(name);
+    if (m_damaged || found == m_sections.end() || found->second.Empty()) return nullptr;
+    return &found->second;
 }
 
 void AnswerFile::Write(const std::string& name, const Section& section) const

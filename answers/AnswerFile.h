@@ -3,6 +3,7 @@
 // says what happens to a dialog the file does not name.
 #pragma once
 #include "answers/Values.h"
+#include <map>
 #include <string>
 
 namespace answers {
@@ -14,6 +15,9 @@ enum class Unknown {
     kShow      // shown as usual
 };
 
+// The file is read whole when it is opened, section by section through
+// the profile functions, so that answering a dialog costs a lookup and the
+// run goes by the file as it was when it started.
 class AnswerFile {
 public:
     // Takes `file` for answering. False when it cannot be read; `problem`
@@ -22,10 +26,15 @@ public:
     bool OpenForAnswers(const char* file, std::string& problem);
     // Starts `file` empty for recording; false when it cannot be created.
     bool CreateForRecord(const char* file);
-    void Close() { m_path.clear(); }
+    void Close()
+    {
+        m_path.clear();
+        m_sections.clear();
+    }
 
-    // The section `name`; false when the file has none of that name.
-    bool Read(const std::string& name, Section& section) const;
+    // The section `name` as the file held it when it was opened; false when
+    // it has none of that name, or an empty one.
+    const Section* Find(const std::string& name) const;
     // Replaces the section `name` with `section` and flushes the file, so
     // that it is complete after every dialog. Secrets are left out with a
     // comment in their place.
@@ -38,6 +47,12 @@ public:
 
 private:
     bool ReadDefaults(std::string& problem);
+    void ReadSections(const char* names);
+
+    struct NoCase {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    std::map<std::string, Section, NoCase> m_sections;
 
     std::string m_path;  // full path: the profile functions look in the Windows folder for bare names
     bool m_damaged = false;

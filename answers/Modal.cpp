@@ -66,8 +66,9 @@ int Run::Go()
 
 bool Run::FromFile(int& code, std::string& problem)
 {
-    Section in;
-    if (!m_session.File().Read(m_section, in)) return false;
+    const Section* found = m_session.File().Find(m_section);
+    if (!found) return false;
+    const Section& in = *found;
     const std::string where = "[" + m_section + "] ";
     const std::string* name = in.Find("ending");
     const Ending* ending = name ? Named(*name) : nullptr;
