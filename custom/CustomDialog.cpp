@@ -5,6 +5,7 @@
 #include "custom/PictureFile.h"
 #include "frame/Allocator.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "resources/custom_ids.h"
@@ -438,7 +439,9 @@ void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int o
     // button is made with.
     button.LoadBitmaps((base + "U").c_str(), (base + "D").c_str(), (base + "F").c_str(), (base + "X").c_str());
     const RECT rect = custom::BrowseRect(ownerRect, button.BitmapSize());
-    button.Create(kBrowseBase, kBrowseStyle, rect, m_hWnd, SetId(index, 0));
+    // The window text is what screen readers announce; the button paints
+    // only its pictures.
+    button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, 0));
     m_pBrowseInfo[static_cast<size_t>(index)] = {browseKind, static_cast<int>(ownerKind), ownerIndex};
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }

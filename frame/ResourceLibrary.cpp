@@ -1,6 +1,7 @@
 #include "frame/ResourceLibrary.h"
 #include "classlayer/Module.h"
 #include "qidlg.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -52,6 +53,13 @@ CString ResourceFileName(const unsigned char* code)
 }
 
 const CString& GetResourceLibraryName() { return resourceName; }
+
+CString BrowseButtonName()
+{
+    CString name;
+    if (!name.LoadString(IDS_BROWSE_BUTTON)) name = "Browse";
+    return name;
+}
 
 std::vector<std::string> ResourceSearchFolders()
 {

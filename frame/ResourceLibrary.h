@@ -7,6 +7,10 @@
 // "qidrs" + code + ".dll"; a null code counts as empty.
 CString ResourceFileName(const unsigned char* code);
 
+// The name that screen readers give a browse button that shows only
+// pictures: the resource library's text, else "Browse".
+CString BrowseButtonName();
+
 // The file name with which the resource library was last loaded.
 const CString& GetResourceLibraryName();
 
