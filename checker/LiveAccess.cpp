@@ -1,39 +1,26 @@
 #include "checker/LiveAccess.h"
 #include "checker/AccessCheck.h"
+#include "checker/DialogTemplate.h"
 #include <oleacc.h>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-std::string ClassName(HWND window)
+std::wstring ClassName(HWND window)
 {
-    char name[64] = "";
-    ::GetClassNameA(window, name, sizeof name);
+    wchar_t name[64] = L"";
+    ::GetClassNameW(window, name, sizeof name / sizeof name[0]);
     return name;
 }
 
-bool IsClass(HWND window, const char* name) { return lstrcmpiA(ClassName(window).c_str(), name) == 0; }
+WindowClass ClassOfWindow(HWND window) { return ClassOfName(ClassName(window)); }
 
-DWORD StyleOf(HWND window) { return static_cast<DWORD>(::GetWindowLongA(window, GWL_STYLE)); }
-
-WindowClass ClassOfWindow(HWND window)
-{
-    static const struct {
-        const char* name;
-        WindowClass windowClass;
-    } classes[] = {{"Button", WindowClass::Button},       {"Edit", WindowClass::Edit},
-                   {"Static", WindowClass::Static},       {"ListBox", WindowClass::ListBox},
-                   {"ScrollBar", WindowClass::ScrollBar}, {"ComboBox", WindowClass::ComboBox},
-                   {"msctls_progress32", WindowClass::ProgressBar}};
-    for (const auto& c : classes)
-        if (IsClass(window, c.name)) return c.windowClass;
-    return WindowClass::Other;
-}
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE)); }
 
 std::wstring WideText(HWND window)
 {
     const int length = ::GetWindowTextLengthW(window);
+    if (length <= 0) return std::wstring();
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], length + 1)));
     return text;
@@ -42,16 +29,14 @@ std::wstring WideText(HWND window)
 bool IsRadio(HWND control)
 {
     const DWORD type = StyleOf(control) & BS_TYPEMASK;
-    return IsClass(control, "Button") && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+    return ClassOfWindow(control) == WindowClass::Button && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
 }
-
-bool Shown(HWND control) { return ::IsWindowVisible(control) && ::IsWindowEnabled(control); }
 
 // The static text right before `control` in the z-order, without its "&".
 std::string LabelBefore(HWND control)
 {
     HWND before = ::GetWindow(control, GW_HWNDPREV);
-    if (!before || !IsClass(before, "Static")) return std::string();
+    if (!before || ClassOfWindow(before) != WindowClass::Static) return std::string();
     const DWORD type = StyleOf(before) & SS_TYPEMASK;
     if (type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE) return std::string();
     std::wstring text = WideText(before);
@@ -59,16 +44,7 @@ std::string LabelBefore(HWND control)
     return Utf8(text);
 }
 
-// Direct children of `dialog` and of the pages (child dialogs) inside it.
-void CollectControls(HWND dialog, std::vector<HWND>& controls)
-{
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (IsClass(child, "#32770"))
-            CollectControls(child, controls);
-        else
-            controls.push_back(child);
-    }
-}
+std::string Kind(const LiveControl& control) { return DescribeControl(control.windowClass, control.style); }
 
 } // namespace
 
@@ -88,14 +64,16 @@ std::string AccessibleName(HWND control)
         if (text) ::SysFreeString(text);
         object->Release();
     }
-    if (name.empty() && (IsClass(control, "ListBox") || IsClass(control, "ComboBox"))) name = LabelBefore(control);
+    const WindowClass windowClass = ClassOfWindow(control);
+    if (name.empty() && (windowClass == WindowClass::ListBox || windowClass == WindowClass::ComboBox))
+        name = LabelBefore(control);
     return name;
 }
 
 bool TakesFocus(HWND control)
 {
-    if (!Shown(control)) return false;
     const DWORD style = StyleOf(control);
+    if (!(style & WS_VISIBLE) || (style & WS_DISABLED)) return false;
     switch (ClassOfWindow(control)) {
     case WindowClass::Button: return (style & BS_TYPEMASK) != BS_GROUPBOX;
     case WindowClass::Edit:
@@ -109,7 +87,7 @@ bool TakesFocus(HWND control)
 
 HWND TabStopOf(HWND control)
 {
-    if (!IsRadio(control)) return control;
+    if (!control || !IsRadio(control)) return control;
     HWND first = control;
     while (!(StyleOf(first) & WS_GROUP)) {
         HWND before = ::GetWindow(first, GW_HWNDPREV);
@@ -121,9 +99,8 @@ HWND TabStopOf(HWND control)
 
 std::vector<HWND> TabStops(HWND dialog)
 {
-    std::vector<HWND> controls, stops;
-    CollectControls(dialog, controls);
-    for (HWND control : controls) {
+    std::vector<HWND> stops;
+    for (HWND control = ::GetWindow(dialog, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
         if (!TakesFocus(control) || !(StyleOf(control) & WS_TABSTOP)) continue;
         const HWND stop = TabStopOf(control);
         if (std::find(stops.begin(), stops.end(), stop) == stops.end()) stops.push_back(stop);
@@ -131,43 +108,45 @@ std::vector<HWND> TabStops(HWND dialog)
     return stops;
 }
 
-std::vector<Finding> AuditLiveAccess(HWND dialog, int templateId)
+void AccessNameRule(const LiveDialog& dialog, const AuditOptions&, std::vector<AuditFinding>& out)
 {
-    std::vector<Finding> findings;
-    auto add = [&](Problem problem, HWND control, std::string message) {
-        Finding finding;
-        finding.problem = problem;
-        finding.templateId = templateId;
-        finding.hasControl = true;
-        finding.controlId = ::GetDlgCtrlID(control);
-        finding.message = std::move(message);
-        findings.push_back(std::move(finding));
-    };
-    std::vector<HWND> controls;
-    CollectControls(dialog, controls);
-    const std::vector<HWND> stops = TabStops(dialog);
+    for (const LiveControl& control : dialog.controls)
+        if (TakesFocus(control.window) && AccessibleName(control.window).empty())
+            out.push_back(AuditFindingAt(control, Severity::Error, "name",
+                                         "is " + Kind(control) + " that screen readers announce without a name"));
+}
+
+void AccessKeyRule(const LiveDialog& dialog, const AuditOptions&, std::vector<AuditFinding>& out)
+{
     std::vector<KeyedText> keyed;
-    for (HWND control : controls) {
-        if (!::IsWindowVisible(control)) continue;
-        const std::wstring text = WideText(control);
-        if (HasAccessKeyText(ClassOfWindow(control), StyleOf(control)) && AccessKey(text))
-            keyed.push_back({::GetDlgCtrlID(control), 0, text});
-        if (!TakesFocus(control)) continue;
-        const std::string kind = DescribeControl(ClassOfWindow(control), StyleOf(control));
-        if (AccessibleName(control).empty())
-            add(Problem::NameMissing, control, "is " + kind + " that screen readers announce without a name");
+    std::vector<const LiveControl*> owners;
+    for (const LiveControl& control : dialog.controls)
+        if (HasAccessKeyText(control.windowClass, control.style) && AccessKey(control.text)) {
+            keyed.push_back({control.id, 0, control.text});
+            owners.push_back(&control);
+        }
+    for (size_t i = 0; i < keyed.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (AccessKey(keyed[j].text) == AccessKey(keyed[i].text)) {
+                const AuditFinding earlier = AuditFindingAt(*owners[j], Severity::Error, "", "");
+                out.push_back(AuditFindingAt(*owners[i], Severity::Error, "access key",
+                                             "has the access key " + Utf8(std::wstring(1, AccessKey(keyed[i].text))) +
+                                                 " of " + earlier.subject + ": each key must reach one control"));
+                break;
+            }
+}
+
+void TabReachRule(const LiveDialog& dialog, const AuditOptions&, std::vector<AuditFinding>& out)
+{
+    const std::vector<HWND> stops = TabStops(dialog.window);
+    for (const LiveControl& control : dialog.controls) {
+        if (!TakesFocus(control.window)) continue;
         // A multi-line edit without a tab stop is text shown for reading,
         // as the help viewer's topic: the dialog hands its focus on.
-        const bool shownText = IsClass(control, "Edit") && (StyleOf(control) & ES_MULTILINE);
-        if (!shownText && std::find(stops.begin(), stops.end(), TabStopOf(control)) == stops.end())
-            add(Problem::TabUnreachable, control, "is " + kind + " that Tab never reaches (no WS_TABSTOP)");
+        if (control.windowClass == WindowClass::Edit && (control.style & ES_MULTILINE) && !(control.style & WS_TABSTOP))
+            continue;
+        if (std::find(stops.begin(), stops.end(), TabStopOf(control.window)) == stops.end())
+            out.push_back(AuditFindingAt(control, Severity::Error, "tab",
+                                         "is " + Kind(control) + " that Tab never reaches (no WS_TABSTOP)"));
     }
-    for (const SharedKey& shared : SharedAccessKeys(keyed)) {
-        HWND second = ::GetDlgItem(dialog, shared.second.controlId);
-        add(Problem::AccessKeyShared, second ? second : dialog,
-            "has access key " + Utf8(std::wstring(1, shared.key)) + " as control " +
-                std::to_string(shared.first.controlId) + " has: each key must reach one control");
-        findings.back().controlId = shared.second.controlId;
-    }
-    return findings;
 }

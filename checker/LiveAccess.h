@@ -1,14 +1,21 @@
-// The rules a dialog on screen must meet for people who use a screen reader
-// or only the keyboard, read from its windows as a screen reader reads them
+// The live audit's rules for people who use a screen reader or only the
+// keyboard, read from the dialog's windows as a screen reader reads them
 // (through the system's accessibility proxies, oleacc): every control that
 // can take the focus has a name, no two controls share an access key, and
-// Tab reaches every control that can take the focus. Findings are those of
-// the resource checker, with the dialog's template when it is known.
+// Tab reaches every control that can take the focus.
 #pragma once
-#include "checker/ResourceCheck.h"
+#include "checker/LiveAudit.h"
 #include <windows.h>
 #include <string>
 #include <vector>
+
+// "name": a control that takes the focus and that the proxies name with
+// nothing.
+void AccessNameRule(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
+// "access key": a text whose access key an earlier control's text has.
+void AccessKeyRule(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
+// "tab": a control that takes the focus but that Tab never stops at.
+void TabReachRule(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
 
 // The name the accessibility proxies give a control (IAccessible::get_accName
 // of its client object, UTF-8). Lists and combo boxes are named by the
@@ -16,9 +23,10 @@
 // where the proxies give no name of their own.
 std::string AccessibleName(HWND control);
 
-// Whether the user can move the focus to this control: visible, enabled,
-// and of a kind that takes the focus (buttons other than group boxes,
-// edits, lists, combo boxes, and any other control with WS_TABSTOP).
+// Whether the user can move the focus to this control: shown (its own
+// WS_VISIBLE), enabled, and of a kind that takes the focus (buttons other
+// than group boxes, edits, lists, combo boxes, and any other control with
+// WS_TABSTOP).
 bool TakesFocus(HWND control);
 
 // The controls of `dialog` that Tab stops at, in the order Tab visits them
@@ -28,8 +36,3 @@ std::vector<HWND> TabStops(HWND dialog);
 // The first button of the radio group that `control` belongs to, or the
 // control itself when it is no radio button.
 HWND TabStopOf(HWND control);
-
-// Every finding on `dialog` and the pages inside it (child dialogs):
-// NameMissing, AccessKeyShared, TabUnreachable. `templateId` goes into
-// each finding (0: not known).
-std::vector<Finding> AuditLiveAccess(HWND dialog, int templateId = 0);

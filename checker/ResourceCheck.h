@@ -25,8 +25,6 @@ enum class Problem {
     LabelMissing,       // a list, drop-down or edit without a label right before it
     AccessKeyShared,    // two texts of one dialog with the same access key
     PictureTakesFocus,  // a picture that is a tab stop
-    NameMissing,        // on screen: a control that takes the focus has no accessible name
-    TabUnreachable,     // on screen: a control that takes the focus is no tab stop
 };
 
 struct Finding {

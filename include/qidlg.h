@@ -5,6 +5,9 @@
 #define QIDLG_H
 
 #include <windows.h>
+/* QIDLG_VERSION_MAJOR, _MINOR, _PATCH, _STRING: the version of this header
+   and of the DLL it comes with. */
+#include "qidlgver.h"
 
 #ifdef __cplusplus
 class CWinApp;

@@ -1,6 +1,7 @@
 #include "support/Keyboard.h"
 #include "checker/AccessCheck.h"
 #include "checker/LiveAccess.h"
+#include "checker/LiveAudit.h"
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -170,7 +171,7 @@ void CheckAccessKeys(Robot& robot, HWND dialog)
 
 void CheckAudit(Robot& robot, HWND dialog)
 {
-    for (const Finding& finding : AuditLiveAccess(dialog)) robot.Fail("live audit: " + FormatFinding(finding));
+    for (const AuditFinding& finding : AuditLiveDialog(dialog)) robot.Fail("live audit: " + FormatAuditFinding(finding));
 }
 
 void CheckKeyboardUse(Robot& robot, HWND dialog)
