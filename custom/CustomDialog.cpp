@@ -27,6 +27,9 @@ namespace {
 
 const unsigned long kBaseStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 const unsigned long kBrowseStyle = kBaseStyle | BS_OWNERDRAW;
+// Texts take no tab stop: the dialog manager would give them the focus,
+// where a keyboard user sees nothing and a screen reader reads no field.
+const unsigned long kTextStyle = WS_CHILD | WS_VISIBLE;
 const char kCaption[] = "Qendix Installer";
 const char kBrowseBase[] = "FOPEN";
 const char kFileFilter[] = "All Files (*.*)|*.*|";
@@ -99,7 +102,7 @@ public:
             d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
         HFONT font = d.m_hPassFont;
         switch (step.kind) {
-        case CU_STATIC: d.CreateStatic(control, kBaseStyle, step.index, rect, font); break;
+        case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
         case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
         case CU_EDIT: d.CreateEdit(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_CHECKBOX: d.CreateCheckBox(control, kBaseStyle, step.index, rect, font); break;
@@ -107,8 +110,8 @@ public:
         case CU_RADIOGROUP: d.CreateRadioGroup(control, step.index); break;
         case CU_COMBOBOX: d.CreateComboBox(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_LISTBOX: d.CreateListBox(control, kBaseStyle, step.index, rect, font); break;
-        case CU_TOTALS: d.CreateTotalsList(control, kBaseStyle, step.index, rect, font); break;
-        case CU_ALTERNATES: d.CreateAlternateList(control, kBaseStyle, step.index, rect, font); break;
+        case CU_TOTALS: d.CreateTotalsList(control, kTextStyle, step.index, rect, font); break;
+        case CU_ALTERNATES: d.CreateAlternateList(control, kTextStyle, step.index, rect, font); break;
         }
     }
 

@@ -27,6 +27,10 @@ void KeyboardTest::DriveEndings(const Open& open, const std::vector<Ending>& end
                                                [&](Robot& r) {
                                                    HWND dialog = r.WaitDialog();
                                                    if (!dialog) return;
+                                                   // A dialog that shows itself before it sets the
+                                                   // focus takes keys only once it has.
+                                                   if (!r.WaitFor([&] { return robot::FocusedControl(r, dialog); }, 5000))
+                                                       return r.Fail("the dialog never took the focus");
                                                    if (first) robot::CheckKeyboardUse(r, dialog);
                                                    robot::PressKeys(r, ending.keys);
                                                    r.WaitGone(dialog);

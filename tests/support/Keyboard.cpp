@@ -106,31 +106,48 @@ HWND FocusedControl(Robot& robot, HWND dialog)
 {
     HWND focus = robot.Focus();
     while (focus && GetParent(focus) && !IsDialog(GetParent(focus))) focus = GetParent(focus);
-    if (focus && GetAncestor(focus, GA_ROOT) != dialog) return nullptr;
+    if (!focus || focus == dialog || GetAncestor(focus, GA_ROOT) != dialog) return nullptr;
     return focus;
+}
+
+// Presses Tab (or Shift+Tab) until the focus is back at `start`, at most
+// `limit` times, and returns the tab stops it went to, one for each run of
+// presses that stayed in one stop (a radio group's buttons).
+std::vector<HWND> TabUntilBack(Robot& robot, HWND dialog, HWND start, bool backwards, size_t limit)
+{
+    std::vector<HWND> seen;
+    for (size_t n = 0; n < limit; ++n) {
+        if (backwards)
+            robot.PressShiftTab();
+        else
+            robot.PressTab();
+        const HWND stop = TabStopOf(FocusedControl(robot, dialog));
+        if (seen.empty() || seen.back() != stop) seen.push_back(stop);
+        if (stop == start && FocusedControl(robot, dialog) == start) break;
+    }
+    return seen;
 }
 
 void CheckTabRound(Robot& robot, HWND dialog)
 {
     const std::vector<HWND> stops = TabStops(dialog);
     if (!robot.Check(!stops.empty(), "the dialog has no tab stop")) return;
-    const HWND start = TabStopOf(FocusedControl(robot, dialog));
+    const HWND focus = FocusedControl(robot, dialog);
+    const HWND start = TabStopOf(focus);
     const auto at = std::find(stops.begin(), stops.end(), start);
-    if (!robot.Check(at != stops.end(), "the focus starts on " + Describe(start) + ", which is no tab stop of " +
+    if (!robot.Check(at != stops.end(), "the focus starts on " + Describe(focus) + ", which is no tab stop of " +
                                             DescribeAll(stops)))
         return;
+    size_t controls = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++controls;
     for (bool backwards : {false, true}) {
-        std::vector<HWND> expected, seen;
+        std::vector<HWND> expected;
         const size_t first = static_cast<size_t>(at - stops.begin());
-        for (size_t n = 1; n <= stops.size(); ++n) {
-            const size_t i = backwards ? (first + stops.size() * 2 - n) % stops.size() : (first + n) % stops.size();
-            expected.push_back(stops[i]);
-            if (backwards)
-                robot.PressShiftTab();
-            else
-                robot.PressTab();
-            seen.push_back(TabStopOf(FocusedControl(robot, dialog)));
-        }
+        for (size_t n = 1; n <= stops.size(); ++n)
+            expected.push_back(stops[backwards ? (first + stops.size() * 2 - n) % stops.size()
+                                               : (first + n) % stops.size()]);
+        // Back at the very control it started on, not only in its group.
+        const std::vector<HWND> seen = TabUntilBack(robot, dialog, focus, backwards, controls + 1);
         robot.Check(seen == expected, std::string(backwards ? "Shift+Tab" : "Tab") + " went " + DescribeAll(seen) +
                                           ", the tab stops are " + DescribeAll(expected));
     }
@@ -141,6 +158,14 @@ void CheckAccessKeys(Robot& robot, HWND dialog)
     std::vector<HWND> controls;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         controls.push_back(child);
+    // The radio buttons chosen at the start are chosen again at the end.
+    std::vector<HWND> chosen;
+    for (HWND control : controls) {
+        const DWORD type = StyleOf(control) & BS_TYPEMASK;
+        if (ClassName(control) == "Button" && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON) &&
+            SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            chosen.push_back(control);
+    }
     for (HWND control : controls) {
         const wchar_t key = AccessKey(WideText(control));
         if (!key || key > 0x7f || !IsWindowVisible(control) || !IsWindowEnabled(control)) continue;
@@ -167,23 +192,33 @@ void CheckAccessKeys(Robot& robot, HWND dialog)
         if (radio) robot.Check(SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED,
                                "the access key of radio button " + Describe(control) + " did not choose it");
     }
+    for (HWND radio : chosen) {
+        const wchar_t key = AccessKey(WideText(radio));
+        if (key && key <= 0x7f && SendMessageA(radio, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            robot.PressAccessKey(static_cast<char>(key));
+    }
 }
 
 void CheckAudit(Robot& robot, HWND dialog)
 {
-    for (const AuditFinding& finding : AuditLiveDialog(dialog)) robot.Fail("live audit: " + FormatAuditFinding(finding));
+    // The access rules only: the layout rules have tests of their own.
+    const LiveDialog live = ReadLiveDialog(dialog);
+    std::vector<AuditFinding> findings;
+    for (AuditRule rule : {AccessNameRule, AccessKeyRule, TabReachRule}) rule(live, AuditOptions(), findings);
+    for (const AuditFinding& finding : findings) robot.Fail("live audit: " + FormatAuditFinding(finding));
 }
 
 void CheckKeyboardUse(Robot& robot, HWND dialog)
 {
     CheckAudit(robot, dialog);
-    const HWND start = TabStopOf(FocusedControl(robot, dialog));
+    const HWND start = FocusedControl(robot, dialog);
     CheckTabRound(robot, dialog);
     CheckAccessKeys(robot, dialog);
     // Back to where the focus started, by Tab, so that Enter and Space
     // after this mean what they meant before.
-    for (size_t n = TabStops(dialog).size(); n > 0 && TabStopOf(FocusedControl(robot, dialog)) != start; --n)
-        robot.PressTab();
+    size_t controls = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++controls;
+    if (FocusedControl(robot, dialog) != start) TabUntilBack(robot, dialog, start, false, controls + 1);
 }
 
 } // namespace robot

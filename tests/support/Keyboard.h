@@ -18,7 +18,8 @@ namespace robot {
 void PressKeys(Robot& robot, const std::string& keys);
 
 // The control of `dialog` (or of a page inside it) that holds the focus:
-// the combo box rather than its edit field.
+// the combo box rather than its edit field; null when the focus is on no
+// control of the dialog.
 HWND FocusedControl(Robot& robot, HWND dialog);
 
 // Tab once round the dialog from the focus must stop at exactly the
@@ -32,7 +33,8 @@ void CheckTabRound(Robot& robot, HWND dialog);
 // left to the endings.
 void CheckAccessKeys(Robot& robot, HWND dialog);
 
-// The live access audit of the dialog finds nothing.
+// The live audit's access rules (names, access keys, Tab reach) find
+// nothing on the dialog.
 void CheckAudit(Robot& robot, HWND dialog);
 
 // All three, the focus and the dialog's state left as they were (but for
