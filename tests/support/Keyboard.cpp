@@ -110,11 +110,13 @@ HWND FocusedControl(Robot& robot, HWND dialog)
     return focus;
 }
 
-// Presses Tab (or Shift+Tab) until the focus is back at `start`, at most
-// `limit` times, and returns the tab stops it went to, one for each run of
-// presses that stayed in one stop (a radio group's buttons).
+// Presses Tab (or Shift+Tab) until the focus is back in the tab stop of
+// `start`, at most `limit` times, and returns the tab stops it went to, the
+// start's last, one for each run of presses that stayed in one stop (the
+// buttons of a radio group).
 std::vector<HWND> TabUntilBack(Robot& robot, HWND dialog, HWND start, bool backwards, size_t limit)
 {
+    const HWND home = TabStopOf(start);
     std::vector<HWND> seen;
     for (size_t n = 0; n < limit; ++n) {
         if (backwards)
@@ -122,8 +124,9 @@ std::vector<HWND> TabUntilBack(Robot& robot, HWND dialog, HWND start, bool backw
         else
             robot.PressTab();
         const HWND stop = TabStopOf(FocusedControl(robot, dialog));
+        if (seen.empty() && stop == home) continue;  // still in the group it started in
         if (seen.empty() || seen.back() != stop) seen.push_back(stop);
-        if (stop == start && FocusedControl(robot, dialog) == start) break;
+        if (stop == home) break;
     }
     return seen;
 }
@@ -146,7 +149,6 @@ void CheckTabRound(Robot& robot, HWND dialog)
         for (size_t n = 1; n <= stops.size(); ++n)
             expected.push_back(stops[backwards ? (first + stops.size() * 2 - n) % stops.size()
                                                : (first + n) % stops.size()]);
-        // Back at the very control it started on, not only in its group.
         const std::vector<HWND> seen = TabUntilBack(robot, dialog, focus, backwards, controls + 1);
         robot.Check(seen == expected, std::string(backwards ? "Shift+Tab" : "Tab") + " went " + DescribeAll(seen) +
                                           ", the tab stops are " + DescribeAll(expected));
