@@ -128,6 +128,8 @@ std::vector<HWND> TabUntilBack(Robot& robot, HWND dialog, HWND start, bool backw
         if (seen.empty() || seen.back() != stop) seen.push_back(stop);
         if (stop == home) break;
     }
+    // A dialog with one tab stop never leaves it.
+    if (seen.empty()) seen.push_back(home);
     return seen;
 }
 
