@@ -1,6 +1,7 @@
 # Pure rules of the custom pages, tested without windows.
 qi_add_test(custom_rules_test
   ${CMAKE_CURRENT_LIST_DIR}/RecordWalkTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TreeCheckTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BehaviorRulesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GroupRulesTest.cpp
@@ -18,4 +19,6 @@ qi_add_test(custom_rules_test
 qi_add_test(custom_dialog_test
   ${CMAKE_CURRENT_LIST_DIR}/CustomDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BitmapButtonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CustomTreeRefusalTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CustomSecretsTest.cpp
 )

@@ -282,6 +282,26 @@ TEST_F(GraphicDialogTest, NothingLeaksOverShowAndCloseCycles)
     }
 }
 
+TEST_F(GraphicDialogTest, AWindowDestroyedBehindItsBackLeavesTheSlotEmpty)
+{
+    // The engine's own DestroyWindow takes the object with the window; the
+    // slot still names it, and no later call may reach through it.
+    ASSERT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 1);
+    ASSERT_TRUE(DestroyWindow(ShownWindow()));
+    PumpMessages();
+    EXPECT_EQ(qidlggr(m_context, nullptr), DLG_FAILED);
+    EXPECT_EQ(m_context->windows->graphicWnd, nullptr);
+
+    // Replacing a window that went the same way shows the new one.
+    ASSERT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 1);
+    ASSERT_TRUE(DestroyWindow(ShownWindow()));
+    PumpMessages();
+    ASSERT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 1);
+    EXPECT_TRUE(IsWindowVisible(ShownWindow()));
+    EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
+    EXPECT_EQ(LiveGdiOwners(), m_ownersBefore);
+}
+
 TEST_F(GraphicDialogTest, MissingTemplateLeavesTheSlotEmpty)
 {
     FreeDerozarRes();
