@@ -4,6 +4,7 @@
 #include "checker/FitMeasure.h"
 #include "checker/ResourceRequirements.h"
 #include "checker/TextFit.h"
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include <commctrl.h>
 #include <map>
@@ -76,7 +77,10 @@ struct Place {
 
 class Checker {
 public:
-    Checker(HMODULE module, const CheckOptions& options) : m_module(module), m_options(options) {}
+    Checker(HMODULE module, const CheckOptions& options)
+        : m_module(module), m_options(options), m_scale(options.dpi > 0 ? DpiScale(options.dpi) : DpiScale::OfScreen())
+    {
+    }
 
     std::vector<Finding> Run()
     {
@@ -374,8 +378,9 @@ private:
             switch (placed.placement) {
             case Placement::Button:
                 Report({placed.templateId, false, 0, id},
-                       FitTextLine(m_measurer, text, FontOf(window), DT_SINGLELINE, PushButtonTextRoom(placed.width),
-                                   PushButtonTextHeight(placed.height)));
+                       FitTextLine(m_measurer, text, FontOf(window), DT_SINGLELINE,
+                                   PushButtonTextRoom(m_scale.Scale(placed.width)),
+                                   PushButtonTextHeight(m_scale.Scale(placed.height))));
                 break;
             case Placement::Static: {
                 const RECT client = ClientRect(control);
@@ -395,15 +400,16 @@ private:
                 break;
             }
             }
-            if (m_findings.size() > before) m_findings.back().message += std::string(" (") + Where(placed) + ")";
+            if (m_findings.size() > before) m_findings.back().message += " (" + Where(placed) + ")";
         }
     }
 
-    static std::string Where(const RunTimeText& placed)
+    std::string Where(const RunTimeText& placed) const
     {
         switch (placed.placement) {
         case Placement::Button:
-            return "in a button of " + Number(placed.width) + " x " + Number(placed.height) +
+            return "in a button of " + Number(m_scale.Scale(placed.width)) + " x " +
+                   Number(m_scale.Scale(placed.height)) +
                    " pixels that the dialog makes at run time";
         case Placement::Static: return "put into the control at run time";
         case Placement::ListItem: return "a line of the list at run time";
@@ -459,6 +465,7 @@ private:
 
     HMODULE m_module;
     CheckOptions m_options;
+    DpiScale m_scale;
     TextMeasurer m_measurer;
     std::vector<Finding> m_findings;
     std::map<int, std::unique_ptr<HiddenDialog>> m_dialogs;

@@ -35,6 +35,12 @@ int qidlgbk(void*)
     // Timer messages come after everything else waiting, so the first one
     // ends the run once the pending work has been dispatched.
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The engine's own loop must still see it and end: put it back,
+            // exit code and all, and leave the rest of the queue alone.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
         if (TakenByDialog(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);

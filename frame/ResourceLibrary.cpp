@@ -2,6 +2,7 @@
 #include "classlayer/Module.h"
 #include "qidlg.h"
 #include "resources/ids.h"
+#include <cstring>
 
 namespace {
 
@@ -81,13 +82,23 @@ std::vector<std::string> ResourceSearchFolders()
     return folders;
 }
 
+bool IsPlainCode(const unsigned char* code)
+{
+    // A separator or a drive mark would make the code a path of its own,
+    // reaching outside the folders searched.
+    return !code || !std::strpbrk(reinterpret_cast<const char*>(code), "\\/:");
+}
+
 int LoadDerozarRes(unsigned char* code)
 {
+    if (!IsPlainCode(code)) return -1;
     return Load(code);
 }
 
 int ReloadDerozarRes(unsigned char* code)
 {
+    // Refused before the current library is let go: nothing changes.
+    if (!IsPlainCode(code)) return -1;
     Free();
     return Load(code);
 }

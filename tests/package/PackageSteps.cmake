@@ -2,8 +2,9 @@
 #   cmake -DSTEP=install -DBINARY=<build tree> -DPREFIX=<folder> -P PackageSteps.cmake
 #     installs the build into an empty PREFIX and checks its layout;
 #   cmake -DSTEP=consumer -DPREFIX=<package> -DBUILD=<folder> -DTOOLCHAIN=<file>
-#         [-DGENERATOR=<generator>] -P PackageSteps.cmake
-#     configures and builds the engine in consumer/ against the package.
+#         [-DGENERATOR=<generator>] [-DSOURCE=<engine's folder>] -P PackageSteps.cmake
+#     configures and builds the engine (consumer/ unless SOURCE names the
+#     copy in a package) against the package.
 cmake_minimum_required(VERSION 3.20)
 
 function(run)
@@ -28,8 +29,11 @@ elseif(STEP STREQUAL "consumer")
   if(NOT GENERATOR)
     set(GENERATOR "Unix Makefiles")
   endif()
+  if(NOT SOURCE)
+    set(SOURCE ${CMAKE_CURRENT_LIST_DIR}/consumer)
+  endif()
   file(REMOVE_RECURSE ${BUILD})
-  run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consumer -B ${BUILD} -G ${GENERATOR}
+  run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
       -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_BUILD_TYPE=Release)
   run(${CMAKE_COMMAND} --build ${BUILD})
 else()

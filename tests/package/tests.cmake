@@ -31,3 +31,20 @@ add_executable(version_info_test ${CMAKE_CURRENT_LIST_DIR}/VersionInfoTest.cpp)
 target_link_libraries(version_info_test PRIVATE qitestsupport qiclass version)
 add_test(NAME version_info_test COMMAND version_info_test WORKING_DIRECTORY ${QI_PACKAGE_PREFIX}/bin)
 set_tests_properties(version_info_test PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package)
+
+# The reference: a page for every exported entry point, nothing left out.
+if(QI_DOXYGEN)
+  add_test(NAME reference_check
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_reference.py ${QI_DOXYGEN}
+            ${CMAKE_BINARY_DIR}/Doxyfile ${QI_REFERENCE_DIR} ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def)
+  set_tests_properties(reference_check PROPERTIES TIMEOUT 120)
+endif()
+
+# A program linked by the platform's own kind of linker against DEROZAR.lib
+# loads and calls into DEROZAR.dll.
+find_program(QI_LLD_LINK NAMES lld-link lld-link-14 REQUIRED)
+add_test(NAME package_ms_linker
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/ms_link_probe.py ${CMAKE_C_COMPILER} ${QI_LLD_LINK}
+          ${CMAKE_SOURCE_DIR}/scripts/wine-run ${QI_PACKAGE_PREFIX} ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def
+          ${CMAKE_BINARY_DIR}/ms-link-probe)
+set_tests_properties(package_ms_linker PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_package)
