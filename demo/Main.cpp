@@ -141,16 +141,20 @@ int CDemoApp::RunGallery(const std::string& folder)
     KernelHandle captureDone(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
     SetCaptureDoneEvent(captureDone.get());
 
+    // The pseudo-locale's texts are longer than any language's on purpose.
+    AuditOptions audit;
+    audit.fitAsWarnings = m_libraryName == "qidrsqps.dll";
+    int auditFindings = 0;
     const std::vector<TemplateShape> shapes = TemplateShapes(::GetModuleHandleA(m_libraryName.c_str()));
     std::vector<IndexEntry> entries;
     int failures = 0;
     int number = 0;
     for (const GalleryPage* page : GalleryPages()) {
         ++number;  // a page's file keeps its name when an earlier page fails
-        IndexEntry entry{page->name, page->description, "", "", "", {}};
+        IndexEntry entry{page->name, page->description, "", "", "", {}, {}};
         CaptureOutcome seen;
         {
-            WindowCapture capture(*page, captureDone.get());
+            WindowCapture capture(*page, captureDone.get(), audit);
             try {
                 entry.outcome = page->run(m_context);
             } catch (...) {
@@ -160,6 +164,8 @@ int CDemoApp::RunGallery(const std::string& folder)
         }
         DrainMessages();
         entry.problem = seen.problem;
+        entry.audit = std::move(seen.audit);
+        auditFindings += static_cast<int>(entry.audit.size());
         if (seen.appeared) entry.templates = MatchTemplates(seen.controls, seen.caption, shapes);
         if (!seen.shot.pixels.empty()) {
             const std::string file = ImageFileName(number, page->name);
@@ -172,12 +178,14 @@ int CDemoApp::RunGallery(const std::string& folder)
         if (!seen.appeared || !entry.problem.empty()) ++failures;
         Say((entry.problem.empty() ? "  ok    " : "  FAIL  ") + page->name + ": " + entry.outcome +
             (entry.problem.empty() ? "" : " (" + entry.problem + ")"));
+        for (const std::string& finding : entry.audit) Say("          audit: " + finding);
         entries.push_back(std::move(entry));
     }
     SetCaptureDoneEvent(nullptr);
 
     const std::pair<const char*, std::string> files[] = {{"index.html", IndexPage(entries)},
-                                                         {"pages.tsv", PageList(entries)}};
+                                                         {"pages.tsv", PageList(entries)},
+                                                         {"audit.tsv", AuditList(entries)}};
     for (const auto& file : files) {
         const std::string path = folder + "\\" + file.first;
         if (!WriteTextFile(path, file.second)) {
@@ -185,7 +193,8 @@ int CDemoApp::RunGallery(const std::string& folder)
             return 2;
         }
     }
-    Say(std::to_string(entries.size()) + " pages, " + std::to_string(failures) + " failed");
+    Say(std::to_string(entries.size()) + " pages, " + std::to_string(failures) + " failed, " +
+        std::to_string(auditFindings) + " live audit findings");
     return failures == 0 ? 0 : 1;
 }
 
