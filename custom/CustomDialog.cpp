@@ -7,6 +7,7 @@
 #include "custom/SidePicture.h"
 #include "frame/Allocator.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "resources/custom_ids.h"
@@ -28,6 +29,9 @@ namespace {
 
 const unsigned long kBaseStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 const unsigned long kBrowseStyle = kBaseStyle | BS_OWNERDRAW;
+// Texts take no tab stop: the dialog manager would give them the focus,
+// where a keyboard user sees nothing and a screen reader reads no field.
+const unsigned long kTextStyle = WS_CHILD | WS_VISIBLE;
 const char kCaption[] = "Qendix Installer";
 const char kBrowseBase[] = "FOPEN";
 const char kFileFilter[] = "All Files (*.*)|*.*|";
@@ -161,7 +165,7 @@ public:
             d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
         HFONT font = d.m_hPassFont;
         switch (step.kind) {
-        case CU_STATIC: d.CreateStatic(control, kBaseStyle, step.index, rect, font); break;
+        case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
         case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
         case CU_EDIT: d.CreateEdit(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_CHECKBOX: d.CreateCheckBox(control, kBaseStyle, step.index, rect, font); break;
@@ -169,8 +173,8 @@ public:
         case CU_RADIOGROUP: d.CreateRadioGroup(control, step.index); break;
         case CU_COMBOBOX: d.CreateComboBox(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_LISTBOX: d.CreateListBox(control, kBaseStyle, step.index, rect, font); break;
-        case CU_TOTALS: d.CreateTotalsList(control, kBaseStyle, step.index, rect, font); break;
-        case CU_ALTERNATES: d.CreateAlternateList(control, kBaseStyle, step.index, rect, font); break;
+        case CU_TOTALS: d.CreateTotalsList(control, kTextStyle, step.index, rect, font); break;
+        case CU_ALTERNATES: d.CreateAlternateList(control, kTextStyle, step.index, rect, font); break;
         }
     }
 
@@ -502,7 +506,9 @@ void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int o
     button.LoadBitmaps((base + "U").c_str(), (base + "D").c_str(), (base + "F").c_str(), (base + "X").c_str());
     button.SetScale(m_scale);
     const RECT rect = custom::BrowseRect(ownerRect, button.DrawnSize(), m_scale);
-    button.Create(kBrowseBase, kBrowseStyle, rect, m_hWnd, SetId(index, 0));
+    // The window text is what screen readers announce; the button paints
+    // only its pictures.
+    button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, 0));
     m_pBrowseInfo[static_cast<size_t>(index)] = {browseKind, static_cast<int>(ownerKind), ownerIndex};
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }

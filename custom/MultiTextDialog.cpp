@@ -3,6 +3,7 @@
 #include "custom/MultiTextLayout.h"
 #include "custom/SidePicture.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "resources/multitext_ids.h"
@@ -229,6 +230,9 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
     giveFont(m_stPrompt, dialogFont);
 
     const int shown = ShownCount();
+    // What screen readers announce for the browse buttons, which paint only
+    // their pictures.
+    const CString browseName = BrowseButtonName();
     const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
     for (int i = 0; i < shown; ++i) {
         const qidlmt& record = m_pFields[i];
@@ -253,7 +257,7 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
             giveFont(edit, dialogFont);
         }
         if (auto& button = m_pBrowseButtons[at])
-            button->Create("FOPEN", kBrowseStyle, place.browse, m_hWnd,
+            button->Create(browseName, kBrowseStyle, place.browse, m_hWnd,
                            static_cast<UINT>(multitext::kFirstBrowseId + i));
     }
 

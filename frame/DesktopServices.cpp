@@ -14,6 +14,18 @@ void WaitCursor(int code)
     if (CWinApp* app = CWinApp::Get()) app->DoWaitCursor(code);
 }
 
+// Keys for a modeless dialog (the progress window) go through the dialog
+// manager, so that Tab moves between its controls and Escape asks to abort
+// as in any dialog; everything else is translated and dispatched.
+bool TakenByDialog(MSG& message)
+{
+    if (!message.hwnd || message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    char name[8] = "";
+    if (!root || !::GetClassNameA(root, name, sizeof name) || lstrcmpA(name, "#32770") != 0) return false;
+    return ::IsDialogMessageA(root, &message) != FALSE;
+}
+
 } // namespace
 
 int qidlgbk(void*)
@@ -29,6 +41,7 @@ int qidlgbk(void*)
             ::PostQuitMessage(static_cast<int>(message.wParam));
             break;
         }
+        if (TakenByDialog(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
         if (message.message == WM_TIMER) break;

@@ -2,6 +2,7 @@
 #include "classlayer/CodePage.h"
 #include "classlayer/Module.h"
 #include "qidlg.h"
+#include "resources/ids.h"
 #include <cstring>
 
 namespace {
@@ -54,6 +55,13 @@ CString ResourceFileName(const unsigned char* code)
 }
 
 const CString& GetResourceLibraryName() { return resourceName; }
+
+CString BrowseButtonName()
+{
+    CString name;
+    if (!name.LoadString(IDS_BROWSE_BUTTON)) name = "Browse";
+    return name;
+}
 
 std::vector<std::string> ResourceSearchFolders()
 {
