@@ -62,3 +62,10 @@ SIZE MeasureText(HDC dc, const char* text, int length)
     if (!wide.empty()) GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     return size;
 }
+
+SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length)
+{
+    if (!font || IsSingleByteText(text, length)) return SIZE{0, 0};
+    SelectGuard select(dc, font);
+    return MeasureText(dc, text, length);
+}

@@ -59,7 +59,7 @@ PromptFont ReadPromptFont(const CWnd& prompt)
     return font;
 }
 
-TextWidths::TextWidths(HDC dc) : m_dc(dc)
+TextWidths::TextWidths(HDC dc, HFONT drawnWith) : m_dc(dc), m_drawnWith(drawnWith)
 {
     // The bytes that are characters of the process's code page on their
     // own, and what each one is: all of them in a single-byte code page,
@@ -96,4 +96,14 @@ int TextWidths::Width(const char* text) const
         width += m_widths[byte];
     }
     return m_haveTable ? width : MeasureText(m_dc, text, length).cx;
+}
+
+int TextWidths::DrawnWidth(const char* text) const
+{
+    if (!text) return 0;
+    // A text of the table's bytes alone is all the system font's.
+    bool tableOnly = m_haveTable;
+    for (const char* p = text; *p && tableOnly; ++p) tableOnly = m_slot[static_cast<unsigned char>(*p)] >= 0;
+    if (tableOnly) return 0;
+    return ExtentBeyondSystemFont(m_dc, m_drawnWith, text, lstrlenA(text)).cx;
 }
