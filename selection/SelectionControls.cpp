@@ -85,25 +85,24 @@ TextWidths::TextWidths(HDC dc, HFONT drawnWith) : m_dc(dc), m_drawnWith(drawnWit
     }
 }
 
-int TextWidths::Width(const char* text) const
+int TextWidths::Width(const char* text, bool* measuredWhole) const
 {
+    if (measuredWhole) *measuredWhole = false;
     if (!text) return 0;
     const int length = lstrlenA(text);
+    bool fromTable = m_haveTable;
     int width = 0;
-    for (int i = 0; i < length && m_haveTable; ++i) {
+    for (int i = 0; i < length && fromTable; ++i) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (m_slot[byte] < 0) return MeasureText(m_dc, text, length).cx;
-        width += m_widths[byte];
+        fromTable = m_slot[byte] >= 0;
+        if (fromTable) width += m_widths[byte];
     }
-    return m_haveTable ? width : MeasureText(m_dc, text, length).cx;
+    if (fromTable || length == 0) return width;
+    if (measuredWhole) *measuredWhole = true;
+    return MeasureText(m_dc, text, length).cx;
 }
 
 int TextWidths::DrawnWidth(const char* text) const
 {
-    if (!text) return 0;
-    // A text of the table's bytes alone is all the system font's.
-    bool tableOnly = m_haveTable;
-    for (const char* p = text; *p && tableOnly; ++p) tableOnly = m_slot[static_cast<unsigned char>(*p)] >= 0;
-    if (tableOnly) return 0;
-    return ExtentBeyondSystemFont(m_dc, m_drawnWith, text, lstrlenA(text)).cx;
+    return text ? ExtentBeyondSystemFont(m_dc, m_drawnWith, text, lstrlenA(text)).cx : 0;
 }

@@ -28,7 +28,9 @@ class TextWidths {
 public:
     // `drawnWith`: the font the items are drawn in.
     TextWidths(HDC dc, HFONT drawnWith);
-    int Width(const char* text) const;
+    // `measuredWhole` (unless null) tells whether the text was measured
+    // whole rather than from the table.
+    int Width(const char* text, bool* measuredWhole = nullptr) const;
     // The width in `drawnWith` of a text the DC's system font cannot draw
     // whole, 0 for any other (ExtentBeyondSystemFont).
     int DrawnWidth(const char* text) const;
@@ -52,9 +54,11 @@ int WidestText(HWND window, int count, TextOf text)
     int widest = 0;
     int widestDrawn = 0;
     for (int i = 0; i < count; ++i) {
-        const int width = widths.Width(text(i));
+        bool whole = false;
+        const int width = widths.Width(text(i), &whole);
         if (width > widest) widest = width;
-        const int drawn = widths.DrawnWidth(text(i));
+        // A text of the table's bytes alone is all the system font's.
+        const int drawn = whole ? widths.DrawnWidth(text(i)) : 0;
         if (drawn > widestDrawn) widestDrawn = drawn;
     }
     const int system = DpiScale::OfWindow(window).FromSystemFont(SIZE{widest, 0}, dc).cx;
