@@ -188,6 +188,7 @@ BOOL CHomeDialog::OnInitDialog()
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
     m_btnBrowse.LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
+    m_btnBrowse.SetScale(DpiScale::OfWindow(m_hWnd));
 
     m_edComp.SetWindowText(m_strComp);
     m_edComp.SetSel(0, -1);
