@@ -205,6 +205,7 @@ const MessageMap* CCustomDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_PAINT, &CCustomDialog::OnPaint),
+        OnMessage(WM_DPICHANGED, &CCustomDialog::OnDpiChanged),
         OnClicked(IDC_HELP_BUTTON, &CCustomDialog::OnHelp),
         OnClicked(IDC_BACK_BUTTON, &CCustomDialog::OnBack),
         OnClickedRange(custom::kFirstBrowseId, custom::kLastBrowseId, &CCustomDialog::OnBitmapButton),
@@ -222,6 +223,7 @@ BOOL CCustomDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     m_scale = DpiScale::OfWindow(m_hWnd);
+    m_dpiFollower.Start(m_scale);
     CWnd picture = GetDlgItem(IDC_CUSTOM_PICTURE);
     m_sidePicture = AdoptSidePicture(picture.m_hWnd, m_scale);
     if (m_bHidePicture && picture) picture.ShowWindow(SW_HIDE);
@@ -634,6 +636,19 @@ LRESULT CCustomDialog::OnPaint(WPARAM, LPARAM)
         HPALETTE palette = m_pPalettes[i] ? m_pPalettes[i].Get() : static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
         PutBitmap(paint, m_pBitmaps[i].Get(), palette, m_pPictureRects[i]);
     }
+    return 0;
+}
+
+LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    m_scale = m_dpiFollower.Scale();
+    if (before.Dpi() == m_scale.Dpi()) return 0;
+    // What the page draws or sizes itself follows the windows.
+    for (RECT& rect : m_pPictureRects) rect = CDpiFollower::Rescale(rect, before, m_scale);
+    for (auto& button : m_pBrowseButtons)
+        if (button) button->SetScale(m_scale);
+    RescaleSidePicture(GetDlgItem(IDC_CUSTOM_PICTURE).m_hWnd, m_sidePicture, before, m_scale);
     return 0;
 }
 

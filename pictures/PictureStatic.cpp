@@ -46,6 +46,14 @@ BOOL CPictureStatic::SetPicture(RECT& picture)
     return TRUE;
 }
 
+void CPictureStatic::DrawToFit()
+{
+    if (picture::KindOfName(m_strPicture) != picture::PictureKind::Bitmap) return;
+    const RECT client = GetClientRect();
+    m_drawnSize = {client.right, client.bottom};
+    m_bStretched = true;
+}
+
 LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
 {
     PaintDC dc(m_hWnd);

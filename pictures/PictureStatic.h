@@ -21,6 +21,9 @@ public:
     // scaled, with the smoothing filter.
     BOOL SetPicture(RECT& picture);
 
+    // The control was resized for a new DPI: a bitmap is drawn to fill it.
+    void DrawToFit();
+
 protected:
     // Handlers
     LRESULT OnPaint(WPARAM, LPARAM);

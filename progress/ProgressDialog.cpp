@@ -60,9 +60,16 @@ const MessageMap* CProgressDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_MENUCHAR, &CProgressDialog::OnMenuChar),
+        OnMessage(WM_DPICHANGED, &CProgressDialog::OnDpiChanged),
     };
     static const MessageMap map(entries, CDialog::GetMessageMap());
     return &map;
+}
+
+LRESULT CProgressDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    return 0;
 }
 
 bool CProgressDialog::Create()
@@ -93,6 +100,7 @@ BOOL CProgressDialog::OnInitDialog()
 {
     // A template without all eight controls: qidlgps destroys the window.
     if (!CDialog::OnInitDialog()) return FALSE;
+    m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();

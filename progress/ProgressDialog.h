@@ -3,6 +3,7 @@
 // table, and deletes itself when its window is destroyed.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
 #include "qidlg.h"
 #include "resources/ids.h"
@@ -46,6 +47,8 @@ public:
 protected:
     // Handlers
     LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
+    // The window follows its DPI while it is open.
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
 
     void DoDataExchange(CDataExchange& dx) override;
     void PostNcDestroy() override;
@@ -108,4 +111,7 @@ private:
     int m_nPosition = 0;
     int m_nBarPosition = 0;
     int m_nBarWidth = 0;
+
+private:
+    CDpiFollower m_dpiFollower;
 };
