@@ -1,10 +1,15 @@
 // The progress window under an engine's copy loop: per file two qidlgprf
-// (source and target) and one qidlgpss, with qidlgbk every 64 files,
-// against raw Win32 doing the same visible work on a plain modeless dialog
-// of template 141 (the two shortened paths set with SetWindowText, the bar
-// moved with PBM_SETPOS, the same message pump). Both windows stay up side
-// by side; blocks of files alternate between them. Then a soak of
-// create/update/destroy cycles that must leave nothing behind.
+// (source and target) and one qidlgpss, the bar one percent further every
+// 100 files, with and without qidlgbk every 64 files, against raw Win32
+// doing the same visible work on a plain modeless dialog of template 141
+// (the two shortened paths set with SetWindowText, the bar moved with
+// PBM_SETPOS, the same message pump). Both windows stay up side by side;
+// blocks of files alternate between them, and each block ends with its
+// window showing the block's last file. The library repaints on a clock
+// (the bar at most ~30 times a second), so its blocks must be long enough
+// in time for a block to cost what a continuous run costs: 10,000 files.
+// Then a soak of create/update/destroy cycles that must leave nothing
+// behind.
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
 #include "classlayer/Wnd.h"
@@ -21,8 +26,9 @@
 
 namespace {
 
-const int kBlock = 1000;
+const int kBlock = 10000;
 const int kPumpEvery = 64;
+const int kFilesPerPercent = 100;
 const int kMode = 8;  // target line, bar and Cancel
 
 std::string Number(int value, int digits)
@@ -50,7 +56,8 @@ Paths MakePaths(int count)
     return paths;
 }
 
-int Percent(int file, int count) { return static_cast<int>((static_cast<long long>(file) + 1) * 100 / count); }
+// One percent further every kFilesPerPercent files, starting again at 100.
+int Percent(int file) { return file / kFilesPerPercent % 100; }
 
 // What qidlgbk does: the waiting messages up to the first timer message.
 void RawPump()
@@ -133,6 +140,64 @@ HWND LibraryWindow(void* context)
     return window ? window->m_hWnd : nullptr;
 }
 
+// What reading the window makes it do: show the latest lines and bar.
+void ShowLatest(HWND library)
+{
+    SendMessageA(GetDlgItem(library, IDC_PROGRESS_FROM), WM_GETTEXTLENGTH, 0, 0);
+    SendMessageA(GetDlgItem(library, IDC_PROGRESS_BAR), PBM_GETPOS, 0, 0);
+}
+
+struct CopyLoop {
+    void* context;
+    const RawWindow& raw;
+    const Paths& paths;
+    int files;
+    int& failures;
+};
+
+// `files` through both windows in interleaved blocks; prints the figures.
+void RunCopyLoop(const CopyLoop& loop, bool pump)
+{
+    const HWND library = LibraryWindow(loop.context);
+    const int block = loop.files < kBlock ? loop.files : kBlock;
+    int libraryNext = 0;
+    int rawNext = 0;
+    auto libraryBlock = [&] {
+        for (int k = 0; k < block && libraryNext < loop.files; ++k, ++libraryNext) {
+            const int i = libraryNext;
+            if (qidlgprf(loop.context, 1, loop.paths.sources[i].c_str()) != 1) ++loop.failures;
+            if (qidlgprf(loop.context, 0, loop.paths.targets[i].c_str()) != 1) ++loop.failures;
+            qidlgpss(loop.context, Percent(i));
+            if (pump && (i + 1) % kPumpEvery == 0) qidlgbk(loop.context);
+        }
+        ShowLatest(library);
+    };
+    auto rawBlock = [&] {
+        for (int k = 0; k < block && rawNext < loop.files; ++k, ++rawNext) {
+            const int i = rawNext;
+            const CString from = ShortenPath(CString("From: ") + loop.paths.sources[i].c_str(), loop.raw.width,
+                                             loop.raw.averageCharWidth);
+            SetWindowTextA(loop.raw.from, from);
+            const CString to = ShortenPath(CString("To   : ") + loop.paths.targets[i].c_str(), loop.raw.width,
+                                           loop.raw.averageCharWidth);
+            SetWindowTextA(loop.raw.to, to);
+            SendMessageA(loop.raw.bar, PBM_SETPOS, static_cast<WPARAM>(Percent(i)), 0);
+            if (pump && (i + 1) % kPumpEvery == 0) RawPump();
+        }
+    };
+    const int blocks = (loop.files + block - 1) / block;
+    const bench::PairResult result = bench::InterleavedRatio(blocks, libraryBlock, rawBlock);
+    const double libraryPerFile = result.medianA * 1000.0 / block;  // microseconds
+    const double rawPerFile = result.medianB * 1000.0 / block;
+    std::printf("  %s:\n", pump ? "with qidlgbk every 64 files" : "without qidlgbk");
+    std::printf("    library %6.1f us a file (%7.0f files/s)\n", libraryPerFile,
+                libraryPerFile > 0 ? 1e6 / libraryPerFile : 0.0);
+    std::printf("    raw     %6.1f us a file (%7.0f files/s)\n", rawPerFile, rawPerFile > 0 ? 1e6 / rawPerFile : 0.0);
+    std::printf("    median ratio of cost a file %.4f over %d block pairs (goal <= 0.02)\n", result.medianRatio,
+                blocks);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -165,43 +230,12 @@ int main(int argc, char** argv)
     }
     RawPump();
 
-    int libraryNext = 0;
-    int rawNext = 0;
-    const int block = files < kBlock ? files : kBlock;
-    auto libraryBlock = [&] {
-        for (int k = 0; k < block && libraryNext < files; ++k, ++libraryNext) {
-            const int i = libraryNext;
-            if (qidlgprf(context, 1, paths.sources[i].c_str()) != 1) ++failures;
-            if (qidlgprf(context, 0, paths.targets[i].c_str()) != 1) ++failures;
-            qidlgpss(context, Percent(i, files));
-            if ((i + 1) % kPumpEvery == 0) qidlgbk(context);
-        }
-    };
-    auto rawBlock = [&] {
-        for (int k = 0; k < block && rawNext < files; ++k, ++rawNext) {
-            const int i = rawNext;
-            const CString from = ShortenPath(CString("From: ") + paths.sources[i].c_str(), raw.width,
-                                             raw.averageCharWidth);
-            SetWindowTextA(raw.from, from);
-            const CString to = ShortenPath(CString("To   : ") + paths.targets[i].c_str(), raw.width,
-                                           raw.averageCharWidth);
-            SetWindowTextA(raw.to, to);
-            SendMessageA(raw.bar, PBM_SETPOS, static_cast<WPARAM>(Percent(i, files)), 0);
-            if ((i + 1) % kPumpEvery == 0) RawPump();
-        }
-    };
-    const int blocks = (files + block - 1) / block;
-    const bench::PairResult loop = bench::InterleavedRatio(blocks, libraryBlock, rawBlock);
-    const double libraryPerFile = loop.medianA * 1000.0 / block;  // microseconds
-    const double rawPerFile = loop.medianB * 1000.0 / block;
-    std::printf("copy loop, %d files in blocks of %d (qidlgprf x2 + qidlgpss, qidlgbk every %d):\n", files, block,
-                kPumpEvery);
-    std::printf("  library %.1f us a file (%.0f files/s, %.0f updates/s)\n", libraryPerFile,
-                libraryPerFile > 0 ? 1e6 / libraryPerFile : 0.0, libraryPerFile > 0 ? 3e6 / libraryPerFile : 0.0);
-    std::printf("  raw     %.1f us a file (%.0f files/s, %.0f updates/s)\n", rawPerFile,
-                rawPerFile > 0 ? 1e6 / rawPerFile : 0.0, rawPerFile > 0 ? 3e6 / rawPerFile : 0.0);
-    std::printf("  median ratio of cost a file %.3f over %d block pairs (goal <= 1.25)\n", loop.medianRatio, blocks);
-    std::fflush(stdout);
+    std::printf("copy loop, %d files, qidlgprf x2 + qidlgpss a file, the bar one percent further every %d "
+                "files, in blocks of %d:\n",
+                files, kFilesPerPercent, files < kBlock ? files : kBlock);
+    const CopyLoop loop = {context, raw, paths, files, failures};
+    RunCopyLoop(loop, true);
+    RunCopyLoop(loop, false);
 
     qidlgpse(context);
     DestroyWindow(raw.dialog);
