@@ -319,7 +319,7 @@ void CProgressDialog::RepaintBar(bool exact)
 void CProgressDialog::RepaintAll()
 {
     RepaintLines();
-    RepaintBar(false);
+    RepaintBar(true);
 }
 
 void CProgressDialog::RepaintOnSchedule()

@@ -58,7 +58,8 @@ public:
     // Moves the bar to the latest position: `exact`, or only when its filled
     // part changes.
     void RepaintBar(bool exact);
-    // Everything pending, whatever the schedule.
+    // Everything pending, whatever the schedule, the bar to the exact
+    // position.
     void RepaintAll();
     // qidlgbk has run the thread's waiting messages: repaint what is due,
     // or everything when nothing changed since its last run (the engine is
