@@ -10,14 +10,21 @@
 // in time for a block to cost what a continuous run costs: 10,000 files.
 // Then a soak of create/update/destroy cycles that must leave nothing
 // behind.
+//
+// Also: how soon the abort question opens after a click on Cancel while the
+// copy loop runs at full speed, and what restoring the engine's wait cursor
+// after an update costs against the raw call.
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
+#include "classlayer/Thread.h"
 #include "classlayer/Wnd.h"
 #include "help/ShortenPath.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/progress_ids.h"
 #include <commctrl.h>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -198,6 +205,104 @@ void RunCopyLoop(const CopyLoop& loop, bool pump)
     std::fflush(stdout);
 }
 
+// A second thread clicks Cancel the way the tests' robot does (a posted
+// BM_CLICK), times until the abort question is up, and answers No.
+struct CancelProbe {
+    DWORD uiThread;
+    HWND progress;
+    HWND raw;
+    int clicks;
+    std::vector<double> latencies;
+    std::atomic<bool> done{false};
+};
+
+// The visible dialog of the UI thread that is neither window of the loop.
+struct QuestionSearch {
+    const CancelProbe* probe;
+    HWND found;
+};
+
+BOOL CALLBACK FindQuestion(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<QuestionSearch*>(data);
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (window != search->probe->progress && window != search->probe->raw && std::strcmp(name, "#32770") == 0 &&
+        IsWindowVisible(window))
+        search->found = window;
+    return TRUE;
+}
+
+HWND OpenQuestion(const CancelProbe& probe)
+{
+    QuestionSearch search = {&probe, nullptr};
+    EnumThreadWindows(probe.uiThread, FindQuestion, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+DWORD WINAPI ClickCancelAndTime(void* data)
+{
+    CancelProbe& probe = *static_cast<CancelProbe*>(data);
+    HWND cancel = GetDlgItem(probe.progress, IDCANCEL);
+    for (int i = 0; i < probe.clicks; ++i) {
+        Sleep(100 + 13 * i);  // clicks land anywhere in the engine's loop
+        const double clicked = bench::NowMs();
+        PostMessageA(cancel, BM_CLICK, 0, 0);
+        HWND question = nullptr;
+        while (!(question = OpenQuestion(probe)) && bench::NowMs() - clicked < 5000) Sleep(0);
+        if (!question) break;
+        probe.latencies.push_back(bench::NowMs() - clicked);
+        PostMessageA(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
+        while (IsWindow(question) && IsWindowVisible(question) && bench::NowMs() - clicked < 10000) Sleep(1);
+    }
+    probe.done = true;
+    return 0;
+}
+
+void MeasureCancel(void* context, const Paths& paths, HWND raw)
+{
+    CancelProbe probe;
+    probe.uiThread = GetCurrentThreadId();
+    probe.progress = LibraryWindow(context);
+    probe.raw = raw;
+    probe.clicks = 10;
+    HANDLE thread = CreateThread(nullptr, 0, ClickCancelAndTime, &probe, 0, nullptr);
+    const double start = bench::NowMs();
+    const int count = static_cast<int>(paths.sources.size());
+    for (int i = 0; !probe.done && bench::NowMs() - start < 60000; ++i) {
+        qidlgprf(context, 1, paths.sources[i % count].c_str());
+        qidlgprf(context, 0, paths.targets[i % count].c_str());
+        qidlgpss(context, Percent(i));
+        if ((i + 1) % kPumpEvery == 0) qidlgbk(context);
+    }
+    WaitForSingleObject(thread, 10000);
+    CloseHandle(thread);
+    std::vector<double> sorted = probe.latencies;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("Cancel during the copy loop (qidlgbk every %d files): the question up %.1f ms after the click "
+                "(median), at most %.1f ms, over %d clicks (goal <= 100)\n",
+                kPumpEvery, bench::Median(sorted), sorted.empty() ? 0.0 : sorted.back(),
+                static_cast<int>(sorted.size()));
+    std::fflush(stdout);
+}
+
+// The engine's wait cursor running: qidlgwc after an update against the
+// raw restore (setting the loaded wait cursor).
+void MeasureWaitCursor(void* context)
+{
+    CWinApp app;
+    app.DoWaitCursor(1);
+    static_cast<qidlgctx*>(context)->windows->waitCursor = std::malloc(8);
+    const int calls = 200;
+    const bench::PairResult result = bench::InterleavedRatio(
+        50, [&] { for (int i = 0; i < calls; ++i) qidlgwc(context); },
+        [&] { for (int i = 0; i < calls; ++i) SetCursor(LoadCursor(nullptr, IDC_WAIT)); });
+    qidlgwcd(context);
+    std::printf("qidlgwc with the wait cursor running: %.1f us a call, raw %.1f us (median ratio %.3f)\n",
+                result.medianA * 1000.0 / calls, result.medianB * 1000.0 / calls, result.medianRatio);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -236,6 +341,8 @@ int main(int argc, char** argv)
     const CopyLoop loop = {context, raw, paths, files, failures};
     RunCopyLoop(loop, true);
     RunCopyLoop(loop, false);
+    MeasureCancel(context, paths, raw.dialog);
+    MeasureWaitCursor(context);
 
     qidlgpse(context);
     DestroyWindow(raw.dialog);
