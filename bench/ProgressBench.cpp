@@ -303,6 +303,28 @@ void MeasureWaitCursor(void* context)
     std::fflush(stdout);
 }
 
+// ShortenPath on a 32 KB path of 8,000 short parts, with the budget of the
+// window's path line: the median time of a call (goal: a few milliseconds).
+// Two passes over the whole path at most, so it grows with the path's
+// length alone.
+void ReportLongPathShortening(int width, int averageCharWidth)
+{
+    std::string path = "C:";
+    for (int i = 0; i < 7999; ++i) path += "\\" + Number(i % 1000, 3);
+    path += "\\file.dat";
+    const CString text = path;
+    std::vector<double> times;
+    size_t shortened = 0;
+    for (int i = 0; i < 51; ++i) {
+        const double start = bench::NowMs();
+        shortened = ShortenPath(text, width, averageCharWidth).GetLength();
+        times.push_back(bench::NowMs() - start);
+    }
+    std::printf("ShortenPath on a 32 KB path: %zu bytes, 8000 backslashes, to %zu bytes: median %.3f ms a call\n",
+                path.size(), shortened, bench::Median(times));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -370,6 +392,8 @@ int main(int argc, char** argv)
     std::printf("soak of %d cycles (qidlgps, every update, qidlgpse):\n", cycles);
     const bool leaked = soak.Report();
     std::printf("failures: %d\n", failures);
+
+    ReportLongPathShortening(raw.width, raw.averageCharWidth);
 
     qidlgdc(context);
     FreeDerozarRes();

@@ -173,13 +173,18 @@ WindowClass ClassOf(const DialogItem& item)
         default: return WindowClass::Other;
         }
     }
-    if (SameName(c.name, L"Button")) return WindowClass::Button;
-    if (SameName(c.name, L"Edit")) return WindowClass::Edit;
-    if (SameName(c.name, L"Static")) return WindowClass::Static;
-    if (SameName(c.name, L"ListBox")) return WindowClass::ListBox;
-    if (SameName(c.name, L"ScrollBar")) return WindowClass::ScrollBar;
-    if (SameName(c.name, L"ComboBox")) return WindowClass::ComboBox;
-    if (SameName(c.name, L"msctls_progress32")) return WindowClass::ProgressBar;
+    return ClassOfName(c.name);
+}
+
+WindowClass ClassOfName(const std::wstring& className)
+{
+    if (SameName(className, L"Button")) return WindowClass::Button;
+    if (SameName(className, L"Edit")) return WindowClass::Edit;
+    if (SameName(className, L"Static")) return WindowClass::Static;
+    if (SameName(className, L"ListBox")) return WindowClass::ListBox;
+    if (SameName(className, L"ScrollBar")) return WindowClass::ScrollBar;
+    if (SameName(className, L"ComboBox")) return WindowClass::ComboBox;
+    if (SameName(className, L"msctls_progress32")) return WindowClass::ProgressBar;
     return WindowClass::Other;
 }
 

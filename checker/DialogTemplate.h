@@ -46,5 +46,7 @@ DialogTemplate ReadDialogTemplate(const void* bytes, size_t size);
 // The control's window class, whether the template names it by ordinal or
 // by name.
 WindowClass ClassOf(const DialogItem& item);
+// The window class of a control by its class name ("Button", "Static", ...).
+WindowClass ClassOfName(const std::wstring& className);
 // The control's text when the template gives one as a string, else empty.
 std::wstring ItemText(const DialogItem& item);

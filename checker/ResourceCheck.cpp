@@ -1,7 +1,10 @@
 #include "checker/ResourceCheck.h"
+#include "checker/AccessCheck.h"
 #include "checker/DialogTemplate.h"
+#include "checker/FitMeasure.h"
 #include "checker/ResourceRequirements.h"
 #include "checker/TextFit.h"
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include <commctrl.h>
 #include <map>
@@ -44,55 +47,7 @@ bool FindBytes(HMODULE module, LPCWSTR name, LPCWSTR type, Bytes& bytes)
 
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-std::string Quoted(const std::wstring& text)
-{
-    std::wstring shown;
-    for (wchar_t c : text) {
-        if (c == L'\n')
-            shown += L"\\n";
-        else if (c == L'\r')
-            shown += L"\\r";
-        else if (c == L'\t')
-            shown += L"\\t";
-        else
-            shown += c;
-    }
-    const size_t kLongest = 60;
-    if (shown.size() > kLongest) shown = shown.substr(0, kLongest - 3) + L"...";
-    return "\"" + Utf8(shown) + "\"";
-}
-
 std::string Number(int value) { return std::to_string(value); }
-
-// A text measured in a font: the rectangle DrawText needs for it.
-struct Extent {
-    int width = 0;
-    int height = 0;
-};
-
-class Measurer {
-public:
-    Measurer() : m_dc(nullptr) {}
-
-    Extent Measure(HFONT font, const std::wstring& text, UINT flags, int wrapWidth)
-    {
-        SelectGuard select(m_dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
-        RECT r = {0, 0, wrapWidth, 0};
-        ::DrawTextW(m_dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_CALCRECT);
-        return {r.right - r.left, r.bottom - r.top};
-    }
-
-    int LineHeight(HFONT font)
-    {
-        SelectGuard select(m_dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
-        TEXTMETRICW metrics = {};
-        ::GetTextMetricsW(m_dc, &metrics);
-        return metrics.tmHeight;
-    }
-
-private:
-    WindowDC m_dc;
-};
 
 HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)); }
 
@@ -122,7 +77,10 @@ struct Place {
 
 class Checker {
 public:
-    Checker(HMODULE module, const CheckOptions& options) : m_module(module), m_options(options) {}
+    Checker(HMODULE module, const CheckOptions& options)
+        : m_module(module), m_options(options), m_scale(options.dpi > 0 ? DpiScale(options.dpi) : DpiScale::OfScreen())
+    {
+    }
 
     std::vector<Finding> Run()
     {
@@ -132,6 +90,7 @@ public:
         for (const StringRequirement& required : RequiredStrings())
             for (int id = required.first; id <= required.last; ++id) CheckString(id, required);
         for (const RunTimeText& text : RunTimeTexts()) CheckRunTimeText(text);
+        CheckRunTimeAccessKeys();
         for (const IconRequirement& icon : RequiredIcons()) CheckIcon(icon);
         CheckBitmaps();
         return std::move(m_findings);
@@ -178,6 +137,8 @@ private:
             return;
         }
         for (const ControlRequirement& control : required.controls) CheckControl(required.id, dialog, control);
+        CheckAccess(required.id, dialog);
+        m_templates[required.id] = dialog;
         for (const TemplateFormat& format : TemplateFormats())
             if (format.templateId == required.id) CheckTemplateFormat(dialog, format);
 
@@ -193,6 +154,57 @@ private:
         created = std::make_unique<HiddenDialog>(window);
         CheckCaption(required.id, dialog, window);
         CheckItemTexts(required.id, dialog, window);
+    }
+
+    // What screen readers and keyboard users need of the template.
+    void CheckAccess(int templateId, const DialogTemplate& dialog)
+    {
+        for (size_t index : UnlabelledInputs(dialog)) {
+            const DialogItem& item = dialog.items[index];
+            AddAtControl(Severity::Error, Problem::LabelMissing, templateId, item.id,
+                         "is " + DescribeControl(ClassOf(item), item.style) +
+                             " without a label right before it: screen readers name it after the static text that "
+                             "precedes it in the template");
+        }
+        for (const SharedKey& shared : SharedAccessKeys(KeyedTexts(dialog)))
+            AddAtControl(Severity::Error, Problem::AccessKeyShared, templateId, shared.second.controlId,
+                         SharedKeyMessage(shared));
+        for (size_t index : FocusablePictures(dialog))
+            AddAtControl(Severity::Error, Problem::PictureTakesFocus, templateId, dialog.items[index].id,
+                         "is a picture with WS_TABSTOP: pictures must never take the focus");
+    }
+
+    static std::string SharedKeyMessage(const SharedKey& shared)
+    {
+        const UINT_PTR letter = shared.key;
+        const std::string key =
+            Utf8(std::wstring(1, static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(letter))))));
+        const std::string earlier = shared.first.stringId ? "string " + Number(shared.first.stringId)
+                                                          : "control " + Number(shared.first.controlId);
+        return "text " + QuotedText(shared.second.text) + " has access key " + key + ", as " + earlier + " (" +
+               QuotedText(shared.first.text) + ") does: each key must reach one control";
+    }
+
+    // The buttons that a dialog makes at run time share its access keys.
+    void CheckRunTimeAccessKeys()
+    {
+        std::map<int, std::vector<KeyedText>> texts;
+        for (const RunTimeText& placed : RunTimeTexts()) {
+            if (placed.placement != Placement::Button || !m_templates.count(placed.templateId)) continue;
+            std::vector<KeyedText>& dialogTexts = texts[placed.templateId];
+            if (dialogTexts.empty()) dialogTexts = KeyedTexts(m_templates[placed.templateId]);
+            for (int id = placed.firstString; id <= placed.lastString; ++id) {
+                std::wstring text;
+                if (LoadString(id, text) && AccessKey(text)) dialogTexts.push_back({0, id, text});
+            }
+        }
+        for (const auto& dialog : texts)
+            for (const SharedKey& shared : SharedAccessKeys(dialog.second)) {
+                if (!shared.second.stringId) continue;  // reported with the template
+                AddInTemplate(Severity::Error, Problem::AccessKeyShared, dialog.first, SharedKeyMessage(shared) +
+                              " (in a button that the dialog makes at run time)")
+                    .stringId = shared.second.stringId;
+            }
     }
 
     void CheckControl(int templateId, const DialogTemplate& dialog, const ControlRequirement& control)
@@ -248,12 +260,12 @@ private:
         if (scan.placeholders < minimum || scan.placeholders > maximum) {
             const std::string wanted = minimum == maximum ? "exactly " + Number(minimum)
                                                           : Number(minimum) + " to " + Number(maximum);
-            problem = "format " + Quoted(text) + " holds " + Number(scan.placeholders) + " \"%s\", the library fills in " +
+            problem = "format " + QuotedText(text) + " holds " + Number(scan.placeholders) + " \"%s\", the library fills in " +
                       wanted;
         }
         if (!scan.stray.empty()) {
-            problem += problem.empty() ? "format " + Quoted(text) + " holds " : "; it also holds ";
-            problem += Quoted(scan.stray) + ", which the library shows as it stands: only \"%s\" is filled in";
+            problem += problem.empty() ? "format " + QuotedText(text) + " holds " : "; it also holds ";
+            problem += QuotedText(scan.stray) + ", which the library shows as it stands: only \"%s\" is filled in";
         }
         return problem;
     }
@@ -287,7 +299,7 @@ private:
         const Extent needed = m_measurer.Measure(captionFont.Get(), caption, DT_SINGLELINE | DT_NOPREFIX, 0);
         if (needed.width > room)
             AddInTemplate(FitSeverity(), Problem::CaptionTooLong, templateId,
-                          "caption " + Quoted(caption) + " needs " + Number(needed.width) + " pixels, the caption bar has " +
+                          "caption " + QuotedText(caption) + " needs " + Number(needed.width) + " pixels, the caption bar has " +
                               Number(room));
     }
 
@@ -306,74 +318,18 @@ private:
 
     void CheckItemText(int templateId, const DialogItem& item, HWND control)
     {
-        const std::wstring text = ItemText(item);
-        if (text.empty()) return;
         const RECT client = ClientRect(control);
-        const int width = client.right, height = client.bottom;
-        const HFONT font = FontOf(control);
-        switch (ClassOf(item)) {
-        case WindowClass::Static:
-            if (!StaticShowsText(item.style) || StaticEllipsis(item.style)) return;
-            FitStatic({templateId, true, item.id, 0}, text, font, item.style, width, height);
-            return;
-        case WindowClass::Button: {
-            const DWORD type = item.style & BS_TYPEMASK;
-            int room = 0, heightRoom = height;
-            switch (type) {
-            case BS_PUSHBUTTON:
-            case BS_DEFPUSHBUTTON:
-                room = PushButtonTextRoom(width);
-                heightRoom = PushButtonTextHeight(height);
-                break;
-            case BS_CHECKBOX:
-            case BS_AUTOCHECKBOX:
-            case BS_3STATE:
-            case BS_AUTO3STATE:
-            case BS_RADIOBUTTON:
-            case BS_AUTORADIOBUTTON: room = CheckTextRoom(width, ::GetSystemMetrics(SM_CXMENUCHECK)); break;
-            case BS_GROUPBOX: room = GroupBoxTextRoom(width, m_measurer.LineHeight(font)); break;
-            default: return;  // owner-drawn and user buttons draw no text of theirs
-            }
-            const bool wraps = (item.style & BS_MULTILINE) != 0;
-            FitLine({templateId, true, item.id, 0}, text, font, wraps ? DT_WORDBREAK : DT_SINGLELINE, room, heightRoom);
-            return;
-        }
-        default: return;  // edits, lists and combo boxes hold what the user and the engine put in
-        }
+        Report({templateId, true, item.id, 0}, FitControlText(m_measurer, ClassOf(item), item.style, ItemText(item),
+                                                              FontOf(control), client.right, client.bottom));
     }
 
-    // A static: one that wraps may use its lines, any other one its width.
-    void FitStatic(const Place& place, const std::wstring& text, HFONT font, DWORD style, int width, int height)
+    void Report(const Place& place, const FitVerdict& verdict)
     {
-        const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
-        if (StaticWraps(style, height, m_measurer.LineHeight(font)))
-            FitLine(place, text, font, DT_WORDBREAK | DT_EXPANDTABS | prefix, width, height);
-        else
-            FitLine(place, text, font, DT_EXPANDTABS | prefix, width, height);
-    }
-
-    void FitLine(const Place& place, const std::wstring& text, HFONT font, UINT flags, int room, int heightRoom)
-    {
-        const bool wraps = (flags & DT_WORDBREAK) != 0;
-        const Extent needed = m_measurer.Measure(font, text, flags, wraps ? room : 0);
-        std::string message;
-        Problem problem = Problem::TextTooWide;
-        if (needed.width > room) {
-            message = (wraps ? "a word of " : std::string()) + "text " + Quoted(text) + " needs " +
-                      Number(needed.width) + " pixels, has " + Number(room);
-        } else if (needed.height > heightRoom) {
-            problem = Problem::TextTooTall;
-            const int lines = m_measurer.LineHeight(font);
-            message = "text " + Quoted(text) + " needs " +
-                      (wraps && lines > 0 ? Number((needed.height + lines - 1) / lines) + " lines, " : std::string()) +
-                      Number(needed.height) + " pixels of height" + (wraps ? " at " + Number(room) + " wide" : "") +
-                      ", has " + Number(heightRoom);
-        } else {
-            return;
-        }
+        if (verdict.fits) return;
         Finding& finding = place.hasControl
-                               ? AddAtControl(FitSeverity(), problem, place.templateId, place.controlId, message)
-                               : AddInTemplate(FitSeverity(), problem, place.templateId, message);
+                               ? AddAtControl(FitSeverity(), verdict.problem, place.templateId, place.controlId,
+                                              verdict.message)
+                               : AddInTemplate(FitSeverity(), verdict.problem, place.templateId, verdict.message);
         finding.stringId = place.stringId;
     }
 
@@ -421,32 +377,39 @@ private:
             const size_t before = m_findings.size();
             switch (placed.placement) {
             case Placement::Button:
-                FitLine({placed.templateId, false, 0, id}, text, FontOf(window), DT_SINGLELINE,
-                        PushButtonTextRoom(placed.width), PushButtonTextHeight(placed.height));
+                Report({placed.templateId, false, 0, id},
+                       FitTextLine(m_measurer, text, FontOf(window), DT_SINGLELINE,
+                                   PushButtonTextRoom(m_scale.Scale(placed.width)),
+                                   PushButtonTextHeight(m_scale.Scale(placed.height))));
                 break;
             case Placement::Static: {
                 const RECT client = ClientRect(control);
-                FitStatic({placed.templateId, true, placed.controlId, id}, text, FontOf(control),
-                          static_cast<DWORD>(::GetWindowLongW(control, GWL_STYLE)), client.right, client.bottom);
+                Report({placed.templateId, true, placed.controlId, id},
+                       FitStaticText(m_measurer, text, FontOf(control),
+                                     static_cast<DWORD>(::GetWindowLongW(control, GWL_STYLE)), client.right,
+                                     client.bottom));
                 break;
             }
             case Placement::ListItem: {
                 const RECT client = ClientRect(control);
                 const bool scrolls = (::GetWindowLongW(control, GWL_STYLE) & WS_VSCROLL) != 0;
-                FitLine({placed.templateId, true, placed.controlId, id}, text, FontOf(control), DT_SINGLELINE | DT_NOPREFIX,
-                        ListItemTextRoom(client.right, scrolls, ::GetSystemMetrics(SM_CXVSCROLL)), client.bottom);
+                Report({placed.templateId, true, placed.controlId, id},
+                       FitTextLine(m_measurer, text, FontOf(control), DT_SINGLELINE | DT_NOPREFIX,
+                                   ListItemTextRoom(client.right, scrolls, ::GetSystemMetrics(SM_CXVSCROLL)),
+                                   client.bottom));
                 break;
             }
             }
-            if (m_findings.size() > before) m_findings.back().message += std::string(" (") + Where(placed) + ")";
+            if (m_findings.size() > before) m_findings.back().message += " (" + Where(placed) + ")";
         }
     }
 
-    static std::string Where(const RunTimeText& placed)
+    std::string Where(const RunTimeText& placed) const
     {
         switch (placed.placement) {
         case Placement::Button:
-            return "in a button of " + Number(placed.width) + " x " + Number(placed.height) +
+            return "in a button of " + Number(m_scale.Scale(placed.width)) + " x " +
+                   Number(m_scale.Scale(placed.height)) +
                    " pixels that the dialog makes at run time";
         case Placement::Static: return "put into the control at run time";
         case Placement::ListItem: return "a line of the list at run time";
@@ -502,10 +465,12 @@ private:
 
     HMODULE m_module;
     CheckOptions m_options;
-    Measurer m_measurer;
+    DpiScale m_scale;
+    TextMeasurer m_measurer;
     std::vector<Finding> m_findings;
     std::map<int, std::unique_ptr<HiddenDialog>> m_dialogs;
     std::map<int, std::wstring> m_strings;
+    std::map<int, DialogTemplate> m_templates;
 };
 
 } // namespace

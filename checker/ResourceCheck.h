@@ -22,6 +22,9 @@ enum class Problem {
     IconMissing,
     BitmapMissing,
     BitmapSizeDiffers,
+    LabelMissing,       // a list, drop-down or edit without a label right before it
+    AccessKeyShared,    // two texts of one dialog with the same access key
+    PictureTakesFocus,  // a picture that is a tab stop
 };
 
 struct Finding {
@@ -40,6 +43,10 @@ struct CheckOptions {
     // Text fit findings become warnings: for the pseudo-locale, whose texts
     // are made longer than any language's on purpose.
     bool fitAsWarnings = false;
+    // The DPI the library's dialogs are measured at: the templates are
+    // created at the display's, and the buttons that the dialogs make at
+    // run time are given for 96 and scaled to this. 0: the display's.
+    int dpi = 0;
 };
 
 // Every finding on `module` (a library loaded as data or as an image), in

@@ -54,7 +54,7 @@ SIZE CBitmapButton::BitmapSize() const
 
 void CBitmapButton::SizeToContent()
 {
-    const SIZE size = BitmapSize();
+    const SIZE size = DrawnSize();
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -71,10 +71,18 @@ void CBitmapButton::DrawItem(const DRAWITEMSTRUCT& item)
     const Bitmap* pictures[] = {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled};
     const Bitmap& picture = *pictures[PictureFor(item.itemState)];
     if (!picture) return;
+    const RECT& r = item.rcItem;
+    if (!m_scale.IsBase()) {
+        BITMAP info;
+        if (::GetObjectA(picture.Get(), sizeof info, &info) != sizeof info) return;
+        const SIZE drawn = m_scale.Scale(SIZE{info.bmWidth, info.bmHeight});
+        DrawBitmapScaled(item.hDC, picture.Get(), static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)),
+                         SIZE{info.bmWidth, info.bmHeight}, RECT{r.left, r.top, r.left + drawn.cx, r.top + drawn.cy});
+        return;
+    }
     MemoryDC memory(::CreateCompatibleDC(item.hDC));
     if (!memory) return;
     SelectGuard selected(memory.Get(), picture.Get());
-    const RECT& r = item.rcItem;
     ::BitBlt(item.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memory.Get(), 0, 0, SRCCOPY);
 }
 

@@ -4,6 +4,7 @@
 // the button's WM_DRAWITEM to it.
 #pragma once
 #include "classlayer/ClassLayer.h"
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include "classlayer/Wnd.h"
 
@@ -30,7 +31,13 @@ public:
 
     // The normal picture's size (GetObjectA); 0 by 0 when there is none.
     SIZE BitmapSize() const;
-    // Makes the button exactly as large as its normal picture (SetWindowPos).
+    // The pictures are drawn at `scale` (their pixels are for 96 DPI):
+    // stretched with a smoothing filter at any other.
+    void SetScale(DpiScale scale) { m_scale = scale; }
+    // The normal picture's size as drawn.
+    SIZE DrawnSize() const { return m_scale.Scale(BitmapSize()); }
+    // Makes the button exactly as large as its normal picture as drawn
+    // (SetWindowPos).
     void SizeToContent();
 
     // Which picture an item state shows: disabled before pressed before
@@ -39,7 +46,8 @@ public:
     Picture PictureFor(UINT itemState) const;
 
     // Paints the picture of the item's state into its rectangle (BitBlt
-    // from a memory DC).
+    // from a memory DC; StretchBlt in HALFTONE mode at a scale other than
+    // 96 DPI).
     virtual void DrawItem(const DRAWITEMSTRUCT& item);
 
     // The bound bitmap button that a WM_DRAWITEM is about, or null.
@@ -52,4 +60,7 @@ public:
     Bitmap m_bitmapSel;
     Bitmap m_bitmapFocus;
     Bitmap m_bitmapDisabled;
+
+private:
+    DpiScale m_scale;
 };

@@ -31,6 +31,17 @@ CString CWnd::GetWindowText() const
     return CString(buffer.data(), got);
 }
 
+void CWnd::GetSecretText(CString& secret) const
+{
+    secret.SecureEmpty();
+    const int length = ::GetWindowTextLengthA(m_hWnd);
+    if (length <= 0) return;
+    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
+    ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
+    secret += buffer.data();
+    SecureZeroMemory(buffer.data(), buffer.size());
+}
+
 RECT CWnd::GetWindowRect() const
 {
     RECT rect = {0, 0, 0, 0};

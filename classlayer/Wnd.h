@@ -33,6 +33,10 @@ public:
     // Text (SetWindowTextA / GetWindowTextA).
     void SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text ? text : ""); }
     CString GetWindowText() const;
+    // The text of a field that may hold a secret, read into `secret` and
+    // nowhere else: `secret` is wiped first and filled with one append, and
+    // the read buffer is wiped before it is freed.
+    void GetSecretText(CString& secret) const;
     void SetDlgItemText(int id, const char* text) { ::SetDlgItemTextA(m_hWnd, id, text ? text : ""); }
     CString GetDlgItemText(int id) const { return GetDlgItem(id).GetWindowText(); }
 

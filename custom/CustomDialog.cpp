@@ -3,8 +3,10 @@
 #include "classlayer/Thread.h"
 #include "custom/CustomLayout.h"
 #include "custom/PictureFile.h"
+#include "custom/SidePicture.h"
 #include "frame/Allocator.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "resources/custom_ids.h"
@@ -26,6 +28,9 @@ namespace {
 
 const unsigned long kBaseStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 const unsigned long kBrowseStyle = kBaseStyle | BS_OWNERDRAW;
+// Texts take no tab stop: the dialog manager would give them the focus,
+// where a keyboard user sees nothing and a screen reader reads no field.
+const unsigned long kTextStyle = WS_CHILD | WS_VISIBLE;
 const char kCaption[] = "Qendix Installer";
 const char kBrowseBase[] = "FOPEN";
 const char kFileFilter[] = "All Files (*.*)|*.*|";
@@ -38,11 +43,54 @@ CString FieldText(const char* field, size_t room)
 }
 
 // Copies at most 1024 bytes and a zero into a 1028-byte field.
+void WriteField(char* field, const char* text, size_t length)
+{
+    length = std::min(length, kTextRoom);
+    std::memcpy(field, text, length);
+    field[length] = '\0';
+}
+
 void WriteField(char* field, const CString& text)
 {
-    const size_t length = std::min(static_cast<size_t>(text.GetLength()), kTextRoom);
-    std::memcpy(field, text.c_str(), length);
-    field[length] = '\0';
+    WriteField(field, text.c_str(), static_cast<size_t>(text.GetLength()));
+}
+
+// A record's text with each line feed made a carriage return and line feed,
+// in one buffer of its final size, zero-terminated: a password field's
+// initial text is expanded in it and nowhere else, and wiped afterwards.
+std::vector<char> ExpandedText(const char* text, size_t room)
+{
+    const size_t length = strnlen(text, room);
+    std::vector<char> expanded;
+    expanded.reserve(length + static_cast<size_t>(std::count(text, text + length, '\n')) + 1);
+    for (const char* c = text; c != text + length; ++c) {
+        if (*c == '\n') expanded.push_back('\r');
+        expanded.push_back(*c);
+    }
+    expanded.push_back('\0');
+    return expanded;
+}
+
+// A multi-line field's text as its lines show it, joined by line feeds,
+// into `text` (room for 2 x 1024 + 2 bytes); reading stops once more than
+// 1024 bytes are in. Returns the length. Lines pass through one buffer,
+// wiped afterwards, since the text may be a secret.
+size_t ReadLines(CEdit& edit, char* text)
+{
+    char line[kTextRoom + 1];
+    size_t length = 0;
+    const int lines = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
+    for (int i = 0; i < lines && length <= kTextRoom; ++i) {
+        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kTextRoom);
+        LRESULT got = edit.SendMessage(EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
+        if (got < 0) got = 0;
+        if (static_cast<size_t>(got) > kTextRoom) got = static_cast<LRESULT>(kTextRoom);
+        if (i > 0) text[length++] = '\n';
+        std::memcpy(text + length, line, static_cast<size_t>(got));
+        length += static_cast<size_t>(got);
+    }
+    SecureZeroMemory(line, sizeof line);
+    return length;
 }
 
 class FileHandle {
@@ -92,13 +140,14 @@ public:
     {
         CCustomDialog& d = m_dialog;
         qicu* control = step.control;
-        RECT rect = custom::DescribedRect(control->x, control->y, control->width, control->height, d.m_nLeft);
+        RECT rect =
+            custom::DescribedRect(control->x, control->y, control->width, control->height, d.m_nLeft, d.m_scale);
         custom::Enclose(d.m_nWidth, d.m_nHeight, rect);
         if (custom::HasWindow(step.kind))
             d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
         HFONT font = d.m_hPassFont;
         switch (step.kind) {
-        case CU_STATIC: d.CreateStatic(control, kBaseStyle, step.index, rect, font); break;
+        case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
         case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
         case CU_EDIT: d.CreateEdit(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_CHECKBOX: d.CreateCheckBox(control, kBaseStyle, step.index, rect, font); break;
@@ -106,8 +155,8 @@ public:
         case CU_RADIOGROUP: d.CreateRadioGroup(control, step.index); break;
         case CU_COMBOBOX: d.CreateComboBox(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_LISTBOX: d.CreateListBox(control, kBaseStyle, step.index, rect, font); break;
-        case CU_TOTALS: d.CreateTotalsList(control, kBaseStyle, step.index, rect, font); break;
-        case CU_ALTERNATES: d.CreateAlternateList(control, kBaseStyle, step.index, rect, font); break;
+        case CU_TOTALS: d.CreateTotalsList(control, kTextStyle, step.index, rect, font); break;
+        case CU_ALTERNATES: d.CreateAlternateList(control, kTextStyle, step.index, rect, font); break;
         }
     }
 
@@ -176,11 +225,12 @@ void CCustomDialog::DoDataExchange(CDataExchange&) {}
 BOOL CCustomDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
+    m_scale = DpiScale::OfWindow(m_hWnd);
     CWnd picture = GetDlgItem(IDC_CUSTOM_PICTURE);
-    AdoptSidePicture(picture.m_hWnd);
+    m_sidePicture = AdoptSidePicture(picture.m_hWnd, m_scale);
     if (m_bHidePicture && picture) picture.ShowWindow(SW_HIDE);
     const RECT pictureRect = picture ? picture.GetWindowRect() : RECT{0, 0, 0, 0};
-    m_nLeft = custom::LeftOrigin(pictureRect.right - pictureRect.left);
+    m_nLeft = custom::LeftOrigin(pictureRect.right - pictureRect.left, m_scale);
 
     // An object that runs a second time starts again from nothing.
     m_nWidth = 0;
@@ -188,6 +238,12 @@ BOOL CCustomDialog::OnInitDialog()
     m_Behavior = {};
     m_bGroupRegistered = false;
     m_nLastGroupFirstId = 0;
+    // qidlgct refuses such a tree before the page exists; a page opened by
+    // its class is ended here, before any control is made.
+    if (custom::CheckTree(m_pControls) != custom::TreeFault::None) {
+        EndDialog(-1);
+        return FALSE;
+    }
     CountControls();
     CreateControls();
     ParseControls();
@@ -201,17 +257,6 @@ BOOL CCustomDialog::OnInitDialog()
     CenterWindow();
     if (IsWindowVisible()) ::UpdateWindow(m_hWnd);
     return TRUE;
-}
-
-void CCustomDialog::AdoptSidePicture(HWND picture)
-{
-    if (!picture || (::GetWindowLongA(picture, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) return;
-    const LRESULT image = ::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0);
-    if (!image) return;
-    // Setting the image makes it the page's own on every platform: the
-    // static no longer frees it, and the page's owner does.
-    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, image);
-    m_sidePicture.Reset(reinterpret_cast<HBITMAP>(image));
 }
 
 void CCustomDialog::CountControls() { custom::CountRecords(m_pControls, m_nCount); }
@@ -259,6 +304,8 @@ void CCustomDialog::ParseControls()
     // the whole pass.
     WindowDC measure(m_hWnd);
     m_hMeasureDC = measure.Get();
+    TEXTMETRICA metrics;
+    m_nMeasureFontHeight = ::GetTextMetricsA(m_hMeasureDC, &metrics) ? metrics.tmHeight : 0;
     Creation creation(*this);
     custom::WalkRecords(m_pControls, m_nIndex, creation);
     m_hMeasureDC = nullptr;
@@ -274,7 +321,7 @@ void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, 
         text.SetFont(font, FALSE);
         return;
     }
-    const int height = custom::FontHeight(description->size);
+    const int height = custom::FontHeight(description->size, m_scale);
     if (height == 0) {
         // No such size in the table: the page's own font stands in.
         text.SetFont(font, FALSE);
@@ -291,9 +338,8 @@ void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, 
 
 CString CCustomDialog::ExpandString(const char* text, size_t room)
 {
-    CString expanded = FieldText(text, room);
-    expanded.Replace("\n", "\r\n");
-    return expanded;
+    const std::vector<char> expanded = ExpandedText(text, room);
+    return CString(expanded.data(), static_cast<int>(expanded.size() - 1));
 }
 
 void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex)
@@ -304,8 +350,9 @@ void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RE
     if (field.password) style |= ES_PASSWORD;
     CEdit& edit = m_pEdits[static_cast<size_t>(index)];
     // Made with its text, which saves setting it afterwards.
-    edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", ExpandString(field.text, sizeof field.text), style, rect, m_hWnd,
-                  static_cast<UINT>(control->id));
+    std::vector<char> initial = ExpandedText(field.text, sizeof field.text);
+    edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id));
+    SecureZeroMemory(initial.data(), initial.size());
     edit.SetFont(font, FALSE);
     if (field.browse) CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
 }
@@ -315,7 +362,8 @@ void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index
     const char* label = control->checkBox.text ? control->checkBox.text : "";
     // Made at the width its label needs rather than resized afterwards.
     const SIZE extent = MeasureText(m_hMeasureDC, label, static_cast<int>(std::strlen(label)));
-    rect.right = rect.left + custom::LabelledButtonWidth(extent.cx, CU_CHECKBOX);
+    rect.right = rect.left + custom::LabelledButtonWidth(m_scale.FromSystemFont(extent.cx, m_nMeasureFontHeight),
+                                                         CU_CHECKBOX, m_scale);
     CButton& button = m_pCheckBoxes[static_cast<size_t>(index)];
     button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX));
     if (control->checkBox.checked) button.SetCheck(control->checkBox.checked);
@@ -329,7 +377,8 @@ void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int in
     style |= BS_AUTORADIOBUTTON;
     if (m_bGroupRegistered && control->id == m_nLastGroupFirstId) style |= WS_GROUP;
     const SIZE extent = MeasureText(m_hMeasureDC, label, static_cast<int>(std::strlen(label)));
-    rect.right = rect.left + custom::LabelledButtonWidth(extent.cx, CU_RADIOBUTTON);
+    rect.right = rect.left + custom::LabelledButtonWidth(m_scale.FromSystemFont(extent.cx, m_nMeasureFontHeight),
+                                                         CU_RADIOBUTTON, m_scale);
     CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
     button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON));
     button.SetFont(font, FALSE);
@@ -343,7 +392,7 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
     const qicucombo& box = control->comboBox;
     TEXTMETRICA metrics;
     if (!::GetTextMetricsA(m_hMeasureDC, &metrics)) metrics.tmHeight = 0;
-    rect.bottom = custom::ComboBottom(rect.top, metrics.tmHeight);
+    rect.bottom = custom::ComboBottom(rect.top, m_scale.FromSystemFont(metrics.tmHeight, metrics.tmHeight));
     style |= (box.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | WS_VSCROLL | CBS_DISABLENOSCROLL;
     CComboBox& combo = m_pComboBoxes[static_cast<size_t>(index)];
     combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id));
@@ -437,8 +486,11 @@ void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int o
     // The pictures are loaded first, so the normal one gives the size the
     // button is made with.
     button.LoadBitmaps((base + "U").c_str(), (base + "D").c_str(), (base + "F").c_str(), (base + "X").c_str());
-    const RECT rect = custom::BrowseRect(ownerRect, button.BitmapSize());
-    button.Create(kBrowseBase, kBrowseStyle, rect, m_hWnd, SetId(index, 0));
+    button.SetScale(m_scale);
+    const RECT rect = custom::BrowseRect(ownerRect, button.DrawnSize(), m_scale);
+    // The window text is what screen readers announce; the button paints
+    // only its pictures.
+    button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, 0));
     m_pBrowseInfo[static_cast<size_t>(index)] = {browseKind, static_cast<int>(ownerKind), ownerIndex};
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }
@@ -489,18 +541,20 @@ void CCustomDialog::PostScanChildren()
 
 int CCustomDialog::NumControlButtons() const
 {
-    return custom::LayButtonRow(m_nWidth, m_nHeight, m_bHideCancel != 0, m_bShowBack != 0, !m_strHelp.IsEmpty()).count;
+    return custom::LayButtonRow(m_nWidth, m_nHeight, m_bHideCancel != 0, m_bShowBack != 0, !m_strHelp.IsEmpty(),
+                                m_scale)
+        .count;
 }
 
 void CCustomDialog::SetControlButtons()
 {
-    const custom::ButtonRow row =
-        custom::LayButtonRow(m_nWidth, m_nHeight, m_bHideCancel != 0, m_bShowBack != 0, !m_strHelp.IsEmpty());
+    const custom::ButtonRow row = custom::LayButtonRow(m_nWidth, m_nHeight, m_bHideCancel != 0, m_bShowBack != 0,
+                                                       !m_strHelp.IsEmpty(), m_scale);
     m_nWidth = row.width;
     m_nHeight = row.height;
     HFONT font = GetFont();
     auto make = [&](CButton& button, UINT text, int left, UINT id, unsigned long style) {
-        const RECT rect = {left, row.top, left + m_nButtonWidth, row.top + m_nButtonHeight};
+        const RECT rect = {left, row.top, left + row.buttonWidth, row.top + row.buttonHeight};
         button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id);
         button.SetFont(font, FALSE);
     };
@@ -573,11 +627,9 @@ Bitmap CCustomDialog::DIBToBitmap(BITMAPINFOHEADER* header, const void* bits, HP
 
 void CCustomDialog::PutBitmap(HDC paint, HBITMAP bitmap, HPALETTE palette, const RECT& rect)
 {
-    MemoryDC memory(::CreateCompatibleDC(paint));
-    if (!memory) return;
-    SelectGuard selectedBitmap(memory.Get(), bitmap);
-    PaletteGuard selectedPalette(memory.Get(), palette, FALSE);
-    ::BitBlt(paint, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, memory.Get(), 0, 0, SRCCOPY);
+    // The picture's part that its 96-DPI rectangle shows, at the page's scale.
+    const SIZE source = {m_scale.Unscale(rect.right - rect.left), m_scale.Unscale(rect.bottom - rect.top)};
+    DrawBitmapScaled(paint, bitmap, palette, source, rect);
 }
 
 LRESULT CCustomDialog::OnPaint(WPARAM, LPARAM)
@@ -864,23 +916,18 @@ void CCustomDialog::RetrieveEdit(qicu* control, int index)
     HWND window = WindowAt(CU_EDIT, index);
     if (!window) return;
     CEdit& edit = m_pEdits[static_cast<size_t>(index)];
-    CString text;
+    // Any field may be a password: its text goes into the record through
+    // one buffer that is wiped afterwards.
     if (control->edit.multiline) {
-        const int lines = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
-        for (int i = 0; i < lines && static_cast<size_t>(text.GetLength()) <= kTextRoom; ++i) {
-            char line[kTextRoom + 1];
-            *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kTextRoom);
-            LRESULT got = edit.SendMessage(EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
-            if (got < 0) got = 0;
-            if (static_cast<size_t>(got) > kTextRoom) got = static_cast<LRESULT>(kTextRoom);
-            line[got] = '\0';
-            if (i > 0) text += '\n';
-            text += CString(line, static_cast<int>(got));
-        }
+        char text[2 * kTextRoom + 2];
+        WriteField(control->edit.text, text, ReadLines(edit, text));
+        SecureZeroMemory(text, sizeof text);
     } else {
-        text = edit.GetWindowText();
+        CString text;
+        edit.GetSecretText(text);
+        WriteField(control->edit.text, text);
+        text.SecureEmpty();
     }
-    WriteField(control->edit.text, text);
 }
 
 void CCustomDialog::RetrieveCheckBox(qicu* control, int index)

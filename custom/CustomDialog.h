@@ -182,8 +182,6 @@ private:
     void ApplyState(HWND window, const custom::Children& dependent, const custom::TestBehavior& test);
     void ShowLine(int kind, int index);
     void FindGroupButtons();
-    // Takes over the bitmap that the template's side picture loaded.
-    void AdoptSidePicture(HWND picture);
 
     // Window identifiers per kind, for FindIndex.
     std::vector<int> m_windowIds[custom::kKindCount];
@@ -193,6 +191,10 @@ private:
     // The dialog's font and a DC for measuring labels during creation.
     HFONT m_hPassFont = nullptr;
     HDC m_hMeasureDC = nullptr;
+    int m_nMeasureFontHeight = 0;
+    // The page's DPI: the records' coordinates, the fonts' sizes, the
+    // pictures and the button row are laid out at it.
+    DpiScale m_scale;
     // The side picture's bitmap: some platforms' static controls never free
     // the image they load from a template, so the page frees it.
     Bitmap m_sidePicture;

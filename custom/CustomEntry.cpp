@@ -1,5 +1,6 @@
 // qidlgct: a page built from the engine's tree of control descriptions.
 #include "custom/CustomDialog.h"
+#include "answers/Endings.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
 
@@ -7,11 +8,16 @@ namespace {
 
 const StatusRow kCustomRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK_BUTTON, DLG_BACK}}, kPassEndCode};
 
+// What the modal loop gives for a page that cannot be created.
+const int kRefusedTree = -1;
+
 } // namespace
 
 int qidlgct(void*, qicule* controls, const char* title, const char* help, int showBack, int hideCancel,
             int hidePicture)
 {
+    // A tree no walk could finish is refused before anything is made.
+    if (custom::CheckTree(controls) != custom::TreeFault::None) return kRefusedTree;
     return GuardEntry(DLG_FAILED, [&] {
         CCustomDialog dialog(FrameParent());
         dialog.m_pControls = controls;
@@ -20,6 +26,7 @@ int qidlgct(void*, qicule* controls, const char* title, const char* help, int sh
         dialog.m_bShowBack = showBack;
         dialog.m_bHideCancel = hideCancel;
         dialog.m_bHidePicture = hidePicture;
-        return StatusFor(kCustomRow, static_cast<int>(dialog.DoModal()));
+        answers::CustomTreeField field(controls);
+        return StatusFor(kCustomRow, answers::Modal({"qidlgct", title, ""}, answers::kPageEndings, dialog, {&field}));
     });
 }

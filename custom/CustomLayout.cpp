@@ -9,15 +9,17 @@ namespace {
 constexpr int kButtonRowRoom = 73;
 }
 
-int LeftOrigin(int pictureWidth) { return pictureWidth + kButtonSpace; }
+int LeftOrigin(int pictureWidth, DpiScale scale) { return pictureWidth + scale.Scale(kButtonSpace); }
 
-RECT DescribedRect(int x, int y, int width, int height, int left)
+RECT DescribedRect(int x, int y, int width, int height, int left, DpiScale scale)
 {
+    // Edges, not sizes, are scaled: controls that touch at 96 DPI touch at
+    // every scale.
     RECT rect;
-    rect.left = x + left;
-    rect.top = y;
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
+    rect.left = scale.Scale(x) + left;
+    rect.top = scale.Scale(y);
+    rect.right = scale.Scale(x + width) + left;
+    rect.bottom = scale.Scale(y + height);
     return rect;
 }
 
@@ -27,35 +29,42 @@ void Enclose(int& width, int& height, const RECT& rect)
     if (rect.bottom > height) height = rect.bottom;
 }
 
-int LabelledButtonWidth(int textWidth, int kind) { return textWidth + (kind == CU_RADIOBUTTON ? 17 : 10); }
+int LabelledButtonWidth(int textWidth, int kind, DpiScale scale)
+{
+    return textWidth + scale.Scale(kind == CU_RADIOBUTTON ? 17 : 10);
+}
 
 int ComboBottom(int top, int characterHeight) { return top + 6 * characterHeight; }
 
-RECT BrowseRect(const RECT& owner, SIZE bitmap)
+RECT BrowseRect(const RECT& owner, SIZE bitmap, DpiScale scale)
 {
     RECT rect;
-    rect.left = owner.right + kOffset;
+    rect.left = owner.right + scale.Scale(kOffset);
     rect.top = owner.top;
     rect.right = rect.left + bitmap.cx;
     rect.bottom = rect.top + bitmap.cy;
     return rect;
 }
 
-int FontHeight(unsigned size) { return size < kFontSizeCount ? kFontSizes[size] : 0; }
+int FontHeight(unsigned size, DpiScale scale) { return size < kFontSizeCount ? scale.Scale(kFontSizes[size]) : 0; }
 
-ButtonRow LayButtonRow(int width, int height, bool hideCancel, bool showBack, bool hasHelp)
+ButtonRow LayButtonRow(int width, int height, bool hideCancel, bool showBack, bool hasHelp, DpiScale scale)
 {
+    const int space = scale.Scale(kButtonSpace);
+    const int slot = scale.Scale(kButtonSlot);
     ButtonRow row;
     row.count = 1 + (hideCancel ? 0 : 1) + (showBack ? 1 : 0) + (hasHelp ? 1 : 0);
-    row.width = row.count * kButtonSlot + kButtonSpace;
-    if (width + 2 * kButtonSpace > row.width) row.width = width + 2 * kButtonSpace;
-    row.top = height + kOffset;
-    row.height = height + kButtonRowRoom;
+    row.width = row.count * slot + space;
+    if (width + 2 * space > row.width) row.width = width + 2 * space;
+    row.top = height + scale.Scale(kOffset);
+    row.height = height + scale.Scale(kButtonRowRoom);
     const int k = hideCancel ? 1 : 2;
-    row.helpLeft = hasHelp ? kButtonSpace : -1;
-    row.backLeft = showBack ? row.width - (k + 1) * kButtonSlot : -1;
-    row.okLeft = row.width - k * kButtonSlot;
-    row.cancelLeft = hideCancel ? -1 : row.width - kButtonSlot;
+    row.helpLeft = hasHelp ? space : -1;
+    row.backLeft = showBack ? row.width - (k + 1) * slot : -1;
+    row.okLeft = row.width - k * slot;
+    row.cancelLeft = hideCancel ? -1 : row.width - slot;
+    row.buttonWidth = scale.Scale(kButtonWidth);
+    row.buttonHeight = scale.Scale(kButtonHeight);
     return row;
 }
 

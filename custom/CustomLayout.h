@@ -1,6 +1,7 @@
 // Pixel arithmetic of a custom page: where each described control goes,
 // how wide a labelled button becomes, and where the button row stands.
 #pragma once
+#include "classlayer/Dpi.h"
 #include <windows.h>
 
 namespace custom {
@@ -14,28 +15,32 @@ constexpr int kButtonSlot = kButtonWidth + kButtonSpace;
 constexpr int kFontSizeCount = 6;
 constexpr int kFontSizes[kFontSizeCount] = {6, 8, 12, 16, 24, 36};
 
+// Every length below is given for 96 DPI and laid out at `scale`; the
+// engine's record coordinates are 96-DPI pixels too. Measured lengths
+// (texts, pictures, the template's side picture) come in at the scale.
+
 // Where described controls start: right of the template's side picture.
-int LeftOrigin(int pictureWidth);
+int LeftOrigin(int pictureWidth, DpiScale scale = DpiScale());
 
 // A description's rectangle in client pixels.
-RECT DescribedRect(int x, int y, int width, int height, int left);
+RECT DescribedRect(int x, int y, int width, int height, int left, DpiScale scale = DpiScale());
 
 // Raises the page's width and height to a rectangle's right and bottom.
 void Enclose(int& width, int& height, const RECT& rect);
 
 // Width of a check box (kind 4) or radio button (kind 5) that fits a label
 // measured `textWidth` pixels wide; the radio button's circle takes more.
-int LabelledButtonWidth(int textWidth, int kind);
+int LabelledButtonWidth(int textWidth, int kind, DpiScale scale = DpiScale());
 
 // A combo box's rectangle reaches down six character heights, which is the
 // room its drop-down list gets.
 int ComboBottom(int top, int characterHeight);
 
 // The browse button sits right of its field, top-aligned with it.
-RECT BrowseRect(const RECT& owner, SIZE bitmap);
+RECT BrowseRect(const RECT& owner, SIZE bitmap, DpiScale scale = DpiScale());
 
 // Font height of a static's own font; 0 for a size outside the table.
-int FontHeight(unsigned size);
+int FontHeight(unsigned size, DpiScale scale = DpiScale());
 
 // The button row below the controls: how many buttons, the page's final
 // size and each button's left edge (-1 for a button that is left out).
@@ -48,7 +53,10 @@ struct ButtonRow {
     int backLeft;
     int okLeft;
     int cancelLeft;
+    int buttonWidth = kButtonWidth;  // each button's size
+    int buttonHeight = kButtonHeight;
 };
-ButtonRow LayButtonRow(int width, int height, bool hideCancel, bool showBack, bool hasHelp);
+ButtonRow LayButtonRow(int width, int height, bool hideCancel, bool showBack, bool hasHelp,
+                       DpiScale scale = DpiScale());
 
 } // namespace custom

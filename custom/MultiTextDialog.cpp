@@ -1,7 +1,9 @@
 #include "custom/MultiTextDialog.h"
 #include "classlayer/Thread.h"
 #include "custom/MultiTextLayout.h"
+#include "custom/SidePicture.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "resources/multitext_ids.h"
@@ -20,16 +22,6 @@ const DWORD kDropDownStyle = kFieldStyle | WS_VSCROLL | CBS_DISABLENOSCROLL | CB
 const DWORD kBrowseStyle = kFieldStyle | BS_OWNERDRAW;
 
 const char* Text(const char* text) { return text ? text : ""; }
-
-// A window's text read without leaving a copy behind in freed memory.
-void ReadSecret(const CWnd& window, CString& into)
-{
-    const int length = ::GetWindowTextLengthA(window.m_hWnd);
-    std::vector<char> buffer(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    const int got = ::GetWindowTextA(window.m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
-    into = CString(buffer.data(), got);
-    SecureZeroMemory(buffer.data(), buffer.size());
-}
 
 } // namespace
 
@@ -89,16 +81,6 @@ void CMultiTextDialog::ClearSecrets()
             m_pValues[i].SecureEmpty();
 }
 
-void CMultiTextDialog::AdoptSidePicture(HWND picture)
-{
-    if ((::GetWindowLongA(picture, GWL_STYLE) & SS_TYPEMASK) != SS_BITMAP) return;
-    const LRESULT image = ::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0);
-    if (!image) return;
-    // Set by the page, the image is the page's to free on every platform.
-    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, image);
-    m_sidePicture.Reset(reinterpret_cast<HBITMAP>(image));
-}
-
 // Handlers
 
 void CMultiTextDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
@@ -153,9 +135,11 @@ BOOL CMultiTextDialog::OnInitDialog()
 
     // Taken before any field exists: field identifiers can repeat 1048.
     multitext::PageInput in;
+    in.scale = DpiScale::OfWindow(m_hWnd);
+    const DpiScale& scale = in.scale;
     if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) {
+        m_sidePicture = AdoptSidePicture(picture.m_hWnd, scale);
         in.picture = ChildRect(picture).right;
-        AdoptSidePicture(picture.m_hWnd);
     }
     m_nColumn = multitext::kColumn;
 
@@ -173,6 +157,12 @@ BOOL CMultiTextDialog::OnInitDialog()
     }
 
     WindowDC dc(m_hWnd);
+    // Measures in the DC as it comes are in the stock system font.
+    TEXTMETRICA systemMetrics = {};
+    const int systemHeight = ::GetTextMetricsA(dc, &systemMetrics) ? systemMetrics.tmHeight : 0;
+    auto fromSystem = [&](SIZE extent) {
+        return SIZE{scale.FromSystemFont(extent.cx, systemHeight), scale.FromSystemFont(extent.cy, systemHeight)};
+    };
     if (fontKnown) {
         in.lineHeight = std::abs(description.lfHeight);
     } else {
@@ -184,9 +174,9 @@ BOOL CMultiTextDialog::OnInitDialog()
         in.lineHeight = metrics.tmHeight;
     }
     in.rowHeight = m_nRowHeight;
-    in.promptWidth = MeasureText(dc, m_strPrompt, m_strPrompt.GetLength()).cx;
+    in.promptWidth = fromSystem(MeasureText(dc, m_strPrompt, m_strPrompt.GetLength())).cx;
     in.promptLineFeeds = m_strPrompt.Count('\n');
-    in.minWidth = m_nMinWidth;
+    in.minWidth = scale.FromSystemFont(m_nMinWidth, HIWORD(::GetDialogBaseUnits()));
     in.showBack = m_bShowBack != 0;
     in.hideCancel = m_bHideCancel != 0;
 
@@ -196,23 +186,24 @@ BOOL CMultiTextDialog::OnInitDialog()
         const qidlmt& record = m_pFields[i];
         multitext::FieldInput& field = in.fields[static_cast<size_t>(i)];
         field.hasLabel = record.label != nullptr;
-        if (record.label) field.label = MeasureText(dc, record.label, lstrlenA(record.label));
+        if (record.label) field.label = fromSystem(MeasureText(dc, record.label, lstrlenA(record.label)));
         field.dropDown = record.itemCount != 0;
         field.browse = record.browse != 0;
         if (record.description && *record.description)
-            field.description = MeasureText(dc, record.description, lstrlenA(record.description));
+            field.description = fromSystem(MeasureText(dc, record.description, lstrlenA(record.description)));
         anyDropDown = anyDropDown || field.dropDown;
         if (field.browse) {
             auto& button = m_pBrowseButtons[static_cast<size_t>(i)];
             button.reset(new CBitmapButton);
             button->LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
-            in.browseBitmap = button->BitmapSize();
+            button->SetScale(scale);
+            in.browseBitmap = button->DrawnSize();
         }
     }
     if (anyDropDown) {
         TEXTMETRICA metrics = {};
         ::GetTextMetricsA(dc, &metrics);
-        in.charHeight = metrics.tmHeight;
+        in.charHeight = scale.FromSystemFont(metrics.tmHeight, metrics.tmHeight);
     }
 
     const multitext::PageLayout page = multitext::LayOutPage(in);
@@ -239,6 +230,9 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
     giveFont(m_stPrompt, dialogFont);
 
     const int shown = ShownCount();
+    // What screen readers announce for the browse buttons, which paint only
+    // their pictures.
+    const CString browseName = BrowseButtonName();
     const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
     for (int i = 0; i < shown; ++i) {
         const qidlmt& record = m_pFields[i];
@@ -263,7 +257,7 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
             giveFont(edit, dialogFont);
         }
         if (auto& button = m_pBrowseButtons[at])
-            button->Create("FOPEN", kBrowseStyle, place.browse, m_hWnd,
+            button->Create(browseName, kBrowseStyle, place.browse, m_hWnd,
                            static_cast<UINT>(multitext::kFirstBrowseId + i));
     }
 
@@ -295,7 +289,7 @@ void CMultiTextDialog::OnOK()
             // Never shown, so never changed.
             if (m_pFields) value = Text(m_pFields[i].value);
         } else if (m_pFields[i].password && !m_pFields[i].itemCount) {
-            ReadSecret(FieldWindow(i), value);
+            FieldWindow(i).GetSecretText(value);
         } else {
             value = FieldWindow(i).GetWindowText();
         }

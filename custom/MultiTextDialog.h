@@ -52,8 +52,6 @@ protected:
     CWnd& FieldWindow(int i);
     // Wipes the page's copies of password texts.
     void ClearSecrets();
-    // Takes over the bitmap that the template's side picture loaded.
-    void AdoptSidePicture(HWND picture);
 
 public:
     int m_bShowBack;

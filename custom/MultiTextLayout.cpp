@@ -34,16 +34,16 @@ Row FieldRow(int y, int rowHeight)
 
 int DropDownBottom(int top, int charHeight) { return top + charHeight; }
 
-int LabelBottom(int rowBottom, int textWidth, int textHeight, int column, int picture)
+int LabelBottom(int rowBottom, int textWidth, int textHeight, int column, int picture, DpiScale scale)
 {
-    const int columnWidth = column - (picture + kMargin);
+    const int columnWidth = column - (picture + scale.Scale(kMargin));
     if (columnWidth <= 0 || textWidth <= columnWidth) return rowBottom;
     return rowBottom + textHeight * (textWidth / columnWidth);
 }
 
-int DescriptionExtra(int textWidth, int textHeight, int column, int picture)
+int DescriptionExtra(int textWidth, int textHeight, int column, int picture, DpiScale scale)
 {
-    return WholeWidths(textWidth, 2 * column - kBrowseGap - picture) * textHeight;
+    return WholeWidths(textWidth, 2 * column - scale.Scale(kBrowseGap) - picture) * textHeight;
 }
 
 int PageWidth(int column, int minWidth) { return std::max(2 * column, minWidth); }
@@ -62,12 +62,14 @@ ButtonSlots SlotsFor(bool showBack, bool hideCancel)
 
 PageLayout LayOutPage(const PageInput& in)
 {
-    const int c = kColumn;
-    const int fieldRight = 2 * c - kBrowseGap;
+    const DpiScale& dpi = in.scale;
+    const int c = dpi.Scale(kColumn);
+    const int margin = dpi.Scale(kMargin);
+    const int fieldRight = 2 * c - dpi.Scale(kBrowseGap);
     PageLayout page;
 
     const int promptHeight = PromptHeight(in.lineHeight, in.promptLineFeeds, in.promptWidth, c, in.picture);
-    page.prompt = Rect(in.picture + kMargin, kMargin, 2 * c - 30, kMargin + promptHeight);
+    page.prompt = Rect(in.picture + margin, margin, 2 * c - dpi.Scale(30), margin + promptHeight);
 
     int y = page.prompt.bottom;
     int extra = 0;
@@ -76,8 +78,8 @@ PageLayout LayOutPage(const PageInput& in)
         const Row row = FieldRow(y, in.rowHeight);
         FieldLayout out = {kNone, kNone, kNone};
         if (field.hasLabel)
-            out.label = Rect(in.picture + kMargin, row.top, c,
-                             LabelBottom(row.bottom, field.label.cx, field.label.cy, c, in.picture));
+            out.label = Rect(in.picture + margin, row.top, c,
+                             LabelBottom(row.bottom, field.label.cx, field.label.cy, c, in.picture, dpi));
         int bottom = row.bottom;
         if (field.dropDown) {
             out.field = Rect(c, row.top, fieldRight, row.top + kDropDownLines * in.charHeight);
@@ -86,30 +88,31 @@ PageLayout LayOutPage(const PageInput& in)
             out.field = Rect(c, row.top, fieldRight, row.bottom);
         }
         if (field.browse) {
-            const int left = fieldRight + kBrowseOffset;
+            const int left = fieldRight + dpi.Scale(kBrowseOffset);
             out.browse = Rect(left, row.top, left + in.browseBitmap.cx, row.top + in.browseBitmap.cy);
         }
-        extra = std::max(extra, DescriptionExtra(field.description.cx, field.description.cy, c, in.picture));
+        extra = std::max(extra, DescriptionExtra(field.description.cx, field.description.cy, c, in.picture, dpi));
         page.fields.push_back(out);
         y = bottom;
     }
 
-    page.description = Rect(in.picture + kMargin, y + kMargin, fieldRight, y + kMargin + extra + kMargin);
+    page.description = Rect(in.picture + margin, y + margin, fieldRight, y + margin + extra + margin);
 
-    const int pageBottom = page.description.bottom + kDescriptionToButtons;
+    const int pageBottom = page.description.bottom + dpi.Scale(kDescriptionToButtons);
     page.width = PageWidth(c, in.minWidth);
-    const int top = pageBottom - kButtonRowHeight;
+    const int rowHeight = dpi.Scale(kButtonRowHeight);
+    const int top = pageBottom - rowHeight;
     auto button = [&](int slot) {
         if (slot < 0) return kNone;
         const int left = SlotLeft(page.width, slot);
-        return Rect(left, top, left + kButtonWidth, top + kButtonHeight);
+        return Rect(left, top, left + dpi.Scale(kButtonWidth), top + dpi.Scale(kButtonHeight));
     };
     const ButtonSlots slots = SlotsFor(in.showBack, in.hideCancel);
     page.help = button(slots.help);
     page.back = button(slots.back);
     page.ok = button(slots.ok);
     page.cancel = button(slots.cancel);
-    page.height = pageBottom + kButtonRowHeight;
+    page.height = pageBottom + rowHeight;
     return page;
 }
 

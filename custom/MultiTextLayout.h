@@ -3,6 +3,7 @@
 // right edge P of the template's side picture; the page measures, calls
 // these, and creates the windows where they say.
 #pragma once
+#include "classlayer/Dpi.h"
 #include <windows.h>
 #include <vector>
 
@@ -56,12 +57,13 @@ int DropDownBottom(int top, int charHeight);
 // Label bottom: a label measured wider than its column (P + 15 to C) gets
 // one more text height for each whole column width it fills; otherwise, and
 // when the column has no width, it ends with the row.
-int LabelBottom(int rowBottom, int textWidth, int textHeight, int column, int picture);
+// The constants are for 96 DPI and laid out at `scale` (as everywhere below).
+int LabelBottom(int rowBottom, int textWidth, int textHeight, int column, int picture, DpiScale scale = DpiScale());
 
 // The description line's extra height for one description: its text height
 // for each whole width of 2C - 60 - P it fills; 0 when it fits or when there
 // is no such width.
-int DescriptionExtra(int textWidth, int textHeight, int column, int picture);
+int DescriptionExtra(int textWidth, int textHeight, int column, int picture, DpiScale scale = DpiScale());
 
 // The page's width: 2C, at least the minimum width.
 int PageWidth(int column, int minWidth);
@@ -88,7 +90,10 @@ struct FieldInput {
     SIZE description = {0, 0};  // one-line extent of the description
 };
 
+// Every measure comes in at the page's scale; the constants above are for
+// 96 DPI and are laid out at `scale`.
 struct PageInput {
+    DpiScale scale;
     int picture = 0;            // P: right edge of the side picture
     int lineHeight = 0;         // |lfHeight|, or the text-metric height without it
     int rowHeight = 0;

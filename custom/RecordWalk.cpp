@@ -1,4 +1,6 @@
 #include "custom/RecordWalk.h"
+#include <unordered_map>
+#include <unordered_set>
 
 namespace custom {
 
@@ -35,6 +37,70 @@ private:
     RecordVisitor& m_visitor;
 };
 
+// Follows the walk's order with a record of everything met, so that a
+// ring or a shared record ends the pass where the walk would go round.
+// Recursion stops at kMaxNesting, so the check itself cannot overflow.
+class TreeChecker {
+public:
+    TreeFault List(const qicule* list, int level)
+    {
+        if (list && level > kMaxNesting) return TreeFault::TooDeep;
+        for (const qicule* element = list; element; element = element->next) {
+            if (!m_elements.insert(element).second) return TreeFault::RecordMetTwice;
+            if (!element->control) continue;
+            const TreeFault fault = Control(*element->control, level);
+            if (fault != TreeFault::None) return fault;
+        }
+        return TreeFault::None;
+    }
+
+private:
+    TreeFault Control(const qicu& control, int level)
+    {
+        if (!IsDescribedKind(control.type)) return TreeFault::None;
+        const auto met = m_controls.emplace(&control, true);
+        if (!met.second) return met.first->second ? TreeFault::OwnDependent : TreeFault::SharedControl;
+        TreeFault fault = Below(control, level + 1);
+        met.first->second = false;  // no longer among the owners of what follows
+        return fault;
+    }
+
+    TreeFault Below(const qicu& control, int level)
+    {
+        switch (control.type) {
+        case CU_CHECKBOX:
+        case CU_RADIOBUTTON:
+            for (const qiculr* behavior = BehaviorsOf(control); behavior; behavior = behavior->next) {
+                if (!m_behaviors.insert(behavior).second) return TreeFault::RecordMetTwice;
+                const TreeFault fault = List(behavior->controls, level);
+                if (fault != TreeFault::None) return fault;
+            }
+            return TreeFault::None;
+        case CU_RADIOGROUP: return List(control.radioGroup.members, level);
+        case CU_TOTALS:
+        case CU_ALTERNATES: return EntriesEnd(control.totals.items) ? TreeFault::None : TreeFault::EntryRing;
+        }
+        return TreeFault::None;
+    }
+
+    // Entries may be shared between lines, so only a ring is a fault:
+    // two runners, one twice as fast, meet only inside a ring.
+    static bool EntriesEnd(const qicuti* entry)
+    {
+        for (const qicuti* fast = entry; fast && fast->next;) {
+            fast = fast->next->next;
+            entry = entry->next;
+            if (fast == entry) return false;
+        }
+        return true;
+    }
+
+    std::unordered_set<const qicule*> m_elements;
+    std::unordered_set<const qiculr*> m_behaviors;
+    // A control and whether it is still among the owners of the walk.
+    std::unordered_map<const qicu*, bool> m_controls;
+};
+
 class NoVisit : public RecordVisitor {
 public:
     void Enter(const WalkStep&) override {}
@@ -61,6 +127,8 @@ void WalkRecords(qicule* list, int (&running)[kKindCount], RecordVisitor& visito
     for (int& n : running) n = 0;
     Walker(running, visitor).List(list);
 }
+
+TreeFault CheckTree(qicule* list) { return TreeChecker().List(list, 1); }
 
 void CountRecords(qicule* list, int (&counts)[kKindCount])
 {

@@ -51,4 +51,24 @@ void CountRecords(qicule* list, int (&counts)[kKindCount]);
 // The behaviours hanging from a check box or radio button, else null.
 qiculr* BehaviorsOf(const qicu& control);
 
+// How deep descriptions may hang from one another: the top-level list is
+// level 1, a behaviour's dependents or a group's members one level below
+// their owner. Far above any real page, far below what overflows a stack.
+constexpr int kMaxNesting = QIDLG_MAX_NESTING;
+
+// What CheckTree finds wrong with a tree that every walk would follow.
+enum class TreeFault {
+    None,
+    RecordMetTwice,   // a list element or behaviour met again: a ring, or lists that merge
+    OwnDependent,     // a control met again among what hangs from it
+    SharedControl,    // a control that stands in two places of the tree
+    TooDeep,          // nesting below kMaxNesting
+    EntryRing,        // the entries of a totals or alternates line run in a ring
+};
+
+// One pass over the tree in the walk's order, before anything is made
+// from it. A tree the walks can follow to its end, with every record met
+// once, gives None.
+TreeFault CheckTree(qicule* list);
+
 } // namespace custom

@@ -1,4 +1,5 @@
 #include "demo/Capture.h"
+#include "checker/DialogTemplate.h"
 #include "classlayer/Gdi.h"
 #include <algorithm>
 #include <cstdio>
@@ -108,8 +109,8 @@ Screenshot CaptureScreen(RECT rect)
     return shot;
 }
 
-WindowCapture::WindowCapture(const GalleryPage& page, HANDLE captureDone)
-    : m_page(page), m_captureDone(captureDone), m_uiThread(::GetCurrentThreadId()), m_before(ThreadWindows(m_uiThread))
+WindowCapture::WindowCapture(const GalleryPage& page, HANDLE captureDone, const AuditOptions& audit)
+    : m_page(page), m_captureDone(captureDone), m_audit(audit), m_uiThread(::GetCurrentThreadId()), m_before(ThreadWindows(m_uiThread))
 {
     ::ResetEvent(m_captureDone);
     m_thread = std::thread([this] { Watch(); });
@@ -144,6 +145,8 @@ void WindowCapture::Watch()
     m_outcome.appeared = true;
     WaitPainted(window);
     ReadMakeUp(window);
+    for (const AuditFinding& finding : AuditLiveDialog(window, m_audit))
+        m_outcome.audit.push_back(FormatAuditFinding(finding));
     if (m_outcome.shot.pixels.empty()) m_outcome.problem = "the window could not be captured";
     ::SetEvent(m_captureDone);
     if (m_page.modeless) {

@@ -1,6 +1,7 @@
 // The gallery's capture thread: finds the window a page opens on the UI
 // thread, waits until it is painted, copies it off the screen and closes it.
 #pragma once
+#include "checker/LiveAudit.h"
 #include "demo/Gallery.h"
 #include "demo/TemplateMatch.h"
 #include <windows.h>
@@ -25,13 +26,16 @@ struct CaptureOutcome {
     // identifiers and classes, and its caption.
     std::vector<ShapeControl> controls;
     std::wstring caption;
+    // The live audit's findings on the window as captured, one line each.
+    std::vector<std::string> audit;
 };
 
 class WindowCapture {
 public:
     // Starts watching `uiThread` (the caller) for the window of `page`;
-    // `captureDone` is set once the screenshot is taken.
-    WindowCapture(const GalleryPage& page, HANDLE captureDone);
+    // `captureDone` is set once the screenshot is taken; the window is
+    // audited with `audit`.
+    WindowCapture(const GalleryPage& page, HANDLE captureDone, const AuditOptions& audit);
     ~WindowCapture();
     WindowCapture(const WindowCapture&) = delete;
     WindowCapture& operator=(const WindowCapture&) = delete;
@@ -52,6 +56,7 @@ private:
 
     const GalleryPage& m_page;
     HANDLE m_captureDone;
+    AuditOptions m_audit;
     DWORD m_uiThread;
     std::vector<HWND> m_before;
     std::atomic<bool> m_runReturned{false};

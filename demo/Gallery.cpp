@@ -51,6 +51,8 @@ std::vector<const GalleryPage*> GalleryPages()
 
 void SetCaptureDoneEvent(HANDLE event) { g_captureDone = event; }
 
+bool IsCaptureRun() { return g_captureDone != nullptr; }
+
 void HoldModeless(HWND window)
 {
     const DWORD start = ::GetTickCount();

@@ -48,6 +48,9 @@ void HoldModeless(HWND window);
 // The gallery run signals through this event that the capture is done;
 // null (the default) means an interactive run.
 void SetCaptureDoneEvent(HANDLE event);
+// Whether a capture run is on: pages then skip what only a watching user
+// needs (pauses, a whole simulated installation).
+bool IsCaptureRun();
 
 // "DLG_OK (0)", "DLG_FAILED (8)", "-1" for a number outside the table.
 std::string StatusText(int status);

@@ -38,6 +38,26 @@ std::string HtmlEscape(const std::string& text)
     return out;
 }
 
+std::string HtmlEscapeUtf8(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            out += HtmlEscape(std::string(1, text[i++]));
+            continue;
+        }
+        const int extra = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
+        unsigned long code = lead & (0x3f >> extra);
+        size_t next = i + 1;
+        for (int k = 0; k < extra && next < text.size(); ++k, ++next)
+            code = (code << 6) | (static_cast<unsigned char>(text[next]) & 0x3f);
+        out += extra ? "&#" + std::to_string(code) + ";" : "&#65533;";
+        i = next;
+    }
+    return out;
+}
+
 std::string IndexPage(const std::vector<IndexEntry>& entries)
 {
     std::string html =
@@ -49,6 +69,8 @@ std::string IndexPage(const std::vector<IndexEntry>& entries)
         "figcaption { margin-top: 0.6em; }\n"
         ".outcome { color: #555; font-size: 90%; }\n"
         ".problem { color: #b00; font-weight: bold; }\n"
+        ".clean { color: #070; font-size: 90%; }\n"
+        "ul.audit { margin: 0.3em 0 0 0; padding-left: 1.2em; color: #b00; font-size: 90%; }\n"
         "</style>\n</head>\n<body>\n<h1>Dialog gallery</h1>\n";
     for (const IndexEntry& entry : entries) {
         html += "<figure>\n";
@@ -60,6 +82,10 @@ std::string IndexPage(const std::vector<IndexEntry>& entries)
         if (!entry.outcome.empty())
             html += "<br>\n<span class=\"outcome\">Closed by the gallery: " + HtmlEscape(entry.outcome) + "</span>";
         if (!entry.problem.empty()) html += "<br>\n<span class=\"problem\">" + HtmlEscape(entry.problem) + "</span>";
+        html += entry.audit.empty() ? "<br>\n<span class=\"clean\">Live audit: no findings.</span>"
+                                    : "<br>\nLive audit:\n<ul class=\"audit\">\n";
+        for (const std::string& finding : entry.audit) html += "<li>" + HtmlEscapeUtf8(finding) + "</li>\n";
+        if (!entry.audit.empty()) html += "</ul>";
         html += "</figcaption>\n</figure>\n";
     }
     return html + "</body>\n</html>\n";
@@ -93,6 +119,17 @@ std::string PageList(const std::vector<IndexEntry>& entries)
         list += std::to_string(number) + "\t" + Field(entry.name) + "\t" + Field(entry.description) + "\t" +
                 Field(entry.image) + "\t" +
                 TemplateList(entry) + "\t" + Field(entry.outcome) + "\t" + Field(entry.problem) + "\n";
+    }
+    return list;
+}
+
+std::string AuditList(const std::vector<IndexEntry>& entries)
+{
+    std::string list;
+    int number = 0;
+    for (const IndexEntry& entry : entries) {
+        ++number;
+        for (const std::string& finding : entry.audit) list += std::to_string(number) + "\t" + Field(finding) + "\n";
     }
     return list;
 }

@@ -1,18 +1,9 @@
 #include "demo/TemplateMatch.h"
 #include "checker/DialogTemplate.h"
 #include <algorithm>
-#include <cwctype>
 #include <map>
 
 namespace {
-
-bool SameName(const std::wstring& a, const wchar_t* b)
-{
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i])) return false;
-    return i == a.size() && !b[i];
-}
 
 bool Holds(const std::vector<ShapeControl>& controls, const ShapeControl& wanted)
 {
@@ -41,18 +32,6 @@ std::vector<TemplateShape> TemplateShapes(HMODULE module)
         shapes.push_back(shape);
     }
     return shapes;
-}
-
-WindowClass ClassOfName(const std::wstring& className)
-{
-    if (SameName(className, L"Button")) return WindowClass::Button;
-    if (SameName(className, L"Edit")) return WindowClass::Edit;
-    if (SameName(className, L"Static")) return WindowClass::Static;
-    if (SameName(className, L"ListBox")) return WindowClass::ListBox;
-    if (SameName(className, L"ScrollBar")) return WindowClass::ScrollBar;
-    if (SameName(className, L"ComboBox")) return WindowClass::ComboBox;
-    if (SameName(className, L"msctls_progress32")) return WindowClass::ProgressBar;
-    return WindowClass::Other;
 }
 
 std::vector<int> MatchTemplates(const std::vector<ShapeControl>& windowControls, const std::wstring& windowCaption,

@@ -20,8 +20,6 @@ struct TemplateShape {
 
 // The shapes of the templates the dialog library uses, as `module` holds them.
 std::vector<TemplateShape> TemplateShapes(HMODULE module);
-// The window class of a control by its class name ("Button", "Static", ...).
-WindowClass ClassOfName(const std::wstring& className);
 
 // The templates whose every control the window has, with the same class.
 // A control that few templates hold says more about the window than one

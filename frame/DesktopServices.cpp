@@ -40,6 +40,18 @@ void WaitCursor(int code)
     if (CWinApp* app = CWinApp::Get()) app->DoWaitCursor(code);
 }
 
+// Keys for a modeless dialog (the progress window) go through the dialog
+// manager, so that Tab moves between its controls and Escape asks to abort
+// as in any dialog; everything else is translated and dispatched.
+bool TakenByDialog(MSG& message)
+{
+    if (!message.hwnd || message.message < WM_KEYFIRST || message.message > WM_KEYLAST) return false;
+    HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    char name[8] = "";
+    if (!root || !::GetClassNameA(root, name, sizeof name) || lstrcmpA(name, "#32770") != 0) return false;
+    return ::IsDialogMessageA(root, &message) != FALSE;
+}
+
 } // namespace
 
 void SetPumpListener(PumpListener listener) { g_pumpListener = listener; }
@@ -57,6 +69,13 @@ int qidlgbk(void*)
     // Timer messages come after everything else waiting, so the first one
     // ends the run once the pending work has been dispatched.
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The engine's own loop must still see it and end: put it back,
+            // exit code and all, and leave the rest of the queue alone.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (TakenByDialog(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
         if (message.message == WM_TIMER) break;

@@ -1,6 +1,8 @@
 #include "frame/ResourceLibrary.h"
 #include "classlayer/Module.h"
 #include "qidlg.h"
+#include "resources/ids.h"
+#include <cstring>
 
 namespace {
 
@@ -53,6 +55,13 @@ CString ResourceFileName(const unsigned char* code)
 
 const CString& GetResourceLibraryName() { return resourceName; }
 
+CString BrowseButtonName()
+{
+    CString name;
+    if (!name.LoadString(IDS_BROWSE_BUTTON)) name = "Browse";
+    return name;
+}
+
 std::vector<std::string> ResourceSearchFolders()
 {
     std::vector<std::string> folders;
@@ -73,13 +82,23 @@ std::vector<std::string> ResourceSearchFolders()
     return folders;
 }
 
+bool IsPlainCode(const unsigned char* code)
+{
+    // A separator or a drive mark would make the code a path of its own,
+    // reaching outside the folders searched.
+    return !code || !std::strpbrk(reinterpret_cast<const char*>(code), "\\/:");
+}
+
 int LoadDerozarRes(unsigned char* code)
 {
+    if (!IsPlainCode(code)) return -1;
     return Load(code);
 }
 
 int ReloadDerozarRes(unsigned char* code)
 {
+    // Refused before the current library is let go: nothing changes.
+    if (!IsPlainCode(code)) return -1;
     Free();
     return Load(code);
 }

@@ -37,16 +37,19 @@ CString ShortenPathInCodePage(const CString& text, int width, int averageCharWid
     const int n = static_cast<int>(slashes.size());
     if (n < 2) return text;
 
+    // The candidates are only measured on the way: the one returned is the
+    // only one built, so a path of many parts costs one pass.
+    const int length = text.GetLength();
+    auto candidateLength = [&](int a, int b) { return slashes[a] + 1 + 3 + (length - slashes[b]); };
     int a = (n + 1) / 2 - 1;
     int b = (n + 1) / 2;
-    CString candidate;
     for (bool moveRight = true;; moveRight = !moveRight) {
-        candidate = text.Left(slashes[a] + 1) + "..." + text.Mid(slashes[b]);
-        if (candidate.GetLength() <= budget) return candidate;
-        if (moveRight ? b + 1 >= n : a - 1 < 0) return candidate;
+        if (candidateLength(a, b) <= budget) break;
+        if (moveRight ? b + 1 >= n : a - 1 < 0) break;
         if (moveRight)
             ++b;
         else
             --a;
     }
+    return text.Left(slashes[a] + 1) + "..." + text.Mid(slashes[b]);
 }

@@ -5,6 +5,9 @@
 #define QIDLG_H
 
 #include <windows.h>
+/* QIDLG_VERSION_MAJOR, _MINOR, _PATCH, _STRING: the version of this header
+   and of the DLL it comes with. */
+#include "qidlgver.h"
 
 #ifdef __cplusplus
 class CWinApp;
@@ -13,7 +16,7 @@ extern "C" {
 typedef struct CWinApp CWinApp;
 #endif
 
-/* Status numbers returned by the entry points. */
+/** Status numbers returned by the entry points. */
 enum {
     DLG_OK = 0,
     DLG_CANCEL = 1,
@@ -26,14 +29,14 @@ enum {
     DLG_FAILED = 8
 };
 
-/* The context's table of modeless windows. */
+/** The context's table of modeless windows. */
 typedef struct qidlgwnd {
     void* graphicWnd;  /* background picture window */
     void* progressWnd; /* progress window */
     void* waitCursor;  /* the engine's wait-cursor marker */
 } qidlgwnd;
 
-/* The context record, created by qidlggc and released by qidlgdc. */
+/** The context record, created by qidlggc and released by qidlgdc. */
 typedef struct qidlgctx {
     int reserved;
     void* mainWnd;     /* the thread's main window object at creation; for the caller */
@@ -42,6 +45,10 @@ typedef struct qidlgctx {
 } qidlgctx;
 
 #define QIDLG_TEXT_AREA_SIZE 5120
+
+/* How deep the descriptions of a custom page (qidlgct) may hang from one
+   another: far above any real page, far below what overflows a stack. */
+#define QIDLG_MAX_NESTING 64
 
 /* Lets the custom page's record hold its kind-specific parts side by side
    under their own names; GCC's C mode treats the unnamed union as an
@@ -52,7 +59,7 @@ typedef struct qidlgctx {
 #define QIDLG_ANONYMOUS
 #endif
 
-/* One item of a multiple choice (qidlgms); callers pass an array of them. */
+/** One item of a multiple choice (qidlgms); callers pass an array of them. */
 typedef struct qidlts {
     const char* pszText; /* item text */
     int bDefault;        /* nonzero: chosen when the dialog opens */
@@ -63,7 +70,7 @@ typedef struct qidlts {
    control descriptions. Fields named unusedN are neither read nor written;
    only the fields marked "out" are written, and only when OK ends the page. */
 
-/* Kinds of control description (qicu.type). */
+/** Kinds of control description (qicu.type). */
 enum {
     CU_STATIC = 1,      /* static text */
     CU_PICTURE = 2,     /* bitmap file painted on the page, no window */
@@ -77,7 +84,7 @@ enum {
     CU_ALTERNATES = 10  /* line showing the value of the first checked button */
 };
 
-/* What a behaviour does to its dependents in one state of its owner; any
+/** What a behaviour does to its dependents in one state of its owner; any
    other value leaves them alone. */
 enum {
     BF_SHOW = 0,    /* enable and show */
@@ -91,7 +98,7 @@ typedef struct qicule qicule;
 typedef struct qiculr qiculr;
 typedef struct qicuti qicuti;
 
-/* Font of a static text. */
+/** Font of a static text. */
 struct qicufont {
     char face[100];       /* typeface name */
     unsigned short size;  /* index 0 to 5 into the page's table of heights */
@@ -161,7 +168,7 @@ typedef struct qiculist {
     int allocated;           /* out: 1 once selected holds an array made by the library */
 } qiculist;
 
-/* Shared by totals and alternates lines. */
+/** Shared by totals and alternates lines. */
 typedef struct qicutotals {
     qicuti* items;     /* the contributing buttons, in order */
     int value;         /* out: the line's value at OK */
@@ -169,7 +176,7 @@ typedef struct qicutotals {
     unsigned char unused44[4];
 } qicutotals;
 
-/* One control description. */
+/** One control description. */
 struct qicu {
     unsigned short type; /* CU_ kind */
     unsigned char unused2[2];
@@ -194,7 +201,7 @@ struct qicu {
     };
 };
 
-/* An element of a list of controls; a null next ends it, a null head is an
+/** An element of a list of controls; a null next ends it, a null head is an
    empty list. */
 struct qicule {
     unsigned char unused0[4];
@@ -203,7 +210,7 @@ struct qicule {
     qicule* next;
 };
 
-/* A behaviour of a check box or radio button: what happens to a list of
+/** A behaviour of a check box or radio button: what happens to a list of
    dependent controls in each state of the owner (BF_ codes). */
 struct qiculr {
     unsigned short unused0;
@@ -217,7 +224,7 @@ struct qiculr {
     qiculr* next;
 };
 
-/* One contributor to a totals or alternates line. */
+/** One contributor to a totals or alternates line. */
 struct qicuti {
     unsigned char unused0[4];
     int button;    /* id of a check box or radio button of the page */
@@ -229,7 +236,7 @@ struct qicuti {
     qicuti* next;
 };
 
-/* One field of the multi-field entry page (qidlgmt); callers pass an array. */
+/** One field of the multi-field entry page (qidlgmt); callers pass an array. */
 typedef struct qidlmt {
     const char* label;       /* null: no label */
     const char* description; /* hint shown while the field has the focus */
@@ -242,19 +249,19 @@ typedef struct qidlmt {
     unsigned char unused30[2];
 } qidlmt;
 
-/* An existing installation home offered by qidlghm; arrays have no gaps. */
+/** An existing installation home offered by qidlghm; arrays have no gaps. */
 typedef struct qidlhm {
     char szName[1024];
     char szPath[1024];        /* the home's directory */
     unsigned short nLanguage; /* index into the qidllg array */
 } qidlhm;
 
-/* A language offered by qidlghm. */
+/** A language offered by qidlghm. */
 typedef struct qidllg {
     char szLanguage[2048]; /* as shown in the list */
 } qidllg;
 
-/* What the about box shows; the library only reads it, and keeps the last
+/** What the about box shows; the library only reads it, and keeps the last
    record it was given for later about boxes, so it must outlive them. */
 typedef struct qiuiabdlg {
     char caption[1024];  /* appended to the caption line's label */
@@ -263,7 +270,7 @@ typedef struct qiuiabdlg {
     char detail2[2048];  /* second value; read up to its terminator only */
 } qiuiabdlg;
 
-/* Called with the engine's value when the user confirms the progress
+/** Called with the engine's value when the user confirms the progress
    window's abort question; the result is ignored. */
 typedef int(__cdecl* qidlgabortproc)(unsigned long data);
 
@@ -276,139 +283,598 @@ typedef int(__cdecl* qidlgabortproc)(unsigned long data);
 #define QIDLG_DECORATED(name)
 #endif
 
-/* Creates the context passed first to every entry point; app is ignored. */
+/** @addtogroup context
+    @{ */
+
+/** Creates the context that every entry point takes first.
+
+    The context (a #qidlgctx) carries a text area of #QIDLG_TEXT_AREA_SIZE
+    bytes for the caller, with empty strings at offsets 0, 1024 and 3072,
+    and the table of modeless windows (#qidlgwnd), all three slots empty.
+    @param app ignored; pass null.
+    @return the new context; release it with qidlgdc(). The library's
+    allocator does not return on exhaustion, so no half-made context is
+    ever returned.
+    @exported `?qidlggc@@YAPAXPAVCWinApp@@@Z` */
 void* __cdecl qidlggc(CWinApp* app) QIDLG_DECORATED("?qidlggc@@YAPAXPAVCWinApp@@@Z");
-/* Releases a context (null is accepted) once its windows are closed and its
-   wait cursor ended. */
+/** Releases a context made by qidlggc().
+
+    Close its windows first (qidlggr() with no file, qidlgpse()) and end its
+    wait cursor (qidlgwcd()): windows and the marker still in the table are
+    neither closed nor freed.
+    @param context the context, or null (then nothing happens).
+    @exported `?qidlgdc@@YAXPAX@Z` */
 void __cdecl qidlgdc(void* context) QIDLG_DECORATED("?qidlgdc@@YAXPAX@Z");
-/* Loads the resource library "qidrs" code ".dll" that every dialog's
-   templates and texts come from: 0 when loaded, -1 when not. */
+/** @} */
+
+/** @addtogroup resourcelib
+    @{ */
+
+/** Loads the resource library that every dialog's templates, texts, icons
+    and bitmaps come from.
+
+    The file name is "qidrs", the code and ".dll", with nothing between
+    them; it is searched for in the application's folder, the folder of
+    DEROZAR.dll and the system folders, never in the current directory. A
+    library loaded before stays in the process; only the new one is used.
+    @param code the library's code, such as "us" (`qidrsus.dll`); null
+    counts as empty. A code holding a backslash, a slash or a colon would
+    make a path of its own and is refused.
+    @retval 0 loaded.
+    @retval -1 not found or not loadable, or the code refused (then nothing
+    is loaded and nothing changes); nothing is shown to the user.
+    @exported `?LoadDerozarRes@@YAHPAE@Z` */
 int __cdecl LoadDerozarRes(unsigned char* code) QIDLG_DECORATED("?LoadDerozarRes@@YAHPAE@Z");
-/* Unloads the current resource library, then loads as LoadDerozarRes. */
+/** Unloads the current resource library, then loads another as
+    LoadDerozarRes() does.
+    @param code the new library's code; null counts as empty.
+    @retval 0 loaded.
+    @retval -1 not loaded; no resource library is loaded now. A code that
+    LoadDerozarRes() refuses is refused before anything is unloaded: the
+    current library stays loaded.
+    @exported `?ReloadDerozarRes@@YAHPAE@Z` */
 int __cdecl ReloadDerozarRes(unsigned char* code) QIDLG_DECORATED("?ReloadDerozarRes@@YAHPAE@Z");
-/* Unloads the current resource library. */
+/** Unloads the current resource library; a second call does nothing. Call
+    it before the engine unloads DEROZAR.dll, which does not unload the
+    resource library by itself.
+    @exported `?FreeDerozarRes@@YAXXZ` */
 void __cdecl FreeDerozarRes(void) QIDLG_DECORATED("?FreeDerozarRes@@YAXXZ");
-/* The help viewer over parent; returns its end code. reserved is not read. */
+/** @} */
+
+/** @addtogroup help
+    @{ */
+
+/** The help viewer: a list of topics with their texts, the first topic
+    being the caller's, and an About button that opens the about box. The
+    Help buttons of the dialogs open it for a help reference that is not a
+    help file.
+    @param reserved not read.
+    @param title the caption's text; null counts as empty.
+    @param helpText the text of the caller's topic; null counts as empty.
+    @param parent the owner window (an `HWND`), or null.
+    @return the viewer's end code unchanged: 1 OK, 2 Cancel, -1 when it
+    could not be created.
+    @resources template 133, icon 149, the topics' texts (strings 32781 to
+    32794) and titles (32802 to 32815) read from the library by its module
+    name; the about box: template 152, strings 57611 and 57612.
+    @exported `?DoHelpModal@@YAHPAXPAE10@Z` */
 int __cdecl DoHelpModal(void* reserved, unsigned char* title, unsigned char* helpText, void* parent)
     QIDLG_DECORATED("?DoHelpModal@@YAHPAXPAE10@Z");
+/** @} */
 
-/* Context and memory */
-/* Releases a string or array an entry point handed back; null is accepted.
-   Always 1. */
+/** @addtogroup context
+    @{ */
+
+/** Releases a string or array that an entry point handed back. An array of
+    strings is released after each of its strings, each with its own call.
+    @param block the block, or null (then nothing happens).
+    @return always 1. */
 int __cdecl qidlgfm(void* block);
 
-/* For engines without the class layer: names the calling thread's main
-   window, the parent of the dialogs (null forgets it). */
+/** Names the calling thread's main window, the parent of the dialogs, for
+    engines that do not run on the class layer's thread object.
+    @param mainWindow the engine's main window; null forgets it. */
 void __cdecl qidlgmainwnd(HWND mainWindow);
+/** @} */
 
-/* Desktop services */
-/* Dispatches the messages waiting in the thread's queue, up to the first
-   timer message; nonzero when its own timer was stopped. */
+/** @addtogroup desktop
+    @{ */
+
+/** Dispatches the messages waiting in the calling thread's queue, up to
+    and including the first timer message, so that modeless windows repaint
+    and react during long work. It stops when the queue is empty or at
+    the first timer message; a 100 ms timer of its own ends the pass. A
+    WM_QUIT met on the way ends the pass too and is put back, with its exit
+    code, for the engine's own loop.
+    @param context not read.
+    @return nonzero when the timer it started could be stopped, else 0. */
 int __cdecl qidlgbk(void* context);
-/* Shows the engine's wait cursor again after a dialog or update replaced
-   it. */
+/** Shows the engine's wait cursor again after a dialog or an update
+    replaced it, when the context's table holds a wait-cursor marker.
+    @param context the context.
+    @return always 0. */
 int __cdecl qidlgwc(void* context);
-/* Ends the engine's wait cursor and frees its marker in the window table. */
+/** Ends the engine's wait cursor: the level its marker stands for and one
+    more, then frees the marker and empties its slot of the window table.
+    With no marker nothing happens.
+    @param context the context.
+    @return always 0. */
 int __cdecl qidlgwcd(void* context);
-/* Width and height of a full-screen window's client area, low 16 bits. */
+/** Width of a full-screen window's client area on the primary display.
+    @param context not read.
+    @param[out] width receives the width in pixels, low 16 bits.
+    @return always 0. */
 int __cdecl qidlgwwd(void* context, short* width);
+/** Height of a full-screen window's client area on the primary display.
+    @param context not read.
+    @param[out] height receives the height in pixels, low 16 bits.
+    @return always 0. */
 int __cdecl qidlgwht(void* context, short* height);
-/* Number of display colours, 256 for anything deeper. */
+/** Number of colours of the display.
+    @param context not read.
+    @param[out] colours receives the number, 256 for anything deeper.
+    @return always 0. */
 int __cdecl qidlgwnc(void* context, int* colours);
-/* 1 when the value fits a 16-bit signed dimension (at most 32767). */
+/** Whether a value fits a 16-bit signed dimension.
+    @param value the value.
+    @retval 1 at most 32767 (every negative value included).
+    @retval 0 larger. */
 int __cdecl qidlgdz(int value);
+/** @} */
 
-/* Questions and messages */
-/* A yes/no question: 0 with *answer 1 or 0, or Cancel, Back. */
+/** @addtogroup questions
+    @{ */
+
+/** A yes/no question with Cancel, Help and Back, fitted to its prompt. The
+    only dialog without a parent: the modal loop picks its owner.
+    @param context not read.
+    @param prompt the question; a line feed starts a new line.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param defaultYes nonzero: Yes is the default button; 0: No.
+    @param hideCancel nonzero hides Cancel.
+    @param showBack nonzero shows Back.
+    @param[out] answer receives 1 for Yes, 0 for No, with #DLG_OK only.
+    @retval DLG_OK Yes or No answered.
+    @retval DLG_CANCEL Cancel (or the close box).
+    @retval DLG_BACK Back.
+    @retval DLG_RETRY the dialog ended with code 4.
+    @retval DLG_FAILED any other end, such as a dialog that could not be
+    created.
+    @resources template 157 (prompt 1009, Yes 6, No 7, Cancel 2, Help 1000,
+    Back 1001); @helpbutton. */
 int __cdecl qidlgyn(void* context, const char* prompt, const char* title, const char* help, int defaultYes,
                     int hideCancel, int showBack, int* answer);
-/* A bare confirmation: DLG_YES or DLG_NO with *answer 1 or 0. */
+/** A bare confirmation: Yes or No, no Cancel, Help or Back, No the
+    default.
+    @param context not read.
+    @param prompt the question.
+    @param ignored not read.
+    @param[out] answer receives 1 for Yes, 0 for No, with #DLG_YES or
+    #DLG_NO only.
+    @retval DLG_YES Yes.
+    @retval DLG_NO No.
+    @retval DLG_BACK the dialog ended with Back's code 1001.
+    @retval DLG_FAILED any other end, Cancel and a dialog that could not be
+    created included.
+    @resources template 157. */
 int __cdecl qidlgcf(void* context, const char* prompt, const char* ignored, int* answer);
-/* A message with OK. */
+/** A message with OK, and Cancel, Help and Back as asked, fitted to its
+    text.
+    @param context not read.
+    @param message the message; a line feed starts a new line.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param hideCancel nonzero hides Cancel.
+    @param showBack nonzero shows Back (1022 in this template).
+    @retval DLG_OK OK.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @return any other end code unchanged (-1: the dialog could not be
+    created, or the tree was refused).
+    @resources template 132, icon 146; @helpbutton. */
 int __cdecl qidlgin(void* context, const char* message, const char* title, const char* help, int hideCancel,
                     int showBack);
-/* An error message. */
+/** An error message with OK, fitted to its text; returns when the user
+    closes it.
+    @param context not read.
+    @param message the message; null counts as empty.
+    @resources template 153 (message 1005). */
 void __cdecl qidlger(void* context, const char* message);
-/* A notice; the message may also be a string identifier of the resource
-   library below 65536. Always 1. */
+/** A notice with OK, fitted to its text.
+    @param context not read.
+    @param message the notice, or a string identifier of the resource
+    library below 65536 cast to a pointer, whose text is shown instead.
+    @return always 1.
+    @resources template 149 (message 1005), and the string named by
+    message when it is an identifier. */
 int __cdecl qidlgnf(void* context, const char* message);
-/* A line of text, *result handed back on OK. */
+/** A line of text typed by the user.
+    @param context not read.
+    @param prompt the prompt above the field; a line feed starts a new line.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param initialText the field's text when the dialog opens.
+    @param hideCancel nonzero hides Cancel.
+    @param showBack nonzero shows Back.
+    @param[out] result receives the text with #DLG_OK only.
+    @retval DLG_OK OK; *result holds the text.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @return any other end code unchanged (-1: the dialog could not be
+    created).
+    @handedback *result: a new string, empty when the field was, released
+    with qidlgfm().
+    @resources template 135; @helpbutton. */
 int __cdecl qidlgtx(void* context, const char* prompt, const char* title, const char* help, const char* initialText,
                     int hideCancel, int showBack, char** result);
-/* A password typed twice, *password handed back on OK. */
+/** A password typed twice; OK is accepted only when both entries agree.
+    @param context not read.
+    @param prompt the prompt; a line feed starts a new line.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param hideCancel nonzero hides Cancel.
+    @param showBack nonzero shows Back.
+    @param[out] password receives the password with #DLG_OK only.
+    @retval DLG_OK OK; *password holds the password.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @return any other end code unchanged (-1: the dialog could not be
+    created).
+    @handedback *password: a new string, released with qidlgfm().
+    @resources template 162, string 57613 (the two entries differ);
+    @helpbutton. */
 int __cdecl qidlgpw(void* context, const char* prompt, const char* title, const char* help, int hideCancel,
                     int showBack, char** password);
-/* Retry, Process, Ignore or Cancel; defaultStatus names the default button
-   by its status (DLG_RETRY, DLG_PROCESS, DLG_IGNORE). */
+/** Retry, Process, Ignore or Cancel after a failure.
+    @param context not read.
+    @param message the message; a line feed starts a new line.
+    @param defaultStatus the default button by its status: #DLG_RETRY,
+    #DLG_PROCESS or #DLG_IGNORE.
+    @param hideCancel nonzero hides Cancel.
+    @param hideIgnore nonzero hides Ignore.
+    @param hideProcess nonzero hides Process.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_RETRY Retry.
+    @retval DLG_PROCESS Process.
+    @retval DLG_IGNORE Ignore.
+    @retval DLG_FAILED any other end, OK and a dialog that could not be
+    created included.
+    @resources template 160; its Help button shows strings 57617 (caption)
+    and 57619 (text) in the help viewer. */
 int __cdecl qidlgrt(void* context, const char* message, unsigned short defaultStatus, int hideCancel,
                     int hideIgnore, int hideProcess);
+/** @} */
 
-/* Selections */
-/* One item out of count; *selection receives its index (-1 for none) on
-   OK. Note the order of the three flags. */
+/** @addtogroup selections
+    @{ */
+
+/** One item out of count, as radio buttons (five or fewer) or a list.
+    Note the order of the three flags.
+    @param context not read.
+    @param prompt the prompt; a line feed starts a new line.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param items count item texts.
+    @param count the number of items.
+    @param defaultIndex the item chosen when the dialog opens, -1 for none.
+    @param hideCancel nonzero hides Cancel.
+    @param useList nonzero shows a list even for five items or fewer.
+    @param showBack nonzero shows Back.
+    @param[out] selection receives the chosen index (-1 for none) with
+    #DLG_OK only.
+    @retval DLG_OK OK.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @return any other end code unchanged (-1: the dialog could not be
+    created).
+    @resources template 138; @helpbutton. */
 int __cdecl qidlgss(void* context, const char* prompt, const char* title, const char* help, const char** items,
                     int count, int defaultIndex, int hideCancel, int useList, int showBack, short* selection);
-/* Any number of items; the answer goes into each item's bSelected. */
+/** Any number of items, as check boxes (five or fewer) or a list of
+    several selections.
+    @param context not read.
+    @param prompt the prompt; a line feed starts a new line.
+    @param title the caption; empty gives an empty caption.
+    @param help the help reference; empty hides Help.
+    @param[in,out] items count records: bDefault chooses an item when the
+    dialog opens; bSelected receives the answer with #DLG_OK only.
+    @param count the number of records.
+    @param hideCancel nonzero hides Cancel.
+    @param useList nonzero shows a list even for five items or fewer.
+    @param showBack nonzero shows Back.
+    @retval DLG_OK OK; every bSelected is 1 or 0.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @return any other end code unchanged (-1: the dialog could not be
+    created).
+    @resources template 139; @helpbutton. */
 int __cdecl qidlgms(void* context, const char* prompt, const char* title, const char* help, qidlts* items,
                     unsigned short count, int hideCancel, int useList, int showBack);
-/* A single value, *value handed back on OK when it is not empty; text is
-   not used. */
+/** A single value typed by the user.
+    @param context not read.
+    @param prompt the prompt.
+    @param text not used.
+    @param hideCancel nonzero hides Cancel.
+    @param[out] value receives the value with #DLG_OK when it is not
+    empty; an empty value writes nothing.
+    @retval DLG_OK OK.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_FAILED any other end, such as a dialog that could not be
+    created.
+    @handedback *value: a new string, released with qidlgfm().
+    @resources template 151. */
 int __cdecl qidlgvl(void* context, const char* prompt, const char* text, int hideCancel, char** value);
+/** @} */
 
-/* Custom pages */
-/* A page built from the engine's tree of descriptions; on OK the values go
-   back into the records. Note: showBack before hideCancel. */
+/** @addtogroup custom
+    @{ */
+
+/** A page built from the engine's tree of control descriptions (#qicule,
+    #qicu): static texts, pictures, edit fields, check boxes and radio
+    buttons with behaviours, radio groups, combo and list boxes, totals and
+    alternates lines, browse buttons. Note: showBack before hideCancel.
+    @param context not read.
+    @param[in,out] controls the head of the list; null gives a page with the
+    button row only. With #DLG_OK the records marked "out" hold the values.
+    Each description, list element and behaviour must stand once in the
+    tree, and descriptions may hang from one another at most
+    #QIDLG_MAX_NESTING levels deep (the list is level 1, a behaviour's
+    dependents or a group's members one level below their owner). A tree
+    with a ring in a #qicule or #qiculr chain, a control among its own
+    dependents or members, a record standing twice, a ring of #qicuti
+    entries, or deeper nesting is refused before anything is created:
+    nothing is shown and the result is -1.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param showBack nonzero shows Back.
+    @param hideCancel nonzero hides Cancel.
+    @param hidePicture nonzero hides the template's picture (1048).
+    @retval DLG_OK OK; the values are in the records.
+    @retval DLG_CANCEL Cancel; the records are as they were.
+    @retval DLG_BACK Back; the records are as they were.
+    @return any other end code unchanged (-1: the dialog could not be
+    created).
+    @handedback the selected array of each list box (#qiculist) once its
+    allocated is 1: a new array of new strings; release each string, then
+    the array, with qidlgfm().
+    @resources template 161, the captions of the buttons made at run time
+    (strings 57346 to 57349: OK, Cancel, Help, Back), the browse button's
+    bitmaps "FOPENU", "FOPEND", "FOPENF", "FOPENX", string 57616 (the
+    current directory cannot be read or restored), the directory picker
+    (see qidlgcd()); @helpbutton. */
 int __cdecl qidlgct(void* context, qicule* controls, const char* title, const char* help, int showBack,
                     int hideCancel, int hidePicture);
-/* Several fields on one page; *values receives an array of count new
-   strings on OK (and of count nulls when the page could not be shown).
-   Only the first 201 fields are shown (their window identifiers run out);
-   the entries of any further field hand back its value unchanged. */
+/** Several fields on one page: edit fields, password fields and drop-down
+    lists, each with its label, hint and optional browse button.
+    Only the first 201 fields are shown (their window identifiers run out);
+    the entries of any further field hand back its value unchanged.
+    @param context not read.
+    @param prompt the prompt; line feeds break it into lines.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param fields count field records.
+    @param count the number of fields.
+    @param showBack nonzero shows Back.
+    @param hideCancel nonzero hides Cancel.
+    @param[out] values receives an array of count strings with #DLG_OK, and
+    an array of count nulls when the page could not be shown.
+    @retval DLG_OK OK; (*values)[i] is field i's text.
+    @retval DLG_CANCEL Cancel; *values is not written.
+    @retval DLG_BACK Back; *values is not written.
+    @return any other end code unchanged (-1: the page could not be
+    created).
+    @handedback *values: a new array of count new strings; release each
+    string, then the array, with qidlgfm().
+    @resources template 144, strings 57346 to 57349 (button captions),
+    string 57616, the browse button's bitmaps "FOPENU", "FOPEND", "FOPENF",
+    "FOPENX", the directory picker (see qidlgcd()); @helpbutton. */
 int __cdecl qidlgmt(void* context, const char* prompt, const char* title, const char* help, qidlmt* fields,
                     unsigned short count, int showBack, int hideCancel, char*** values);
+/** @} */
 
-/* Locations and files */
-/* The installation home: values holds the initial comp, name, location and
-   language texts; *result receives a new array of four new strings in that
-   order on OK. */
+/** @addtogroup locations
+    @{ */
+
+/** The installation home: a new or existing home, its name, its location
+    and a language.
+    @param context not read.
+    @param title the caption; empty keeps the template's.
+    @param help the help reference; empty hides Help.
+    @param homes homeCount existing homes.
+    @param languages languageCount languages.
+    @param values four initial texts: comp, name, location, language.
+    @param homeCount the number of homes.
+    @param languageCount the number of languages.
+    @param hideCancel nonzero hides Cancel; OK takes its place and Back
+    OK's.
+    @param showBack zero hides Back.
+    @param[out] result receives the answer with #DLG_OK only.
+    @retval DLG_OK OK; *result holds comp, name, location and language in
+    that order.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @return any other end code unchanged (-1: the dialog could not be
+    created).
+    @handedback *result: a new array of four new strings; release each
+    string, then the array, with qidlgfm().
+    @resources template 163, string 57616, the browse button's bitmaps
+    "FOPENU", "FOPEND", "FOPENF", "FOPENX", the directory picker (see
+    qidlgcd()); @helpbutton. */
 int __cdecl qidlghm(void* context, const char* title, const char* help, qidlhm* homes, qidllg* languages,
                     unsigned char** values, unsigned short homeCount, unsigned short languageCount, int hideCancel,
                     int showBack, char*** result);
-/* A directory, *directory handed back on OK (set to null first). */
+/** A directory, typed or chosen with Browse.
+    @param context not read.
+    @param prompt the prompt.
+    @param title the caption and the picker's title; empty keeps the
+    template's.
+    @param help the help reference; empty hides Help.
+    @param initialDir the directory shown first, where Browse starts.
+    @param hideCancel nonzero hides Cancel.
+    @param showBack zero hides Back.
+    @param[out] directory set to null once the dialog has ended, then
+    receives the directory with #DLG_OK.
+    @retval DLG_OK OK; *directory holds the directory.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @retval DLG_FAILED any other end, or a system of a family the dialog
+    does not know (then nothing is shown).
+    @return 0 without showing anything when the system's version cannot be
+    read.
+    @handedback *directory: a new string, released with qidlgfm().
+    @resources template 159; the directory picker's template 1536 (found
+    by the library's module name); string 32823 (the folder browser's
+    instruction); @helpbutton. */
 int __cdecl qidlgcd(void* context, const char* prompt, const char* title, const char* help, const char* initialDir,
                     int hideCancel, int showBack, char** directory);
-/* Shows a text file. */
+/** Shows a text file, such as a licence, to read and accept.
+    @param context not read.
+    @param file the file's path.
+    @param hideCancel nonzero hides Cancel.
+    @param showBack zero hides Back.
+    @retval DLG_OK OK.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_BACK Back.
+    @return any other end code unchanged (-1: the dialog could not be
+    created).
+    @resources template 156, string 57354 (the file is missing; its
+    argument is the path). */
 int __cdecl qidlgdf(void* context, const char* file, int hideCancel, int showBack);
-/* Asks to confirm a list of items; *result is 1 on OK, 0 on Cancel. */
+/** Asks to confirm a list of items.
+    @param context not read.
+    @param items count item texts.
+    @param count the number of items (low 16 bits).
+    @param[out] result receives 1 with #DLG_OK, 0 with #DLG_CANCEL.
+    @retval DLG_OK OK.
+    @retval DLG_CANCEL Cancel.
+    @retval DLG_FAILED any other end, such as a dialog that could not be
+    created.
+    @resources template 150, string 57614 (the prompt). */
 int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int* result);
+/** @} */
 
-/* Pictures */
-/* Shows the picture file in the background window, replacing any shown
-   before (1 when up, 0 when not); null closes the window (0, or 8 when none
-   was open). */
+/** @addtogroup unattended
+    @{ */
+
+/** Answers every modal dialog from an answer file, or records the answers
+    the user gives into one, or stops either; restarts the count of dialogs
+    of each identity. The settings belong to the process.
+    @param context not read.
+    @param file the INI file; read whole now for mode 1, started anew for
+    mode 2.
+    @param mode 0 off, 1 answer the dialogs from `file`, 2 record the
+    answers given into `file`.
+    @retval 0 done.
+    @retval -1 the file cannot be read (1) or created (2), or the mode is
+    none of these. */
+int __cdecl qidlgan(void* context, const char* file, int mode);
+/** Writes a transcript of every modal dialog shown or answered, one JSON
+    object a line.
+    @param context not read.
+    @param file the transcript, started anew; null or empty stops it.
+    @retval 0 done.
+    @retval -1 the file cannot be created. */
+int __cdecl qidlgtr(void* context, const char* file);
+/** Names the next modal dialog in the answer file, the record and the
+    transcript, whatever the language of its texts.
+    @param context not read.
+    @param name the name; null or empty lets the dialog be named by its
+    entry point, caption and first prompt line.
+    @retval 0 always. */
+int __cdecl qidlgid(void* context, const char* name);
+/** @} */
+
+/** @addtogroup pictures
+    @{ */
+
+/** Shows a picture file in the background window, replacing any window
+    shown before, or closes the window. The window is kept in slot 0 of the
+    context's window table.
+    @param context the context.
+    @param file a Windows bitmap or a plain or placeable Windows metafile;
+    null closes the window.
+    @retval 1 shown: the window is up.
+    @retval 0 shown: the window could not be created; closed: the window is
+    gone.
+    @retval DLG_FAILED closed: there was no window (a window destroyed some
+    other way, with its owner or by DestroyWindow, counts as none).
+    @resources template 142. */
 int __cdecl qidlggr(void* context, const char* file);
+/** @} */
 
-/* Progress */
-/* Opens the progress window, replacing one already open. abort is called
-   with abortData when the user confirms the abort question; mode decides
-   what the bar, the target line and Cancel do. */
+/** @addtogroup progress
+    @{ */
+
+/** Opens the progress window (heading, description, action, source and
+    target lines, a bar and Cancel), replacing one already open in slot 1
+    of the context's window table.
+    @param context the context.
+    @param heading the heading line.
+    @param description the description line.
+    @param abort called with abortData when the user confirms the abort
+    question; may be null.
+    @param abortData handed to abort.
+    @param mode what the bar, the target line and Cancel do: 1 the bar
+    without Cancel; with bit 3 (8) set the target line and the bar, and
+    Cancel too when bits 0 to 2 are clear; anything else the source line
+    only. qidlgpsf() moves it on.
+    @retval DLG_OK the window is up.
+    @retval DLG_FAILED it could not be created.
+    @resources template 141, string 57615 (the abort question; a built-in
+    text when it is empty), and for the question template 157. */
 int __cdecl qidlgps(void* context, const char* heading, const char* description, qidlgabortproc abort,
                     unsigned long abortData, int mode);
-/* The heading, description and action lines. */
+/** Sets the heading line.
+    @param context the context.
+    @param text the text; null sets an empty line.
+    @retval 0 done.
+    @retval DLG_FAILED no progress window. */
 int __cdecl qidlgph(void* context, const char* text);
+/** Sets the description line.
+    @param context the context.
+    @param text the text; null sets an empty line.
+    @retval 0 done.
+    @retval DLG_FAILED no progress window. */
 int __cdecl qidlgpd(void* context, const char* text);
+/** Sets the action line and repaints it at once.
+    @param context the context.
+    @param text the text; null sets an empty line.
+    @retval 0 done.
+    @retval DLG_FAILED no progress window. */
 int __cdecl qidlgac(void* context, const char* text);
-/* The source line (nonzero selector) or the target line (zero), shortened
-   to fit. */
+/** Sets the source line ("From: ") or the target line ("To   : "), the
+    path shortened to fit.
+    @param context the context.
+    @param selector nonzero: the source line; zero: the target line, which
+    only modes with bit 3 show.
+    @param path the path.
+    @retval 1 done.
+    @retval 0 path was null.
+    @retval DLG_FAILED no progress window. */
 int __cdecl qidlgprf(void* context, int selector, const char* path);
-/* Moves the bar; returns its previous position. */
+/** Moves the bar, as the mode says.
+    @param context the context.
+    @param position the new position.
+    @return the bar's previous position (0 to 65535), 0 when the mode has
+    no bar, #DLG_FAILED when there is no progress window. */
 int __cdecl qidlgpss(void* context, int position);
-/* Sets the bar's range to 0 through the low 16 bits of maximum. */
+/** Sets the bar's range.
+    @param context the context.
+    @param maximum the range is 0 through its low 16 bits.
+    @retval 0 done.
+    @retval DLG_FAILED no progress window. */
 int __cdecl qidlgpsr(void* context, int maximum);
-/* Moves the mode on to its next stage. */
+/** Moves the mode on to its next stage: mode m becomes the single bit
+    2^(m + 3), so 0 becomes 8 and 1 becomes 16. With no progress window
+    nothing happens.
+    @param context the context. */
 void __cdecl qidlgpsf(void* context);
-/* Closes the progress window. */
+/** Closes the progress window and empties its slot.
+    @param context the context.
+    @return always 0. */
 int __cdecl qidlgpse(void* context);
+/** @} */
 
 #ifdef __cplusplus
 }

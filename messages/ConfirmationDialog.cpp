@@ -66,11 +66,7 @@ void CConfirmationDialog::ResizeDialog(CString prompt)
 {
     CWnd promptControl = GetDlgItem(IDC_PROMPT);
     if (!promptControl) return;
-    SIZE text;
-    {
-        WindowDC dc(m_hWnd);
-        text = MeasureText(dc, prompt, prompt.GetLength());
-    }
+    const SIZE text = MeasureInWindowDC(m_hWnd, prompt);
     RECT rect = ChildRect(promptControl);
     const RECT window = promptControl.GetWindowRect();
     const int needed = ConfirmationPromptHeight(text.cx, text.cy, window.right - window.left, prompt.Count('\n'));

@@ -61,7 +61,8 @@ int CInformationDialog::SetNewSize()
     if (!message) return 0;
     const int fontHeight = ControlLineHeight(*this, message, nullptr);
     const RECT rect = message.GetWindowRect();
-    const int growth = InformationGrowth(m_strMessage, rect.right - rect.left, rect.bottom - rect.top, fontHeight);
+    const int growth = InformationGrowth(m_strMessage, rect.right - rect.left, rect.bottom - rect.top, fontHeight,
+                                         DpiScale::OfWindow(m_hWnd));
     SetControlBottom(*this, message, rect, rect.bottom + growth);
     return growth;
 }

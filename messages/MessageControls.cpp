@@ -1,4 +1,5 @@
 #include "messages/MessageControls.h"
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include "classlayer/Thread.h"
 #include "messages/MessageLayout.h"
@@ -38,7 +39,7 @@ int ControlLineHeight(const CWnd& dialog, const CWnd& control, const char* failu
 SIZE MeasureInWindowDC(HWND window, const CString& text)
 {
     WindowDC dc(window);
-    return MeasureText(dc, text, text.GetLength());
+    return DpiScale::OfWindow(window).FromSystemFont(MeasureText(dc, text, text.GetLength()), dc);
 }
 
 void PlaceControl(const CWnd& dialog, const CWnd& control, const RECT& rect)

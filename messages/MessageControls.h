@@ -17,7 +17,8 @@ extern const char kFontInformationError[];
 int ControlLineHeight(const CWnd& dialog, const CWnd& control, const char* failureText);
 
 // Extent of `text` as one line in a DC of `window` as it comes: the
-// window's font is not selected into it.
+// window's font is not selected into it, so the stock system font measures
+// it; the extent is brought to the window's DPI (DpiScale::FromSystemFont).
 SIZE MeasureInWindowDC(HWND window, const CString& text);
 
 // Moves `control` to `rect` (client coordinates of `dialog`) with

@@ -13,9 +13,9 @@ int InformationLineCount(const CString& message, int charsPerLine)
     return lines + (message.GetLength() - pieceStart) / charsPerLine + 1;
 }
 
-int InformationGrowth(const CString& message, int controlWidth, int controlHeight, int fontHeight)
+int InformationGrowth(const CString& message, int controlWidth, int controlHeight, int fontHeight, DpiScale scale)
 {
-    const int charsPerLine = controlWidth / kInformationCharWidth;
+    const int charsPerLine = controlWidth / scale.Scale(kInformationCharWidth);
     if (charsPerLine <= 0 || fontHeight == 0) return 0;
     const int lineHeight = std::abs(fontHeight);
     const int linesFit = std::abs(controlHeight / fontHeight);

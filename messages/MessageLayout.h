@@ -2,9 +2,10 @@
 // dialog has its own rule; a degenerate template (a control without width,
 // a font without height) keeps its size instead of dividing by zero.
 #pragma once
+#include "classlayer/Dpi.h"
 #include "classlayer/String.h"
 
-// The information dialog assumes every character 7 pixels wide.
+// The information dialog assumes every character 7 pixels wide at 96 DPI.
 constexpr int kInformationCharWidth = 7;
 
 // Lines the information dialog counts for `message` at `charsPerLine`
@@ -16,8 +17,10 @@ int InformationLineCount(const CString& message, int charsPerLine);
 // How far the bottom of the information dialog's message control moves:
 // the counted lines, but no fewer than the control's height holds, times
 // the font height (stored negative or positive). Negative when the control
-// is taller than a whole number of lines.
-int InformationGrowth(const CString& message, int controlWidth, int controlHeight, int fontHeight);
+// is taller than a whole number of lines. The character width is taken at
+// `scale`.
+int InformationGrowth(const CString& message, int controlWidth, int controlHeight, int fontHeight,
+                      DpiScale scale = DpiScale());
 
 // Lines the error and notice dialogs give their message for its line feeds:
 // two when there is none, else one more than there are.

@@ -3,24 +3,6 @@
 #include "messages/InformationDialog.h"
 #include "messages/MessageControls.h"
 #include "resources/messages_ids.h"
-#include <vector>
-
-namespace {
-
-// Reads a secret entry straight into `secret`; the only other copy, the
-// read buffer, is wiped before it is freed.
-void ReadSecret(const CWnd& edit, CString& secret)
-{
-    secret.SecureEmpty();
-    const int length = ::GetWindowTextLengthA(edit.m_hWnd);
-    if (length <= 0) return;
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    ::GetWindowTextA(edit.m_hWnd, buffer.data(), length + 1);
-    secret += buffer.data();
-    SecureZeroMemory(buffer.data(), buffer.size());
-}
-
-} // namespace
 
 CPasswordDialog::CPasswordDialog(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -55,8 +37,8 @@ void CPasswordDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
 void CPasswordDialog::OnOK()
 {
     CString confirmation;
-    ReadSecret(GetDlgItem(IDC_ENTRY), m_strPassword);
-    ReadSecret(GetDlgItem(IDC_CONFIRM_ENTRY), confirmation);
+    GetDlgItem(IDC_ENTRY).GetSecretText(m_strPassword);
+    GetDlgItem(IDC_CONFIRM_ENTRY).GetSecretText(confirmation);
     const bool agree = m_strPassword.str() == confirmation.str();
     confirmation.SecureEmpty();
     if (agree) {

@@ -52,8 +52,7 @@ BOOL CYesNoDialog::OnInitDialog()
 
     int shift = 0;
     if (CWnd promptControl = GetDlgItem(IDC_PROMPT)) {
-        WindowDC dc(m_hWnd);
-        const SIZE text = MeasureText(dc, m_strPrompt, m_strPrompt.GetLength());
+        const SIZE text = MeasureInWindowDC(m_hWnd, m_strPrompt);
         const RECT rect = promptControl.GetWindowRect();
         shift = YesNoButtonShift(text.cx, text.cy, rect.right - rect.left);
     }

@@ -1,9 +1,26 @@
 #include "pictures/GraphicDialog.h"
+#include "answers/Modeless.h"
 #include "pictures/GraphicPlacement.h"
+#include <algorithm>
+#include <vector>
 
-CGraphicDialog::CGraphicDialog(CWnd* parent) : CDialog(IDD, parent) {}
+namespace {
 
-CGraphicDialog::~CGraphicDialog() = default;
+// Picture windows of this thread whose objects are alive.
+thread_local std::vector<CGraphicDialog*> t_live;
+
+} // namespace
+
+CGraphicDialog::CGraphicDialog(CWnd* parent) : CDialog(IDD, parent) { t_live.push_back(this); }
+
+CGraphicDialog::~CGraphicDialog() { t_live.erase(std::remove(t_live.begin(), t_live.end(), this), t_live.end()); }
+
+CGraphicDialog* CGraphicDialog::FromSlot(void* slot)
+{
+    if (!slot) return nullptr;
+    auto found = std::find(t_live.begin(), t_live.end(), static_cast<CGraphicDialog*>(slot));
+    return found != t_live.end() ? *found : nullptr;
+}
 
 const MessageMap* CGraphicDialog::GetMessageMap() const
 {
@@ -28,6 +45,6 @@ BOOL CGraphicDialog::OnInitDialog()
         // nothing may unwind into the dialog procedure of another module.
     }
     m_wndPicture.ShowWindow(SW_SHOW);
-    ShowWindow(SW_SHOW);
+    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
     return TRUE;
 }

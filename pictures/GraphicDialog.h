@@ -16,6 +16,11 @@ public:
 
     const MessageMap* GetMessageMap() const override;
 
+    // The object in a table slot, or null when the slot holds no live
+    // picture window of this thread: its window may have gone with its
+    // owner, or through a DestroyWindow of the engine's, taking the object.
+    static CGraphicDialog* FromSlot(void* slot);
+
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     // The window is gone: the object goes with it.

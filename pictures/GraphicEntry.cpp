@@ -13,12 +13,15 @@ qidlgwnd* WindowTable(void* context)
     return record ? record->windows : nullptr;
 }
 
-// Destroys the window in slot 0; its object deletes itself.
-void CloseGraphicWindow(qidlgwnd& table)
+// Empties slot 0 and destroys its window, whose object deletes itself.
+// False when the slot named no live window (it went some other way).
+bool CloseGraphicWindow(qidlgwnd& table)
 {
-    auto* dialog = static_cast<CGraphicDialog*>(table.graphicWnd);
+    CGraphicDialog* dialog = CGraphicDialog::FromSlot(table.graphicWnd);
     table.graphicWnd = nullptr;
+    if (!dialog) return false;
     if (dialog->m_hWnd) ::DestroyWindow(dialog->m_hWnd);
+    return true;
 }
 
 } // namespace
@@ -27,12 +30,11 @@ int qidlggr(void* context, const char* picture)
 {
     qidlgwnd* table = WindowTable(context);
     if (!picture) {
-        if (!table || !table->graphicWnd) return DLG_FAILED;
-        CloseGraphicWindow(*table);
+        if (!table || !CloseGraphicWindow(*table)) return DLG_FAILED;
         return DLG_OK;
     }
     if (!table) return 0;
-    if (table->graphicWnd) CloseGraphicWindow(*table);
+    CloseGraphicWindow(*table);
     const int shown = GuardEntry(0, [&] {
         std::unique_ptr<CGraphicDialog> dialog(new CGraphicDialog(FrameParent()));
         dialog->m_strPicture = picture;

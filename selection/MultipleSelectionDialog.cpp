@@ -155,7 +155,8 @@ int CMultipleSelectionDialog::SetNewSize()
     // No message here when the font cannot be described.
     const PromptFont font = ReadPromptFont(m_stPrompt);
     const RECT prompt = m_stPrompt.GetWindowRect();
-    const int dy = MultiplePromptGrowth(prompt, m_strPrompt, m_strPrompt.GetLength(), font.lineHeight);
+    const int dy = MultiplePromptGrowth(prompt, m_strPrompt, m_strPrompt.GetLength(), font.lineHeight,
+                                        DpiScale::OfWindow(m_hWnd));
     FitChildHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);
     return dy;
 }

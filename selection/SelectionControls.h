@@ -2,6 +2,7 @@
 // moving and growing controls, reading the prompt's font. Each skips a call
 // that would change nothing.
 #pragma once
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include "classlayer/Wnd.h"
 
@@ -35,7 +36,8 @@ private:
 };
 
 // Widest of `count` texts measured as one line each in `window`'s DC, with
-// no font selected into it; `text(i)` gives text i.
+// no font selected into it; `text(i)` gives text i. The stock system font
+// measures them, and the width is brought to the window's DPI.
 template <class TextOf>
 int WidestText(HWND window, int count, TextOf text)
 {
@@ -46,7 +48,7 @@ int WidestText(HWND window, int count, TextOf text)
         const int width = widths.Width(text(i));
         if (width > widest) widest = width;
     }
-    return widest;
+    return DpiScale::OfWindow(window).FromSystemFont(SIZE{widest, 0}, dc).cx;
 }
 
 // The prompt's font as the layout reads it (WM_GETFONT, then its LOGFONT).

@@ -1,8 +1,8 @@
 #include "selection/SelectionLayout.h"
 
 namespace {
-// Every character of the multiple-selection prompt counts as this wide,
-// whatever the font.
+// Every character of the multiple-selection prompt counts as this wide at
+// 96 DPI, whatever the font.
 constexpr int kEstimatedCharWidth = 5;
 }
 
@@ -49,10 +49,10 @@ int MultiplePromptLines(const char* text, int length, int charsPerLine)
     return lines + piece / perLine + 1;
 }
 
-int MultiplePromptGrowth(const RECT& prompt, const char* text, int length, int lineHeight)
+int MultiplePromptGrowth(const RECT& prompt, const char* text, int length, int lineHeight, DpiScale scale)
 {
     if (lineHeight <= 0) return 0;
-    const int charsPerLine = (prompt.right - prompt.left) / kEstimatedCharWidth;
+    const int charsPerLine = (prompt.right - prompt.left) / scale.Scale(kEstimatedCharWidth);
     const int held = (prompt.bottom - prompt.top) / lineHeight;
     int needed = MultiplePromptLines(text, length, charsPerLine);
     if (needed < held) needed = held;

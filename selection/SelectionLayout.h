@@ -2,6 +2,7 @@
 // items, how far the dialog widens for its longest item, how tall the prompt
 // becomes and how far the buttons move. No windows here.
 #pragma once
+#include "classlayer/Dpi.h"
 #include <windows.h>
 
 // The five buttons hold at most this many items; more go into the list box.
@@ -37,7 +38,9 @@ int SinglePromptGrowth(const RECT& prompt, int textWidth, int lineFeeds, int lin
 int MultiplePromptLines(const char* text, int length, int charsPerLine);
 // The change of the multiple-selection prompt's bottom edge. The prompt
 // keeps at least the whole lines that its current height holds.
-int MultiplePromptGrowth(const RECT& prompt, const char* text, int length, int lineHeight);
+// The estimated character width is taken at `scale`.
+int MultiplePromptGrowth(const RECT& prompt, const char* text, int length, int lineHeight,
+                         DpiScale scale = DpiScale());
 
 // How far OK, Cancel, Help and Back move down: up to the first button that
 // carries no item when fewer than five items stand on buttons, otherwise

@@ -137,7 +137,7 @@ int CSingleSelectionDialog::SetNewSize()
     SIZE text;
     {
         WindowDC dc(m_stPrompt.m_hWnd);
-        text = MeasureText(dc, m_strPrompt, m_strPrompt.GetLength());
+        text = DpiScale::OfWindow(m_hWnd).FromSystemFont(MeasureText(dc, m_strPrompt, m_strPrompt.GetLength()), dc);
     }
     const int dy = SinglePromptGrowth(prompt, text.cx, m_strPrompt.Count('\n'), font.lineHeight);
     FitChildHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);

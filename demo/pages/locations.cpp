@@ -14,8 +14,12 @@ namespace {
 
 std::string Licence()
 {
-    // The licence lives in the source tree, three levels above build/release/bin.
-    return ModuleDirectory(GetModuleHandleA(nullptr)) + "..\\..\\..\\demo\\licence.txt";
+    // The licence is in demo/ beside bin/ in the package, and in the source
+    // tree three levels above build/release/bin.
+    const std::string here = ModuleDirectory(GetModuleHandleA(nullptr));
+    const std::string packaged = here + "..\\demo\\licence.txt";
+    if (GetFileAttributesA(packaged.c_str()) != INVALID_FILE_ATTRIBUTES) return packaged;
+    return here + "..\\..\\..\\demo\\licence.txt";
 }
 
 std::vector<qidlhm> SampleHomes()

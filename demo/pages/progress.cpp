@@ -66,12 +66,6 @@ FakeFile FileAt(int index)
 }
 
 // The demo is a gallery run when started with --gallery.
-bool IsGalleryRun()
-{
-    const char* commandLine = ::GetCommandLineA();
-    return commandLine && std::strstr(commandLine, "--gallery");
-}
-
 HWND ProgressWindow(void* context)
 {
     auto* window = static_cast<CWnd*>(static_cast<qidlgctx*>(context)->windows->progressWnd);
@@ -80,7 +74,7 @@ HWND ProgressWindow(void* context)
 
 std::string Install(void* context)
 {
-    const bool gallery = IsGalleryRun();
+    const bool gallery = IsCaptureRun();
     Installation installation;
     const int opened = qidlgps(context, "Installing Sample Application 4.2",
                                "Setup is copying the program files to your computer. This takes a few minutes.",

@@ -27,6 +27,7 @@ endfunction()
 qi_add_test(resource_check_test
   ${CMAKE_CURRENT_LIST_DIR}/ResourceCheckTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckerPartsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveAuditTest.cpp
 )
 target_link_libraries(resource_check_test PRIVATE qirscheck)
 
@@ -42,6 +43,10 @@ qi_add_checked_library(ck8 FAULT_LONG_BUTTON)
 qi_add_checked_library(ck9 FAULT_LONG_PROMPT)
 qi_add_checked_library(cka FAULT_SHOWN_RADIO)
 qi_add_checked_library(ckb FAULT_BITMAP_SIZE)
+qi_add_checked_library(ckc FAULT_SHARED_KEY)
+qi_add_checked_library(ckd FAULT_SHARED_RUNTIME_KEY)
+qi_add_checked_library(cke FAULT_UNLABELLED_LIST)
+qi_add_checked_library(ckf FAULT_PICTURE_TABSTOP)
 
 # The shipped libraries pass the checker. The pseudo-locale's texts are made
 # longer than any language's on purpose: there, texts that do not fit are

@@ -107,6 +107,28 @@ TEST(MessagePump, WhatArrivesRightAfterAnEmptyRunIsDispatchedByTheNext)
     }
 }
 
+TEST(MessagePump, AQuitOnTheWayIsPutBackWithItsCodeAndEndsTheRun)
+{
+    RecordingWindow window;
+    DrainQueue();
+    // The system hands out a quit after the posted messages and before any
+    // timer: a timer of the window that is already due must stay waiting.
+    PostMessageA(window.m_window, WM_APP + 1, 0, 0);
+    PostQuitMessage(42);
+    SetTimer(window.m_window, 5, 1, nullptr);
+    Sleep(30);
+
+    EXPECT_NE(qidlgbk(nullptr), 0);
+
+    EXPECT_EQ(window.m_seen, (std::vector<UINT>{WM_APP + 1}));
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 42u);
+    KillTimer(window.m_window, 5);
+    DrainQueue();
+}
+
 // A context whose slot 2 may hold an engine's marker.
 class WaitCursorTest : public testing::Test {
 protected:

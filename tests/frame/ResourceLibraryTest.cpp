@@ -5,7 +5,9 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +127,91 @@ TEST_F(ResourceLibrary, IsNeverTakenFromTheCurrentDirectory)
         SetCurrentDirectoryA(previous);
     }
     RemoveDirectoryA(folder.c_str());
+}
+
+// Modules in the process, counted by the system rather than by the class
+// layer, so that a library loaded behind its back counts too.
+int ProcessModuleCount()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, GetCurrentProcessId());
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    MODULEENTRY32 module = {};
+    module.dwSize = sizeof module;
+    int count = 0;
+    for (BOOL more = Module32First(snapshot, &module); more; more = Module32Next(snapshot, &module)) ++count;
+    CloseHandle(snapshot);
+    return count;
+}
+
+// Where "qidrs" + code + ".dll" would lead from a folder, as the system
+// resolves the dots.
+std::string Resolved(const std::string& folder, const std::string& code)
+{
+    char full[MAX_PATH * 2] = "";
+    const std::string path = folder + "qidrs" + code + ".dll";
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length && length < sizeof full ? std::string(full, length) : std::string();
+}
+
+std::string SystemFolder(UINT (WINAPI* get)(LPSTR, UINT))
+{
+    char folder[MAX_PATH] = "";
+    const UINT length = get(folder, MAX_PATH);
+    return length && length < MAX_PATH ? std::string(folder, length) + "\\" : std::string();
+}
+
+// Copies of the English library at paths of the test's choice, with the
+// folders made for them; all removed afterwards.
+class PlantedCopies {
+public:
+    void At(const std::string& path)
+    {
+        if (path.empty()) return;
+        const std::string folder = path.substr(0, path.find_last_of('\\'));
+        if (CreateDirectoryA(folder.c_str(), nullptr)) m_folders.push_back(folder);
+        if (CopyFileA((ProgramFolder() + "qidrsus.dll").c_str(), path.c_str(), FALSE)) m_files.push_back(path);
+    }
+    ~PlantedCopies()
+    {
+        for (const std::string& file : m_files) DeleteFileA(file.c_str());
+        for (const std::string& folder : m_folders) RemoveDirectoryA(folder.c_str());
+    }
+
+private:
+    std::vector<std::string> m_files;
+    std::vector<std::string> m_folders;
+};
+
+TEST_F(ResourceLibrary, CodesThatWouldLeaveTheSearchedFoldersAreRefused)
+{
+    // Each code is planted where it would lead from every searched folder;
+    // none of those copies may load, and what was loaded stays.
+    const char* const codes[] = {
+        "\\..\\qidlgpl1",
+        "/../qidlgpl2",
+        "\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\tmp\\qidlgpl3",
+        "us\\..\\..\\qidlgpl4",
+        "x:\\..\\..\\qidlgpl5",
+        ":qidlgpl6",
+        "us:",
+    };
+    const std::string folders[] = {ProgramFolder(), SystemFolder(GetSystemDirectoryA),
+                                   SystemFolder(GetWindowsDirectoryA)};
+    ASSERT_EQ(LoadDerozarRes(Code("us")), 0);
+    const int tracked = TrackedLibraryCount();
+    const int modules = ProcessModuleCount();
+    ASSERT_GT(modules, 0);
+    for (const char* code : codes) {
+        PlantedCopies planted;
+        for (const std::string& folder : folders) planted.At(Resolved(folder, code));
+        EXPECT_EQ(LoadDerozarRes(Code(code)), -1) << code;
+        EXPECT_EQ(ReloadDerozarRes(Code(code)), -1) << code;
+        EXPECT_EQ(TrackedLibraryCount(), tracked) << code;
+        EXPECT_EQ(ProcessModuleCount(), modules) << code;
+    }
+    // The library loaded before is still the one in use.
+    EXPECT_TRUE(IsLoaded("qidrsus.dll"));
+    EXPECT_FALSE(CString::FromResource(IDS_HELPFILE_MARK).IsEmpty());
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // character width, and the line that must come out.
 #include "help/ShortenPath.h"
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,40 @@ TEST(ShortenPathDoubleByte, CountsBytesAndSkipsTrailBytes)
     ASSERT_TRUE(IsDBCSLeadByteEx(932, 0x95)) << "code page 932 is not available";
     for (const CodePageCase& c : kCodePageCases)
         EXPECT_EQ(ShortenPathInCodePage(kDoubleByte, c.budget, 1, 932).str(), c.expected) << c.name;
+}
+
+// The search as first written, building every candidate: the reference
+// that the single-pass search must agree with.
+std::string ReferenceShorten(const std::string& text, int budget)
+{
+    if (static_cast<int>(text.size()) <= budget) return text;
+    std::vector<size_t> slashes;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (text[at] == '\\') slashes.push_back(at);
+    const int n = static_cast<int>(slashes.size());
+    if (n < 2) return text;
+    int a = (n + 1) / 2 - 1;
+    int b = (n + 1) / 2;
+    for (bool moveRight = true;; moveRight = !moveRight) {
+        const std::string candidate = text.substr(0, slashes[a] + 1) + "..." + text.substr(slashes[b]);
+        if (static_cast<int>(candidate.size()) <= budget) return candidate;
+        if (moveRight ? b + 1 >= n : a - 1 < 0) return candidate;
+        if (moveRight) ++b;
+        else --a;
+    }
+}
+
+TEST(ShortenPathSearch, AgreesWithTheReferenceOnRandomPaths)
+{
+    std::mt19937 random(1234);
+    const char pieces[] = "ab\\\\.C:x";
+    for (int i = 0; i < 3000; ++i) {
+        std::string text(random() % 60, ' ');
+        for (char& c : text) c = pieces[random() % (sizeof pieces - 1)];
+        const int budget = static_cast<int>(random() % 64);
+        ASSERT_EQ(ShortenPathInCodePage(text, budget, 1, 1252).str(), ReferenceShorten(text, budget))
+            << "text " << text << ", budget " << budget;
+    }
 }
 
 } // namespace

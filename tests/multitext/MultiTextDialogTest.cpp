@@ -7,11 +7,13 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/multitext_ids.h"
+#include "support/MemoryScan.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -850,6 +852,38 @@ TEST_F(MultiText, FontlessTemplateWithAPictureAsWideAsTheColumns)
     EXPECT_STREQ(values[0], "one");
     EXPECT_STREQ(values[1], "Windows");
     ReleaseArray(values, 2);
+}
+
+TEST_F(MultiText, APasswordLeavesNoCopyButTheOneHandedBack)
+{
+    // Short and long secrets, kept by the test on its stack and typed in
+    // pieces short enough to stay on the robot's, so that only the page's
+    // copies and the array handed back can stand in memory.
+    for (const size_t length : {size_t(9), size_t(17)}) {
+        char typed[41];
+        for (size_t i = 0; i < length; ++i) typed[i] = static_cast<char>('a' + (i * 11 + 5) % 26);
+        typed[0] = 'P';
+        typed[length] = '\0';
+        qidlmt fields[] = {Edit("Password:", "d", "", 1)};
+        char** values = nullptr;
+        const int status = RunWithRobot(
+            [&] { return qidlgmt(nullptr, "p", "", "", fields, 1, 0, 0, &values); },
+            [&](Robot& r) {
+                HWND dialog = r.WaitDialog();
+                if (!dialog) return r.Fail("the page did not appear");
+                for (size_t at = 0; at < length; at += 10)
+                    r.Type(r.Item(dialog, 1010), std::string(typed + at, std::min<size_t>(10, length - at)));
+                r.Click(dialog, IDOK);
+                r.WaitGone(dialog);
+            });
+        ASSERT_EQ(status, DLG_OK) << length;
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(std::strcmp(values[0], typed), 0) << length;
+        // Without its first byte, which an emptied string overwrites.
+        EXPECT_EQ(testbench::HeapCopies(typed + 1, length - 1, values[0], length + 1), 0) << length << " bytes: heap";
+        EXPECT_EQ(testbench::StackCopies(typed + 1, length - 1), 0) << length << " bytes: stack";
+        ReleaseArray(values, 1);
+    }
 }
 
 } // namespace

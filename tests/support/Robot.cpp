@@ -441,17 +441,21 @@ void Robot::ReplaceText(HWND control, const std::string& text)
     Settle(dialog);
 }
 
-void Robot::PressKey(UINT virtualKey)
+HWND Robot::KeyTarget(const char* action)
 {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
     HWND target = nullptr;
     if (GetGUIThreadInfo(m_uiThread, &info)) target = info.hwndFocus ? info.hwndFocus : info.hwndActive;
     if (!target) target = Newest();
-    if (!target) {
-        Fail("PressKey(" + std::to_string(virtualKey) + "): the UI thread has no focus and no dialog");
-        return;
-    }
+    if (!target) Fail(std::string(action) + ": the UI thread has no focus and no dialog");
+    return target;
+}
+
+void Robot::PressKey(UINT virtualKey)
+{
+    HWND target = KeyTarget(("PressKey(" + std::to_string(virtualKey) + ")").c_str());
+    if (!target) return;
     const bool extended = (virtualKey >= VK_PRIOR && virtualKey <= VK_DOWN) || virtualKey == VK_INSERT ||
                           virtualKey == VK_DELETE;
     const LPARAM down = 1 | (static_cast<LPARAM>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC)) << 16) |
@@ -461,6 +465,35 @@ void Robot::PressKey(UINT virtualKey)
     HWND dialog = GetAncestor(target, GA_ROOT);
     PostMessageA(target, WM_KEYDOWN, virtualKey, down);
     PostMessageA(target, WM_KEYUP, virtualKey, up);
+    Settle(dialog);
+}
+
+void Robot::PressShiftKey(UINT virtualKey)
+{
+    // Sharing the UI thread's input state lets this thread set its keys.
+    if (!AttachThreadInput(GetCurrentThreadId(), m_uiThread, TRUE)) {
+        Fail("PressShiftKey: cannot share the UI thread's input state");
+        return;
+    }
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(virtualKey);
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+    AttachThreadInput(GetCurrentThreadId(), m_uiThread, FALSE);
+}
+
+void Robot::PressAccessKey(char letter)
+{
+    HWND target = KeyTarget((std::string("PressAccessKey('") + letter + "')").c_str());
+    if (!target) return;
+    HWND dialog = GetAncestor(target, GA_ROOT);
+    // Bit 29: Alt is down.
+    PostMessageA(target, WM_SYSCHAR, static_cast<unsigned char>(letter), 1 | (1L << 29));
     Settle(dialog);
 }
 

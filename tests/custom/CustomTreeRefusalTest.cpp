@@ -1,0 +1,72 @@
+// qidlgct with trees that no walk could finish: refused with -1 before any
+// window is made, on a worker thread under a watchdog; the sound trees of
+// the same table open as usual.
+#include "TreeShapes.h"
+#include "classlayer/Gdi.h"
+#include "qidlg.h"
+#include "support/Robot.h"
+#include "support/Watchdog.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using customtest::Tree;
+
+unsigned char* Code(const char* code) { return reinterpret_cast<unsigned char*>(const_cast<char*>(code)); }
+
+// Windows created on the thread that installed the hook.
+long g_created = 0;
+
+LRESULT CALLBACK CountCreations(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) ++g_created;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class CustomTreeRefusal : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(LoadDerozarRes(Code("us")), 0); }
+    void TearDown() override { FreeDerozarRes(); }
+};
+
+TEST_F(CustomTreeRefusal, RefusedTreesShowNothingAndGiveMinusOne)
+{
+    for (const customtest::TreeShape& shape : customtest::kTreeShapes) {
+        if (shape.fault == custom::TreeFault::None) continue;
+        Tree t;
+        qicule* list = shape.build(t);
+        int status = 0;
+        long created = -1;
+        const bool finished = testbench::RunBounded(
+            [&] {
+                g_created = 0;
+                HHOOK hook = SetWindowsHookExA(WH_CBT, CountCreations, nullptr, GetCurrentThreadId());
+                status = qidlgct(nullptr, list, "Refused", "", 0, 0, 0);
+                if (hook) UnhookWindowsHookEx(hook);
+                created = hook ? g_created : -1;
+            },
+            5000);
+        ASSERT_TRUE(finished) << shape.name << ": qidlgct did not return";
+        EXPECT_EQ(status, -1) << shape.name;
+        EXPECT_EQ(created, 0) << shape.name << ": windows were made";
+    }
+}
+
+TEST_F(CustomTreeRefusal, SoundTreesOfTheTableOpenAndEndWithOk)
+{
+    for (const customtest::TreeShape& shape : customtest::kTreeShapes) {
+        if (shape.fault != custom::TreeFault::None) continue;
+        Tree t;
+        qicule* list = shape.build(t);
+        const int status = robot::RunWithRobot([&] { return qidlgct(nullptr, list, "Sound", "", 0, 0, 0); },
+                                               [&](robot::Robot& r) {
+                                                   HWND page = r.WaitDialog();
+                                                   if (!page) return r.Fail(std::string(shape.name) + ": no page");
+                                                   r.Click(page, IDOK);
+                                                   r.WaitGone(page);
+                                               });
+        EXPECT_EQ(status, DLG_OK) << shape.name;
+    }
+}
+
+} // namespace
