@@ -284,9 +284,32 @@ TEST_F(Answers, DamagedFilesAndFilesThatCannotBeUsed)
     DeleteFileA(log.c_str());
 }
 
+// A 2 x 2 bitmap file of 24 bits a pixel.
+std::string TinyBitmap()
+{
+    const int rowBytes = 8;  // 6 bytes of pixels padded to 4
+    const int pixels = 2 * rowBytes;
+    std::string file(14 + 40 + pixels, '\0');
+    auto put = [&](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, static_cast<uint32_t>(file.size()), 4);
+    put(10, 14 + 40, 4);
+    put(14, 40, 4);
+    put(18, 2, 4);
+    put(22, 2, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixels, 4);
+    return file;
+}
+
 TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
 {
     const std::string file = TempPath("modeless.ini");
+    const std::string picture = TempPath("background.bmp");
     void* context = qidlggc(nullptr);
     auto* windows = static_cast<qidlgctx*>(context)->windows;
     for (const bool hidden : {false, true}) {
@@ -302,7 +325,16 @@ TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
         EXPECT_EQ(window != nullptr && IsWindowVisible(window) != FALSE, !hidden);
         EXPECT_EQ(qidlgpse(context), 0);
         EXPECT_EQ(windows->progressWnd, nullptr);
+
+        // The background picture window alike.
+        WriteWhole(picture, TinyBitmap());
+        ASSERT_EQ(qidlggr(context, picture.c_str()), 1);
+        window = nullptr;
+        for (HWND w : testbench::ThreadDialogs()) window = w;
+        EXPECT_EQ(window != nullptr && IsWindowVisible(window) != FALSE, !hidden);
+        EXPECT_EQ(qidlggr(context, nullptr), 0);
     }
+    DeleteFileA(picture.c_str());
     qidlgdc(context);
     DeleteFileA(file.c_str());
 }
