@@ -111,6 +111,14 @@ void CustomTreeField::Capture(Section& out) const
     });
 }
 
+void CustomTreeField::Shown(std::vector<std::pair<std::string, std::string>>& texts) const
+{
+    EachControl(m_controls, [&](int place, qicu& control) {
+        if (const char* label = LabelOf(control))
+            if (control.type != CU_PICTURE) texts.emplace_back("label." + std::to_string(place), label);
+    });
+}
+
 namespace {
 
 bool StageOne(const Section& in, const std::string& at, qicu& control, CustomTreeField::Staged& staged,

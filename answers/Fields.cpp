@@ -102,6 +102,12 @@ bool FieldValuesField::Stage(const Section& in, std::string& problem)
     return true;
 }
 
+void FieldValuesField::Shown(std::vector<std::pair<std::string, std::string>>& texts) const
+{
+    for (int i = 0; i < m_count; ++i)
+        if (m_fields[i].label) texts.emplace_back("label." + std::to_string(i), m_fields[i].label);
+}
+
 namespace {
 const char* const kHomeKeys[4] = {"comp", "name", "location", "language"};
 }

@@ -155,6 +155,7 @@ void Run::Report(const Section* values, const std::string& ending, const char* s
     report.entry = m_call.entry;
     report.caption = m_call.caption ? m_call.caption : "";
     if (m_call.prompt && *m_call.prompt) report.texts.emplace_back("prompt", m_call.prompt);
+    for (Field* field : m_fields) field->Shown(report.texts);
     for (int i = 0; m_call.itemText && m_call.items && i < m_call.itemCount; ++i) {
         const char* item = m_call.itemText(m_call.items, i);
         report.items.push_back(item ? item : "");
