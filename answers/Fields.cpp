@@ -1,4 +1,5 @@
 #include "answers/Fields.h"
+#include "answers/Identity.h"
 
 namespace answers {
 
@@ -105,7 +106,7 @@ bool FieldValuesField::Stage(const Section& in, std::string& problem)
 void FieldValuesField::Shown(std::vector<std::pair<std::string, std::string>>& texts) const
 {
     for (int i = 0; i < m_count; ++i)
-        if (m_fields[i].label) texts.emplace_back("label." + std::to_string(i), m_fields[i].label);
+        if (m_fields[i].label) texts.emplace_back("label." + std::to_string(i), TextOf(m_fields[i].label));
 }
 
 namespace {
