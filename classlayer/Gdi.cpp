@@ -60,3 +60,10 @@ SIZE MeasureText(HDC dc, const char* text, int length)
     if (text && length > 0) GetTextExtentPoint32A(dc, text, length, &size);
     return size;
 }
+
+void KeepPictureOrientation(HDC dc)
+{
+    const DWORD layout = ::GetLayout(dc);
+    if (layout != GDI_ERROR && (layout & LAYOUT_RTL) && !(layout & LAYOUT_BITMAPORIENTATIONPRESERVED))
+        ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+}

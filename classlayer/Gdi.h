@@ -155,3 +155,8 @@ private:
 // Text extent of a whole text as one line (GetTextExtentPoint32A), in the
 // DC's current font.
 QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);
+
+// A mirrored DC (a right-to-left window's) would draw every bitmap mirrored
+// too: pictures keep their own orientation (LAYOUT_BITMAPORIENTATIONPRESERVED).
+// A left-to-right DC is left as it is.
+QICLASS_API void KeepPictureOrientation(HDC dc);
