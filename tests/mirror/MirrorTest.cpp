@@ -30,7 +30,22 @@ struct Layout {
     RECT client = {0, 0, 0, 0};  // the dialog's client area on the screen
     DWORD exStyle = 0;
     std::vector<Placed> controls;
+    std::vector<COLORREF> pictureRow;  // the side picture's pixels along a line, left to right
 };
+
+// The colours along a line across the middle of `control` as it shows on
+// the screen, left to right.
+std::vector<COLORREF> PixelRow(HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> row;
+    const int y = r.top + (r.bottom - r.top) / 3;
+    for (int x = r.left; x < r.right; ++x) row.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return row;
+}
 
 std::string ClassOf(HWND window)
 {
@@ -53,6 +68,7 @@ Layout Read(HWND dialog)
         placed.client = placed.screen;
         MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&placed.client), 2);
         placed.exStyle = static_cast<DWORD>(GetWindowLongA(child, GWL_EXSTYLE));
+        if (placed.id == IDC_MULTITEXT_PICTURE) layout.pictureRow = PixelRow(child);
         layout.controls.push_back(placed);
     }
     return layout;
@@ -73,6 +89,7 @@ Layout Open(const char* code, const std::function<void(void* context)>& open)
         [&](Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog || !r.WaitFor([&] { return robot::FocusedControl(r, dialog) != nullptr; }, 5000)) return;
+            RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             layout = Read(dialog);
             r.PressEscape();
             r.WaitGone(dialog);
@@ -80,6 +97,19 @@ Layout Open(const char* code, const std::function<void(void* context)>& open)
     qidlgdc(context);
     FreeDerozarRes();
     return layout;
+}
+
+// Whether `row` shows `picture`, allowing the one pixel by which a mirrored
+// DC may place a bitmap beside where a left-to-right one does.
+bool Shows(const std::vector<COLORREF>& row, const std::vector<COLORREF>& picture)
+{
+    if (row.size() != picture.size() || row.size() < 3) return false;
+    for (int shift : {0, -1, 1}) {
+        bool same = true;
+        for (size_t i = 1; i + 1 < row.size() && same; ++i) same = row[i] == picture[static_cast<size_t>(static_cast<int>(i) + shift)];
+        if (same) return true;
+    }
+    return false;
 }
 
 std::string Describe(const RECT& r)
@@ -189,11 +219,16 @@ TEST(Mirror, PathFieldsAndPicturesKeepReadingLeftToRight)
     const Layout page = Open("qpm", cases[4].open);
     const Placed* plain = find(page, "Edit", 1010);
     const Placed* browsed = find(page, "Edit", 1011);
-    const Placed* picture = find(page, "Static", IDC_MULTITEXT_PICTURE);
-    ASSERT_TRUE(plain && browsed && picture);
+    ASSERT_TRUE(plain && browsed);
     EXPECT_NE(plain->exStyle & WS_EX_LAYOUTRTL, 0u) << "a plain field reads as the language does";
     EXPECT_EQ(browsed->exStyle & kRightToLeft, 0u) << "the browsed path";
-    EXPECT_EQ(picture->exStyle & WS_EX_LAYOUTRTL, 0u) << "the side picture";
+    // The side picture stands on the other side but is not mirrored.
+    const Layout ltr = Open("qps", cases[4].open);
+    ASSERT_GT(ltr.pictureRow.size(), 4u);
+    std::vector<COLORREF> reversed(ltr.pictureRow.rbegin(), ltr.pictureRow.rend());
+    ASSERT_FALSE(Shows(reversed, ltr.pictureRow)) << "the picture is the same both ways round";
+    EXPECT_TRUE(Shows(page.pictureRow, ltr.pictureRow));
+    EXPECT_FALSE(Shows(page.pictureRow, reversed));
 }
 
 } // namespace
