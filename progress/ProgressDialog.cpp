@@ -1,4 +1,5 @@
 #include "progress/ProgressDialog.h"
+#include "answers/Modeless.h"
 #include "frame/EntryPoint.h"
 #include "help/ShortenPath.h"
 #include "messages/ConfirmationDialog.h"
@@ -122,7 +123,7 @@ BOOL CProgressDialog::OnInitDialog()
 
     CenterWindow(m_pParentWnd);
     PlaceBelowCentre();
-    ShowWindow(SW_SHOW);
+    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
     ::UpdateWindow(m_hWnd);
     m_bReady = true;
     return TRUE;
