@@ -62,3 +62,10 @@ SIZE MeasureText(HDC dc, const char* text, int length)
     if (!wide.empty()) GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     return size;
 }
+
+void KeepPictureOrientation(HDC dc)
+{
+    const DWORD layout = ::GetLayout(dc);
+    if (layout != GDI_ERROR && (layout & LAYOUT_RTL) && !(layout & LAYOUT_BITMAPORIENTATIONPRESERVED))
+        ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+}

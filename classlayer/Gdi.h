@@ -158,3 +158,8 @@ private:
 // convert with the font's character set instead, which is wrong for any
 // other code page (UTF-8 above all).
 QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);
+
+// A mirrored DC (a right-to-left window's) would draw every bitmap mirrored
+// too: pictures keep their own orientation (LAYOUT_BITMAPORIENTATIONPRESERVED).
+// A left-to-right DC is left as it is.
+QICLASS_API void KeepPictureOrientation(HDC dc);

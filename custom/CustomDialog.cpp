@@ -372,7 +372,11 @@ void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RE
     edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id));
     SecureZeroMemory(initial.data(), initial.size());
     edit.SetFont(font, FALSE);
-    if (field.browse) CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
+    if (field.browse) {
+        // A field with a browse button holds a path.
+        KeepLeftToRight(edit.m_hWnd);
+        CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
+    }
 }
 
 void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
@@ -421,7 +425,11 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
         RedrawOff quiet(combo.m_hWnd, true);
         for (unsigned i = 0; i < box.itemCount; ++i) combo.AddString(box.items[i]);
     }
-    if (box.browse) CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
+    if (box.browse) {
+        // A box with a browse button holds a path.
+        KeepLeftToRight(combo.m_hWnd);
+        CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
+    }
 }
 
 void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
