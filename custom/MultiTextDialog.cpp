@@ -256,9 +256,12 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
             edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, place.field, m_hWnd, id);
             giveFont(edit, dialogFont);
         }
-        if (auto& button = m_pBrowseButtons[at])
+        if (auto& button = m_pBrowseButtons[at]) {
+            // A field with a browse button holds a path.
+            KeepLeftToRight(FieldWindow(i).m_hWnd);
             button->Create(browseName, kBrowseStyle, place.browse, m_hWnd,
                            static_cast<UINT>(multitext::kFirstBrowseId + i));
+        }
     }
 
     m_strShownDescription = shown > 0 ? Text(m_pFields[0].label) : "";

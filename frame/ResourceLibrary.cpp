@@ -1,4 +1,5 @@
 #include "frame/ResourceLibrary.h"
+#include "classlayer/CodePage.h"
 #include "classlayer/Module.h"
 #include "qidlg.h"
 #include "resources/ids.h"
@@ -69,7 +70,7 @@ std::vector<std::string> ResourceSearchFolders()
         if (folder.empty()) return;
         if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
         for (const std::string& known : folders)
-            if (lstrcmpiA(known.c_str(), folder.c_str()) == 0) return;
+            if (CompareIgnoringCase(known.c_str(), folder.c_str()) == 0) return;
         folders.push_back(folder);
     };
     add(ModuleDirectory(GetModuleHandleA(nullptr)));

@@ -38,6 +38,7 @@ BOOL CPictureStatic::SetPicture(RECT& picture)
 LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
 {
     PaintDC dc(m_hWnd);
+    KeepPictureOrientation(dc);
     if (m_pDib) m_pDib->Display(dc, POINT{0, 0});
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "qidlg.h"
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
+#include "support/DrawnExtent.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -94,7 +95,7 @@ int LabelExtent(HWND window, const char* label)
 {
     HDC dc = ::GetDC(window);
     SIZE size = {0, 0};
-    ::GetTextExtentPoint32A(dc, label, static_cast<int>(std::strlen(label)), &size);
+    size = testtext::DrawnExtent(dc, label, static_cast<int>(std::strlen(label)));
     ::ReleaseDC(window, dc);
     return size.cx;
 }

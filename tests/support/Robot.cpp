@@ -422,11 +422,25 @@ void Robot::Click(HWND dialog, int id)
     Settle(dialog);
 }
 
+namespace {
+// Posts `text` (in the process's code page) as the keyboard would type it:
+// one WM_CHAR per UTF-16 unit. Posted byte by byte, a character of more
+// than one byte would reach the control as several wrong ones under UTF-8.
+void PostCharacters(HWND control, const std::string& text)
+{
+    if (text.empty()) return;
+    std::wstring wide(text.size(), L'\0');
+    const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                                          static_cast<int>(wide.size()));
+    for (int i = 0; i < units; ++i) PostMessageW(control, WM_CHAR, wide[static_cast<size_t>(i)], 1);
+}
+} // namespace
+
 void Robot::Type(HWND control, const std::string& text)
 {
     if (!UsableWindow(control, "Type")) return;
     HWND dialog = GetAncestor(control, GA_ROOT);
-    for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+    PostCharacters(control, text);
     Settle(dialog);
 }
 
@@ -437,7 +451,7 @@ void Robot::ReplaceText(HWND control, const std::string& text)
     PostMessageA(control, EM_SETSEL, 0, -1);
     if (text.empty())
         PostMessageA(control, WM_CHAR, VK_BACK, 1);
-    for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+    PostCharacters(control, text);
     Settle(dialog);
 }
 
