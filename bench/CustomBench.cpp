@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
 #include "custom/CustomDialog.h"
+#include "custom/GroupRules.h"
 #include "qidlg.h"
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
@@ -346,6 +347,32 @@ void ClickAndSettle(HWND button)
     }
 }
 
+// The scan loop alone over 1,000 lines that each read the line described
+// after them (the order that needs the most rounds of plain repetition),
+// totals and alternates in turn, every button checked: one click's worth.
+double ThousandLineScanMs()
+{
+    std::vector<custom::Group> totals, alternates;
+    for (int i = 0; i < 1000; ++i) {
+        custom::Group line;
+        line.id = 10000 + i;
+        line.items.push_back({1003 + i % 7, i == 999, i == 999 ? 1 : 10001 + i, nullptr});
+        line.items.push_back({1003, 1, 1, nullptr});
+        (i % 2 ? alternates : totals).push_back(line);
+    }
+    auto checked = [](const custom::GroupItem&) { return true; };
+    auto changed = [](int, int) {};
+    std::vector<double> times;
+    for (int run = 0; run < 21; ++run) {
+        for (auto* lines : {&totals, &alternates})
+            for (custom::Group& line : *lines) line.value = -1;
+        const double start = bench::NowMs();
+        custom::RunScanLoop(totals, alternates, checked, changed);
+        times.push_back(bench::NowMs() - start);
+    }
+    return bench::Median(times);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -413,6 +440,8 @@ int main(int argc, char** argv)
                     click.medianA, click.medianB, click.medianRatio, pairs * 8);
         DestroyWindow(raw);
     }
+
+    std::printf("scan loop over 1,000 lines reading each other: %.3f ms\n", ThousandLineScanMs());
 
     // Soak: open and confirm the page, answered OK, Cancel in turn.
     const bench::SoakProbe soak;

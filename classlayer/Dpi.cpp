@@ -64,6 +64,7 @@ void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSi
     if (!memory) return;
     SelectGuard selectedBitmap(memory.Get(), bitmap);
     PaletteGuard selectedPalette(memory.Get(), palette, FALSE);
+    KeepPictureOrientation(paint);
     const int width = target.right - target.left, height = target.bottom - target.top;
     if (sourceSize.cx == width && sourceSize.cy == height) {
         ::BitBlt(paint, target.left, target.top, width, height, memory.Get(), 0, 0, SRCCOPY);

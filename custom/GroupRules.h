@@ -3,6 +3,7 @@
 // shows the lines whose values changed.
 #pragma once
 #include "qidlg.h"
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ Group MakeGroup(const qicu& description);
 // alternates line with it, else 0.
 int GetValue(const std::vector<Group>& totals, const std::vector<Group>& alternates, int id);
 
+// Asked once per entry and scan; entries of one window id share an answer.
 using IsChecked = std::function<bool(const GroupItem&)>;
 // Told which line of which kind (CU_TOTALS or CU_ALTERNATES) took a new value.
 using LineChanged = std::function<void(int kind, int index)>;
@@ -46,14 +48,21 @@ bool ScanTotal(std::vector<Group>& totals, std::vector<Group>& alternates, const
 bool ScanAlternate(std::vector<Group>& totals, std::vector<Group>& alternates, const IsChecked& checked,
                    const LineChanged& changed);
 
-// Totals, then alternates, from the totals again after any change, until
-// nothing changes. Lines that refer to each other in a cycle may never
-// settle, so the loop gives up after a number of rounds that any set of
-// lines without a cycle needs far less than, leaving the values as they
-// stand. Returns the number of rounds run.
+// Brings every line to the values that repeating the totals scan, then the
+// alternates scan, from the totals again after any change, reaches when it
+// stops. Lines are computed in the order of what they read (the entries of
+// checked buttons; an alternates line reads only its first), so a page whose
+// lines do not read each other in a cycle settles in one pass whatever the
+// order they were described in. Lines that do read each other in a cycle,
+// which that repetition may never settle, repeat it among themselves, with
+// what they read from outside settled, for at most CycleRoundLimit rounds;
+// lines that read them follow the values they are left with. Each line whose
+// value differs from before is told once, totals first, in index order.
+// Returns how many lines were still changing when their rounds ran out.
 int RunScanLoop(std::vector<Group>& totals, std::vector<Group>& alternates, const IsChecked& checked,
                 const LineChanged& changed);
-int ScanRoundLimit(size_t lines);
+// Rounds allowed to `lines` lines that read each other in a cycle.
+int CycleRoundLimit(size_t lines);
 
 // What a line shows: the value in decimal, a blank and the label.
 std::string LineText(int value, const std::string& label);

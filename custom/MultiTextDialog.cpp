@@ -3,6 +3,7 @@
 #include "custom/MultiTextLayout.h"
 #include "custom/SidePicture.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "resources/multitext_ids.h"
@@ -243,6 +244,9 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
     giveFont(m_stPrompt, dialogFont);
 
     const int shown = ShownCount();
+    // What screen readers announce for the browse buttons, which paint only
+    // their pictures.
+    const CString browseName = BrowseButtonName();
     const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
     for (int i = 0; i < shown; ++i) {
         const qidlmt& record = m_pFields[i];
@@ -266,9 +270,12 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
             edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, place.field, m_hWnd, id);
             giveFont(edit, dialogFont);
         }
-        if (auto& button = m_pBrowseButtons[at])
-            button->Create("FOPEN", kBrowseStyle, place.browse, m_hWnd,
+        if (auto& button = m_pBrowseButtons[at]) {
+            // A field with a browse button holds a path.
+            KeepLeftToRight(FieldWindow(i).m_hWnd);
+            button->Create(browseName, kBrowseStyle, place.browse, m_hWnd,
                            static_cast<UINT>(multitext::kFirstBrowseId + i));
+        }
     }
 
     m_strShownDescription = shown > 0 ? Text(m_pFields[0].label) : "";

@@ -1,5 +1,6 @@
 #include "pictures/Dib.h"
 #include "classlayer/Thread.h"
+#include "pictures/MetaRecords.h"
 #include <cstddef>
 #include <cstdlib>
 #include <vector>

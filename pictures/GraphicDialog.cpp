@@ -1,4 +1,5 @@
 #include "pictures/GraphicDialog.h"
+#include "answers/Modeless.h"
 #include "pictures/GraphicPlacement.h"
 #include <algorithm>
 #include <vector>
@@ -55,6 +56,6 @@ BOOL CGraphicDialog::OnInitDialog()
         // nothing may unwind into the dialog procedure of another module.
     }
     m_wndPicture.ShowWindow(SW_SHOW);
-    ShowWindow(SW_SHOW);
+    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
     return TRUE;
 }

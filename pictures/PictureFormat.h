@@ -18,12 +18,14 @@ enum class FormatError {
     BadBitCount,
     BadCompression,
     ColourTableOutside,  // colour table (or bit masks) past the end
-    ImageSizeOutside,    // image size field past the end
+    ImageSizeOutside,    // run-length data's image size past the end
     PixelsOutside,       // pixel offset, or the rows the image needs, past the end
     BadMetaType,         // type neither 1 nor 2
     BadMetaHeaderSize,   // header size other than 9 words
     MetaSizeOutside,     // size field larger than the file or smaller than the header
     BadRecord,           // a record outside the metafile or shorter than its own counts
+    BadObjectIndex,      // a record naming a slot past the header's object count
+    ObjectTableFull,     // an object created when every slot is taken
 };
 
 // A short English name of the error, for test and fuzzer messages.
@@ -108,28 +110,18 @@ struct BitmapLayout {
 // Checks a whole bitmap file image of `size` bytes: the file header, an
 // info header of a size the system paints (12, 40, 52, 56, 108 or 124),
 // the fields painting reads as a 40-byte header, the colour table both as
-// the palette reads it and as the system reads it, the image size and the
-// pixel rows. Nothing outside the `size` bytes is read.
+// the palette reads it and as the system reads it, and the pixel rows (for
+// run-length data, its image size). Nothing outside the `size` bytes is
+// read.
 FormatError ParseBitmapFile(const uint8_t* data, size_t size, BitmapLayout& layout);
-
-// Checks a packed bitmap (header, colour table, pixel rows, as metafile
-// records carry them) of `size` bytes. `usage` 1 means 16-bit palette
-// indexes in place of colours.
-FormatError CheckPackedDib(const uint8_t* dib, size_t size, uint32_t usage);
 
 // Checks a metafile header against the `available` bytes from where the
 // header starts: type 1 or 2, 9 header words, and a size field that covers
 // the header and no more than is there.
 FormatError CheckMetaHeader(const MetaHeader& header, uint64_t available);
 
-// Walks the records of a metafile image of `size` bytes (header included):
-// every record lies inside, is at least 3 words long, and holds what its
-// own counts say for the records that carry counts (lines, polygons, text,
-// palettes, and the bitmaps inside blits and brushes). The walk ends at the
-// end-of-file record or at the end of the image.
-FormatError CheckMetaRecords(const uint8_t* data, size_t size);
-
-// Checks a plain metafile image (header and records) of `size` bytes.
+// Checks a plain metafile image (header and records, CheckMetaRecords) of
+// `size` bytes.
 FormatError CheckMetaFile(const uint8_t* data, size_t size);
 
 // What a picture file's name says it is.

@@ -57,6 +57,7 @@ void CPictureStatic::DrawToFit()
 LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
 {
     PaintDC dc(m_hWnd);
+    KeepPictureOrientation(dc);
     if (!m_pDib) return 0;
     if (!m_bStretched) {
         m_pDib->Display(dc, POINT{0, 0});

@@ -8,6 +8,7 @@
 #include "qidlg.h"
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
+#include "support/DrawnExtent.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -94,7 +95,7 @@ int LabelExtent(HWND window, const char* label)
 {
     HDC dc = ::GetDC(window);
     SIZE size = {0, 0};
-    ::GetTextExtentPoint32A(dc, label, static_cast<int>(std::strlen(label)), &size);
+    size = testtext::DrawnExtent(dc, label, static_cast<int>(std::strlen(label)));
     ::ReleaseDC(window, dc);
     return size.cx;
 }
@@ -332,9 +333,14 @@ TEST_F(CustomPage, BrowseButtonsRightOfTheirFieldsNumberedFrom5000)
         EXPECT_EQ(Width(r), bitmap.cx);
         EXPECT_EQ(Height(r), bitmap.cy);
         EXPECT_EQ(static_cast<unsigned long>(::GetWindowLongA(browse, GWL_STYLE)), 0x5001000Bul);
-        char text[16];
+        // The pictures are loaded by name; the text is the name screen
+        // readers announce, from the resource library.
+        char text[64];
         ::GetWindowTextA(browse, text, sizeof text);
-        EXPECT_STREQ(text, "FOPEN");
+        char named[64] = "";
+        ::LoadStringA(::GetModuleHandleA("qidrsus.dll"), IDS_BROWSE_BUTTON, named, sizeof named);
+        EXPECT_STREQ(text, named);
+        EXPECT_STRNE(named, "");
     }
     EXPECT_EQ(page.dialog.m_pBrowseInfo[1].ownerKind, CU_COMBOBOX);
     EXPECT_EQ(page.dialog.m_pBrowseInfo[1].browseKind, 1);
@@ -569,6 +575,36 @@ TEST_F(CustomPage, LinesThatReferToEachOtherInACycleDoNotHangThePage)
     page.Press(IDOK);
     EXPECT_EQ(a.totals.value, page.dialog.m_pTotalGroups[0].value);
     EXPECT_EQ(b.alternates.value, page.dialog.m_pAlternateGroups[0].value);
+}
+
+TEST_F(CustomPage, LinesReadingLinesDescribedAfterThemShowAndReturnTheirSettledValues)
+{
+    // Each line reads lines described after it, all on the one check box.
+    Tree t;
+    qicu& on = t.CheckBox(1, "On", 1);
+    qicu& t101 = t.Line(CU_TOTALS, 101, t.Entries({{1, 0, 104}, {1, 0, 105}, {1, 0, 103}}), "KB", 0, 30);
+    qicu& t104 = t.Line(CU_TOTALS, 104, t.Entries({{1, 0, 100}, {1, 0, 103}, {1, 0, 105}}), "KB", 0, 50);
+    qicu& t105 = t.Line(CU_TOTALS, 105, t.Entries({{1, 0, 100}, {1, 0, 102}, {1, 0, 103}}), "KB", 0, 70);
+    qicu& a100 = t.Line(CU_ALTERNATES, 100, t.Entries({{1, 0, 102}}), "MB", 0, 90);
+    qicu& a102 = t.Line(CU_ALTERNATES, 102, t.Entries({{1, 0, 103}}), "MB", 0, 110);
+    qicu& a103 = t.Line(CU_ALTERNATES, 103, t.Entries({{1, 1, 1}}), "MB", 0, 130);
+    Page page(t.Chain({&on, &t101, &t104, &t105, &a100, &a102, &a103}));
+    ASSERT_TRUE(page.created);
+    EXPECT_EQ(page.Text(101), "9 KB");
+    EXPECT_EQ(page.Text(104), "5 KB");
+    EXPECT_EQ(page.Text(105), "3 KB");
+    page.Click(1);
+    EXPECT_EQ(page.Text(101), "0 KB");
+    EXPECT_EQ(page.Text(103), "0 MB");
+    page.Click(1);
+    EXPECT_EQ(page.Text(101), "9 KB");
+    page.Press(IDOK);
+    EXPECT_EQ(t101.totals.value, 9);
+    EXPECT_EQ(t104.totals.value, 5);
+    EXPECT_EQ(t105.totals.value, 3);
+    EXPECT_EQ(a100.alternates.value, 1);
+    EXPECT_EQ(a102.alternates.value, 1);
+    EXPECT_EQ(a103.alternates.value, 1);
 }
 
 // Retrieval

@@ -2,6 +2,7 @@
 // its colour table or bits are read.
 #include "custom/PictureFile.h"
 #include <gtest/gtest.h>
+#include <windows.h>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -58,6 +59,15 @@ TEST(PictureFile, WellFormedFilesAndWhereTheirPartsLie)
         EXPECT_EQ(layout.colourTable, 54u);
         EXPECT_EQ(layout.colourCount, c.colours);
         EXPECT_EQ(layout.bits, 54u + 4u * static_cast<unsigned>(c.colours));
+    }
+    // The image size of uncompressed rows is advice, whatever it says.
+    for (const int bits : {8, 24}) {
+        std::vector<unsigned char> file = BitmapFile(7, 3, bits);
+        for (const DWORD advice : {DWORD{0}, static_cast<DWORD>(file.size()), DWORD{4096}, DWORD{0xFFFFFFFF}}) {
+            Header(file).biSizeImage = advice;
+            custom::DibLayout layout = {};
+            EXPECT_TRUE(custom::CheckBitmapFile(file.data(), file.size(), layout)) << bits << " bits, " << advice;
+        }
     }
 }
 

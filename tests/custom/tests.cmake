@@ -11,6 +11,7 @@ qi_add_test(custom_rules_test
   ${CMAKE_SOURCE_DIR}/custom/BehaviorRules.cpp
   ${CMAKE_SOURCE_DIR}/custom/GroupRules.cpp
   ${CMAKE_SOURCE_DIR}/custom/PictureFile.cpp
+  ${CMAKE_SOURCE_DIR}/pictures/DibCore.cpp
 )
 
 # The dialog itself, modeless on the test thread and through qidlgct with

@@ -85,19 +85,6 @@ Bytes SmallMetaFile()
     return b;
 }
 
-Bytes Placeable(const Bytes& meta, int16_t right = 100, int16_t bottom = 100)
-{
-    Bytes b(22, 0);
-    PutU32(b, 0, picture::kPlaceableKey);
-    PutU16(b, 10, static_cast<uint16_t>(right));
-    PutU16(b, 12, static_cast<uint16_t>(bottom));
-    PutU16(b, 14, 96);
-    picture::PlaceableHeader header = picture::DecodePlaceableHeader(b.data());
-    PutU16(b, 20, picture::PlaceableChecksum(header));
-    b.insert(b.end(), meta.begin(), meta.end());
-    return b;
-}
-
 // ---------------------------------------------------------------------------
 // Extensions
 
@@ -299,7 +286,7 @@ TEST_F(DibTest, RefusesMalformedBitmaps)
         {"colours used past the table", [](Bytes& b) { PutU32(b, kColoursUsed, 300); }, false},
         {"colours used 0xFFFF", [](Bytes& b) { PutU32(b, kColoursUsed, 0xFFFF); }, false},
         {"colours used 2 (table shorter than read)", [](Bytes& b) { PutU32(b, kColoursUsed, 2); }, true},
-        {"image size past the end", [](Bytes& b) { PutU32(b, kImageSize, 0xFFFFFFFFu); }, false},
+        {"image size of uncompressed rows past the end (advice only)", [](Bytes& b) { PutU32(b, kImageSize, 0xFFFFFFFFu); }, true},
         {"run-length without its size", [](Bytes& b) { PutU32(b, kCompression, BI_RLE8); PutU32(b, kImageSize, 0); }, false},
         {"run-length past the end", [](Bytes& b) { PutU32(b, kCompression, BI_RLE8); PutU32(b, kImageSize, 41); }, false},
         {"run-length within its size", [](Bytes& b) { PutU32(b, kCompression, BI_RLE8); PutU32(b, kImageSize, 40); }, true},
@@ -335,6 +322,122 @@ TEST_F(DibTest, RefusesMalformedBitmaps)
             }
         }
         EXPECT_EQ(LiveGdiOwners(), before);
+    }
+}
+
+// The image size of uncompressed rows is advice: writers leave it at 0 or
+// round it, and the system reads the rows by their count. A file whose
+// colour table and rows lie inside it is painted whatever that field says;
+// one whose table (at any depth) or rows do not is refused.
+TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
+{
+    const COLORREF colours[] = {kRed, kGreen, kBlue, kWhite, RGB(10, 20, 30), RGB(200, 100, 50)};
+    enum Advice { Zero, RoundedUp, FileSize };
+    struct Case {
+        int bits;
+        uint32_t headerSize;
+        Advice imageSize;
+    };
+    std::vector<Case> cases;
+    for (int bits : {8, 24})
+        for (uint32_t header : {40u, 108u, 124u})
+            for (Advice advice : {Zero, RoundedUp, FileSize}) cases.push_back({bits, header, advice});
+    Surface surface(12, 6, kSentinel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.headerSize << "-byte header, image size "
+                                        << (c.imageSize == Zero ? "0" : c.imageSize == RoundedUp ? "rounded up" : "the file's"));
+        BitmapSpec spec;
+        spec.width = 9;
+        spec.height = 3;
+        spec.bits = c.bits;
+        spec.headerSize = c.headerSize;
+        if (c.bits == 8) spec.table.assign(colours, colours + 6);
+        spec.coloursUsed = c.bits == 8 ? 6 : 0;
+        spec.index = [](int x, int y) { return (x + y) % 6; };
+        spec.rgb = [&colours](int x, int y) { return colours[(x + y) % 6]; };
+        Bytes bytes = BuildBitmap(spec);
+        const uint32_t rows = 3 * ((9 * c.bits + 31) / 32 * 4);
+        const uint32_t advice = c.imageSize == Zero ? 0 : c.imageSize == RoundedUp ? (rows + 4095) / 4096 * 4096
+                                                                                      : static_cast<uint32_t>(bytes.size());
+        PutU32(bytes, kImageSize, advice);
+        TempFile file("advice.bmp", bytes);
+
+        CDib dib;
+        const RECT rect = Load(dib, file.Path());
+        ASSERT_NE(dib.m_pDIB, nullptr);
+        EXPECT_EQ(rect.right, 9);
+        EXPECT_EQ(rect.bottom, 3);
+        surface.Fill(kSentinel);
+        ASSERT_TRUE(dib.Display(surface.Dc(), POINT{2, 1}));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const bool inside = x >= 2 && x < 11 && y >= 1 && y < 4;
+                ASSERT_EQ(surface.Pixel(x, y), inside ? colours[(x - 2 + y - 1) % 6] : kSentinel) << "at " << x << "," << y;
+            }
+    }
+
+    // A 1 by 1 picture whose file ends right after its one row.
+    auto tiny = [](int bits, uint32_t headerSize) {
+        BitmapSpec spec;
+        spec.width = 1;
+        spec.height = 1;
+        spec.bits = 24;
+        spec.headerSize = headerSize;
+        Bytes b = BuildBitmap(spec);
+        PutU16(b, kBitCount, static_cast<uint16_t>(bits));
+        return b;
+    };
+    struct Refused {
+        const char* what;
+        std::function<Bytes()> make;
+    } const refused[] = {
+        {"24 bits, the colours it suggests past the end", [&] { Bytes b = tiny(24, 40); PutU32(b, kColoursUsed, 10); return b; }},
+        {"24 bits, 124-byte header, suggested colours past the end", [&] { Bytes b = tiny(24, 124); PutU32(b, kColoursUsed, 2); return b; }},
+        {"24 bits, more suggested colours than a palette holds", [&] { Bytes b = tiny(24, 40); PutU32(b, kColoursUsed, 300); return b; }},
+        {"32 bits, suggested colours past the end", [&] { Bytes b = tiny(32, 108); PutU32(b, kColoursUsed, 4); return b; }},
+        {"32 bits, bit fields' masks past the end", [&] { Bytes b = tiny(32, 40); PutU32(b, kCompression, BI_BITFIELDS); return b; }},
+        {"8 bits, image size 0, last row missing", [] {
+             Bytes b = TwoColourBitmap();
+             PutU32(b, kImageSize, 0);
+             b.resize(b.size() - 8);
+             return b;
+         }},
+        {"24 bits, image size the file's, last row missing", [] {
+             BitmapSpec spec;
+             spec.bits = 24;
+             Bytes b = BuildBitmap(spec);
+             b.resize(b.size() - 24);
+             PutU32(b, kImageSize, static_cast<uint32_t>(b.size()));
+             return b;
+         }},
+        {"8 bits, 108-byte header, the file ends inside the colour table", [] {
+             BitmapSpec spec;
+             spec.headerSize = 108;
+             spec.table.assign(256, kRed);
+             Bytes b = BuildBitmap(spec);
+             b.resize(600);
+             PutU32(b, kImageSize, 0);
+             return b;
+         }},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.what);
+        TempFile file("outside.bmp", c.make());
+        const long before = LiveGdiOwners();
+        {
+            CDib dib;
+            Load(dib, file.Path());
+            EXPECT_TRUE(HoldsNothing(dib));
+            EXPECT_FALSE(dib.Display(surface.Dc(), POINT{0, 0}));
+        }
+        EXPECT_EQ(LiveGdiOwners(), before);
+    }
+    // The same tiny pictures with nothing outside are painted.
+    for (uint32_t header : {40u, 124u}) {
+        TempFile file("tiny.bmp", tiny(24, header));
+        CDib dib;
+        Load(dib, file.Path());
+        EXPECT_NE(dib.m_pDIB, nullptr) << header;
     }
 }
 

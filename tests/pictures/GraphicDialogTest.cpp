@@ -160,6 +160,33 @@ TEST_F(GraphicDialogTest, PaintsTheBitmap)
     EXPECT_EQ(surface.Pixel(480, 360), RGB(255, 255, 255));
 }
 
+TEST_F(GraphicDialogTest, PaintsABitmapWhateverItsAdvisoryImageSizeSays)
+{
+    const Bytes sample = ReadWholeFile(SamplePath("sample-640x480-8.bmp"));
+    ASSERT_GT(sample.size(), 54u);
+    for (const uint32_t advice : {0u, 0x4B000u + 4096u, static_cast<uint32_t>(sample.size()), 0xFFFFFFFFu}) {
+        SCOPED_TRACE(advice);
+        Bytes bytes = sample;
+        PutU32(bytes, 34, advice);
+        TempFile file("advice.bmp", bytes);
+        ASSERT_EQ(qidlggr(m_context, file.Path().c_str()), 1);
+        RECT client;
+        GetClientRect(ShownWindow(), &client);
+        EXPECT_EQ(client.right, 640);
+        EXPECT_EQ(client.bottom, 480);
+        HWND control = Shown()->m_wndPicture.m_hWnd;
+        InvalidateRect(control, nullptr, TRUE);
+        UpdateWindow(control);
+        PumpMessages();
+        Surface surface(640, 480, RGB(255, 0, 255));
+        surface.CopyFrom(control);
+        EXPECT_EQ(surface.Pixel(160, 120), RGB(255, 0, 0));
+        EXPECT_EQ(surface.Pixel(480, 360), RGB(255, 255, 255));
+        EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
+        PumpMessages();
+    }
+}
+
 TEST_F(GraphicDialogTest, ReplacesAndCloses)
 {
     ASSERT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 1);
@@ -193,9 +220,15 @@ TEST_F(GraphicDialogTest, ReplacesAndCloses)
 TEST_F(GraphicDialogTest, PicturesThatCannotBeShownKeepTheTemplateSize)
 {
     TempFile notABitmap("broken.bmp", Bytes(100, 0x42));
+    // Records naming slots far past the object table, which the system's
+    // player would follow while the window paints.
+    TempFile selectPast("select.wmf", MetaFileOf({Rec(0x012D, {40000})}));
+    TempFile deletePast("delete.wmf", MetaFileOf({Rec(0x02FC, {0, 0, 0, 0}), Rec(0x01F0, {40000})}));
     const std::string cases[] = {
         "samples\\no such picture.bmp",  // cannot be opened
         notABitmap.Path(),               // not a bitmap
+        selectPast.Path(),
+        deletePast.Path(),
         SamplePath("sample-plain.wmf"),  // rendered off screen, painted nowhere
         SamplePath("sample-placeable.wmf"),
         "picture.gif",

@@ -1,4 +1,6 @@
 #include "PictureFiles.h"
+#include "pictures/PictureFormat.h"
+#include <algorithm>
 #include <cstdio>
 
 namespace pictures_test {
@@ -16,7 +18,7 @@ void PutU32(Bytes& b, size_t at, uint32_t v)
 
 Bytes BuildBitmap(const BitmapSpec& s)
 {
-    const size_t headerSize = s.core ? 12 : 40;
+    const size_t headerSize = s.core ? 12 : s.headerSize;
     const size_t entry = s.core ? 3 : 4;
     const size_t stride = (static_cast<size_t>(s.width) * s.bits + 31) / 32 * 4;
     const size_t tableOffset = 14 + headerSize;
@@ -39,6 +41,7 @@ Bytes BuildBitmap(const BitmapSpec& s)
         PutU16(b, 28, static_cast<uint16_t>(s.bits));
         PutU32(b, 34, static_cast<uint32_t>(stride * s.height));
         PutU32(b, 46, s.coloursUsed);
+        if (headerSize >= 108) PutU32(b, 14 + 56, 0x73524742);  // colour space: sRGB
     }
     for (size_t i = 0; i < s.table.size(); ++i) {
         b[tableOffset + i * entry] = GetBValue(s.table[i]);
@@ -61,6 +64,49 @@ Bytes BuildBitmap(const BitmapSpec& s)
             row[x / perByte] |= static_cast<uint8_t>(value << shift);
         }
     }
+    return b;
+}
+
+Bytes Placeable(const Bytes& meta, int16_t right, int16_t bottom)
+{
+    Bytes b(22, 0);
+    PutU32(b, 0, picture::kPlaceableKey);
+    PutU16(b, 10, static_cast<uint16_t>(right));
+    PutU16(b, 12, static_cast<uint16_t>(bottom));
+    PutU16(b, 14, 96);
+    picture::PlaceableHeader header = picture::DecodePlaceableHeader(b.data());
+    PutU16(b, 20, picture::PlaceableChecksum(header));
+    b.insert(b.end(), meta.begin(), meta.end());
+    return b;
+}
+
+// A record: its size in words, its function and its parameters.
+std::vector<uint16_t> Rec(uint16_t function, std::vector<uint16_t> parameters)
+{
+    const uint32_t words = static_cast<uint32_t>(3 + parameters.size());
+    std::vector<uint16_t> record = {static_cast<uint16_t>(words), static_cast<uint16_t>(words >> 16), function};
+    record.insert(record.end(), parameters.begin(), parameters.end());
+    return record;
+}
+
+// A plain metafile of `objects` slots: window extent 100 by 100, the given
+// records, and the end record.
+Bytes MetaFileOf(const std::vector<std::vector<uint16_t>>& records, uint16_t objects)
+{
+    std::vector<uint16_t> words = {1, 9, 0x300, 0, 0, objects, 0, 0, 0};
+    const std::vector<uint16_t> extent = Rec(0x020C, {100, 100});
+    words.insert(words.end(), extent.begin(), extent.end());
+    uint32_t largest = 5;
+    for (const auto& record : records) {
+        words.insert(words.end(), record.begin(), record.end());
+        largest = std::max<uint32_t>(largest, static_cast<uint32_t>(record.size()));
+    }
+    const std::vector<uint16_t> end = Rec(0x0000, {});
+    words.insert(words.end(), end.begin(), end.end());
+    Bytes b(words.size() * 2);
+    for (size_t i = 0; i < words.size(); ++i) PutU16(b, 2 * i, words[i]);
+    PutU32(b, 6, static_cast<uint32_t>(words.size()));
+    PutU32(b, 12, largest);
     return b;
 }
 

@@ -15,7 +15,7 @@ using Bytes = std::vector<uint8_t>;
 void PutU16(Bytes& b, size_t at, uint16_t v);
 void PutU32(Bytes& b, size_t at, uint32_t v);
 
-// A bitmap file with a 40-byte header (or a 12-byte core header), bottom-up
+// A bitmap file with a 40, 108 or 124-byte header (or a 12-byte core header), bottom-up
 // rows, and a colour table of `colours` entries (`tableEntries` written).
 // `index(x, y)` gives each pixel's colour index (y from the top) for up to 8
 // bits; for 24 bits `rgb(x, y)`.
@@ -25,6 +25,7 @@ struct BitmapSpec {
     int bits = 8;
     uint32_t coloursUsed = 0;
     bool core = false;
+    uint32_t headerSize = 40;  // 40, 108 or 124 unless `core`
     std::vector<COLORREF> table;  // written as the colour table
     std::function<int(int, int)> index = [](int x, int) { return x % 2; };
     std::function<COLORREF(int, int)> rgb = [](int, int) { return RGB(255, 0, 0); };
@@ -42,6 +43,16 @@ enum : size_t {
     kImageSize = 34,
     kColoursUsed = 46,
 };
+
+// The placeable header (bounding box 0, 0 to `right`, `bottom`, 96 units an
+// inch, its checksum right) in front of a plain metafile.
+Bytes Placeable(const Bytes& meta, int16_t right = 100, int16_t bottom = 100);
+
+// A metafile record: its size in words, its function and its parameters.
+std::vector<uint16_t> Rec(uint16_t function, std::vector<uint16_t> parameters);
+// A plain metafile of `objects` slots: window extent 100 by 100, the given
+// records, and the end record.
+Bytes MetaFileOf(const std::vector<std::vector<uint16_t>>& records, uint16_t objects = 2);
 
 // A file in the temporary folder, removed when the object ends.
 class TempFile {

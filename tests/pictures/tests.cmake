@@ -2,9 +2,12 @@
 set(QI_PICTURE_TEST_SUPPORT
   ${CMAKE_CURRENT_LIST_DIR}/PictureFiles.cpp
   ${CMAKE_SOURCE_DIR}/pictures/PictureFormat.cpp
+  ${CMAKE_SOURCE_DIR}/pictures/DibCore.cpp
+  ${CMAKE_SOURCE_DIR}/pictures/MetaRecords.cpp
   ${CMAKE_SOURCE_DIR}/pictures/GraphicPlacement.cpp
 )
-qi_add_test(dib_test ${CMAKE_CURRENT_LIST_DIR}/DibTest.cpp ${QI_PICTURE_TEST_SUPPORT})
+qi_add_test(dib_test ${CMAKE_CURRENT_LIST_DIR}/DibTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MetaRecordTest.cpp
+  ${QI_PICTURE_TEST_SUPPORT})
 qi_add_test(graphic_dialog_test ${CMAKE_CURRENT_LIST_DIR}/GraphicDialogTest.cpp ${QI_PICTURE_TEST_SUPPORT})
 
 # The tests read the sample pictures from beside themselves.
