@@ -1,6 +1,7 @@
 #include "checker/LiveAudit.h"
 #include "checker/DialogTemplate.h"
 #include "checker/FitMeasure.h"
+#include "checker/LiveAccess.h"
 
 namespace {
 
@@ -139,6 +140,10 @@ const std::vector<NamedAuditRule>& AuditRules()
         {"fit", TextFitRule},
         {"inside", InsideClientRule},
         {"overlap", OverlapRule},
+        {"name", AccessNameRule},
+        {"access key", AccessKeyRule},
+        {"tab", TabReachRule},
+        {"picture", PictureRule},
     };
     return rules;
 }

@@ -1,4 +1,5 @@
 #include "checker/ResourceCheck.h"
+#include "checker/AccessCheck.h"
 #include "checker/DialogTemplate.h"
 #include "checker/FitMeasure.h"
 #include "checker/ResourceRequirements.h"
@@ -89,6 +90,7 @@ public:
         for (const StringRequirement& required : RequiredStrings())
             for (int id = required.first; id <= required.last; ++id) CheckString(id, required);
         for (const RunTimeText& text : RunTimeTexts()) CheckRunTimeText(text);
+        CheckRunTimeAccessKeys();
         for (const IconRequirement& icon : RequiredIcons()) CheckIcon(icon);
         CheckBitmaps();
         return std::move(m_findings);
@@ -135,6 +137,8 @@ private:
             return;
         }
         for (const ControlRequirement& control : required.controls) CheckControl(required.id, dialog, control);
+        CheckAccess(required.id, dialog);
+        m_templates[required.id] = dialog;
         for (const TemplateFormat& format : TemplateFormats())
             if (format.templateId == required.id) CheckTemplateFormat(dialog, format);
 
@@ -150,6 +154,57 @@ private:
         created = std::make_unique<HiddenDialog>(window);
         CheckCaption(required.id, dialog, window);
         CheckItemTexts(required.id, dialog, window);
+    }
+
+    // What screen readers and keyboard users need of the template.
+    void CheckAccess(int templateId, const DialogTemplate& dialog)
+    {
+        for (size_t index : UnlabelledInputs(dialog)) {
+            const DialogItem& item = dialog.items[index];
+            AddAtControl(Severity::Error, Problem::LabelMissing, templateId, item.id,
+                         "is " + DescribeControl(ClassOf(item), item.style) +
+                             " without a label right before it: screen readers name it after the static text that "
+                             "precedes it in the template");
+        }
+        for (const SharedKey& shared : SharedAccessKeys(KeyedTexts(dialog)))
+            AddAtControl(Severity::Error, Problem::AccessKeyShared, templateId, shared.second.controlId,
+                         SharedKeyMessage(shared));
+        for (size_t index : FocusablePictures(dialog))
+            AddAtControl(Severity::Error, Problem::PictureTakesFocus, templateId, dialog.items[index].id,
+                         "is a picture with WS_TABSTOP: pictures must never take the focus");
+    }
+
+    static std::string SharedKeyMessage(const SharedKey& shared)
+    {
+        const UINT_PTR letter = shared.key;
+        const std::string key =
+            Utf8(std::wstring(1, static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(::CharUpperW(reinterpret_cast<LPWSTR>(letter))))));
+        const std::string earlier = shared.first.stringId ? "string " + Number(shared.first.stringId)
+                                                          : "control " + Number(shared.first.controlId);
+        return "text " + QuotedText(shared.second.text) + " has access key " + key + ", as " + earlier + " (" +
+               QuotedText(shared.first.text) + ") does: each key must reach one control";
+    }
+
+    // The buttons that a dialog makes at run time share its access keys.
+    void CheckRunTimeAccessKeys()
+    {
+        std::map<int, std::vector<KeyedText>> texts;
+        for (const RunTimeText& placed : RunTimeTexts()) {
+            if (placed.placement != Placement::Button || !m_templates.count(placed.templateId)) continue;
+            std::vector<KeyedText>& dialogTexts = texts[placed.templateId];
+            if (dialogTexts.empty()) dialogTexts = KeyedTexts(m_templates[placed.templateId]);
+            for (int id = placed.firstString; id <= placed.lastString; ++id) {
+                std::wstring text;
+                if (LoadString(id, text) && AccessKey(text)) dialogTexts.push_back({0, id, text});
+            }
+        }
+        for (const auto& dialog : texts)
+            for (const SharedKey& shared : SharedAccessKeys(dialog.second)) {
+                if (!shared.second.stringId) continue;  // reported with the template
+                AddInTemplate(Severity::Error, Problem::AccessKeyShared, dialog.first, SharedKeyMessage(shared) +
+                              " (in a button that the dialog makes at run time)")
+                    .stringId = shared.second.stringId;
+            }
     }
 
     void CheckControl(int templateId, const DialogTemplate& dialog, const ControlRequirement& control)
@@ -415,6 +470,7 @@ private:
     std::vector<Finding> m_findings;
     std::map<int, std::unique_ptr<HiddenDialog>> m_dialogs;
     std::map<int, std::wstring> m_strings;
+    std::map<int, DialogTemplate> m_templates;
 };
 
 } // namespace

@@ -22,6 +22,9 @@ enum class Problem {
     IconMissing,
     BitmapMissing,
     BitmapSizeDiffers,
+    LabelMissing,       // a list, drop-down or edit without a label right before it
+    AccessKeyShared,    // two texts of one dialog with the same access key
+    PictureTakesFocus,  // a picture that is a tab stop
 };
 
 struct Finding {

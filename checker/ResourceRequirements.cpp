@@ -100,6 +100,7 @@ std::vector<StringRequirement> MakeStrings()
         {IDS_CURRENT_DIRECTORY, IDS_CURRENT_DIRECTORY, "current directory message", false, -1, -1},
         {IDS_RETRY_HELP_CAPTION, IDS_RETRY_HELP_CAPTION, "retry help caption", false, -1, -1},
         {IDS_RETRY_HELP_TEXT, IDS_RETRY_HELP_TEXT, "retry help text", false, -1, -1},
+        {IDS_BROWSE_BUTTON, IDS_BROWSE_BUTTON, "name that screen readers give the browse buttons", true, -1, -1},
     };
 }
 

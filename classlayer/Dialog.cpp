@@ -13,6 +13,25 @@ bool AnswersDirectly(UINT message)
            message == WM_COMPAREITEM || message == WM_VKEYTOITEM || message == WM_CHARTOITEM ||
            message == WM_QUERYDRAGICON;
 }
+
+// A picture static keeps the resource name it was made from as its window
+// text, which screen readers would read out. The static's own WM_SETTEXT
+// would load a picture of the new name, so the text is cleared underneath
+// it; the picture stays.
+bool IsPicture(HWND control)
+{
+    char name[8] = "";
+    if (!control || !::GetClassNameA(control, name, sizeof name) || lstrcmpiA(name, "Static") != 0) return false;
+    const DWORD type = static_cast<DWORD>(::GetWindowLongA(control, GWL_STYLE)) & SS_TYPEMASK;
+    return type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE;
+}
+
+void ClearPictureTexts(HWND dialog)
+{
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (IsPicture(child) && ::GetWindowTextLengthA(child) > 0)
+            ::DefWindowProcA(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+}
 }
 
 long StoppedExceptionCount() { return g_stoppedExceptions; }
@@ -120,11 +139,16 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
         dialog = reinterpret_cast<CDialog*>(lParam);
         ::SetWindowLongPtrA(window, DWLP_USER, lParam);
         dialog->m_hWnd = window;
+        ClearPictureTexts(window);
     } else {
         // Messages such as WM_SETFONT arrive before the object is bound.
         dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(window, DWLP_USER));
     }
     if (!dialog) return FALSE;
+    // A picture static paints in its dialog's DC, which a mirrored dialog
+    // mirrors: its picture is drawn the right way round all the same.
+    if (message == WM_CTLCOLORSTATIC && IsPicture(reinterpret_cast<HWND>(lParam)))
+        KeepPictureOrientation(reinterpret_cast<HDC>(wParam));
 
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(window, DWLP_USER, 0);

@@ -48,6 +48,20 @@ int CFile::Read(void* buffer, int count)
     return total;
 }
 
+bool CFile::Write(const void* buffer, int count)
+{
+    if (!IsOpen() || count < 0) return false;
+    const auto* at = static_cast<const BYTE*>(buffer);
+    int total = 0;
+    while (total < count) {
+        DWORD put = 0;
+        if (!::WriteFile(m_hFile, at + total, static_cast<DWORD>(count - total), &put, nullptr) || put == 0)
+            return false;
+        total += static_cast<int>(put);
+    }
+    return true;
+}
+
 BOOL CFile::Seek(LONGLONG offset, UINT from)
 {
     LARGE_INTEGER distance;

@@ -96,6 +96,9 @@ public:
     // ReadFile until `count` bytes have arrived or the file ends: the number
     // of bytes read, or -1 when the system reports an error.
     int Read(void* buffer, int count);
+    // WriteFile until all `count` bytes are written: false when the system
+    // reports an error.
+    bool Write(const void* buffer, int count);
     // SetFilePointerEx; FALSE when the position cannot be set.
     BOOL Seek(LONGLONG offset, UINT from);
     BOOL SeekToBegin() { return Seek(0, begin); }

@@ -1,4 +1,5 @@
 #include "classlayer/Gdi.h"
+#include "classlayer/CodePage.h"
 
 namespace {
 volatile long g_liveOwners = 0;
@@ -57,6 +58,14 @@ PaletteGuard::~PaletteGuard()
 SIZE MeasureText(HDC dc, const char* text, int length)
 {
     SIZE size = {0, 0};
-    if (text && length > 0) GetTextExtentPoint32A(dc, text, length, &size);
+    const std::wstring wide = Widen(text, length);
+    if (!wide.empty()) GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     return size;
+}
+
+void KeepPictureOrientation(HDC dc)
+{
+    const DWORD layout = ::GetLayout(dc);
+    if (layout != GDI_ERROR && (layout & LAYOUT_RTL) && !(layout & LAYOUT_BITMAPORIENTATIONPRESERVED))
+        ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
 }

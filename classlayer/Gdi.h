@@ -152,6 +152,14 @@ private:
     HPALETTE m_old;
 };
 
-// Text extent of a whole text as one line (GetTextExtentPoint32A), in the
-// DC's current font.
+// Text extent of a whole text as one line, in the DC's current font: the
+// text converted from the process's code page and measured with
+// GetTextExtentPoint32W, as the controls draw it. The 8-bit call would
+// convert with the font's character set instead, which is wrong for any
+// other code page (UTF-8 above all).
 QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);
+
+// A mirrored DC (a right-to-left window's) would draw every bitmap mirrored
+// too: pictures keep their own orientation (LAYOUT_BITMAPORIENTATIONPRESERVED).
+// A left-to-right DC is left as it is.
+QICLASS_API void KeepPictureOrientation(HDC dc);

@@ -1,4 +1,5 @@
 #include "classlayer/String.h"
+#include "classlayer/CodePage.h"
 #include "classlayer/Module.h"
 #include <vector>
 
@@ -31,11 +32,8 @@ BOOL CString::LoadString(UINT id)
     const wchar_t* wide = nullptr;
     const int length = LoadStringW(module, id, reinterpret_cast<LPWSTR>(&wide), 0);
     if (length <= 0 || !wide) return FALSE;
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return FALSE;
-    m_text.resize(static_cast<size_t>(bytes));
-    WideCharToMultiByte(CP_ACP, 0, wide, length, &m_text[0], bytes, nullptr, nullptr);
-    return TRUE;
+    m_text = Narrow(wide, length).str();
+    return !m_text.empty();
 }
 
 CString CString::FromResource(UINT id)
@@ -127,7 +125,7 @@ int CString::Compare(const char* other) const
 
 int CString::CompareNoCase(const char* other) const
 {
-    return lstrcmpiA(m_text.c_str(), other ? other : "");
+    return CompareIgnoringCase(m_text.c_str(), other);
 }
 
 CString FormatPlain(const CString& format, std::initializer_list<const char*> args)

@@ -44,7 +44,7 @@ public:
     // Replaces every occurrence; returns how many were replaced.
     int Replace(const char* from, const char* to);
     int Compare(const char* other) const;
-    int CompareNoCase(const char* other) const;  // lstrcmpiA
+    int CompareNoCase(const char* other) const;  // CompareIgnoringCase (classlayer/CodePage.h)
 
     CString& operator+=(const CString& more) { m_text += more.m_text; return *this; }
     CString& operator+=(const char* more) { if (more) m_text += more; return *this; }

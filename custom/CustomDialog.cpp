@@ -1,4 +1,5 @@
 #include "custom/CustomDialog.h"
+#include "classlayer/CodePage.h"
 #include "classlayer/FileDialog.h"
 #include "classlayer/Thread.h"
 #include "custom/CustomLayout.h"
@@ -6,6 +7,7 @@
 #include "custom/SidePicture.h"
 #include "frame/Allocator.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "resources/custom_ids.h"
@@ -27,6 +29,9 @@ namespace {
 
 const unsigned long kBaseStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 const unsigned long kBrowseStyle = kBaseStyle | BS_OWNERDRAW;
+// Texts take no tab stop: the dialog manager would give them the focus,
+// where a keyboard user sees nothing and a screen reader reads no field.
+const unsigned long kTextStyle = WS_CHILD | WS_VISIBLE;
 const char kCaption[] = "Qendix Installer";
 const char kBrowseBase[] = "FOPEN";
 const char kFileFilter[] = "All Files (*.*)|*.*|";
@@ -38,10 +43,12 @@ CString FieldText(const char* field, size_t room)
     return CString(field, static_cast<int>(strnlen(field, room)));
 }
 
-// Copies at most 1024 bytes and a zero into a 1028-byte field.
+// Copies at most 1024 bytes and a zero into a 1028-byte field, never half
+// a character of the code page.
 void WriteField(char* field, const char* text, size_t length)
 {
-    length = std::min(length, kTextRoom);
+    const int room = static_cast<int>(kTextRoom);
+    length = static_cast<size_t>(WholeCharHead(text, static_cast<int>(std::min(length, 4 * kTextRoom)), room, room));
     std::memcpy(field, text, length);
     field[length] = '\0';
 }
@@ -67,23 +74,38 @@ std::vector<char> ExpandedText(const char* text, size_t room)
     return expanded;
 }
 
+// Bytes that 1024 characters of the process's code page can take: the
+// room EM_GETLINE is given (it counts bytes), at most four per character.
+size_t LineRoom()
+{
+    CPINFO info;
+    const size_t perChar = ::GetCPInfo(CP_ACP, &info) && info.MaxCharSize > 1 ? info.MaxCharSize : 1;
+    return kTextRoom * std::min<size_t>(perChar, 4);
+}
+
 // A multi-line field's text as its lines show it, joined by line feeds,
-// into `text` (room for 2 x 1024 + 2 bytes); reading stops once more than
-// 1024 bytes are in. Returns the length. Lines pass through one buffer,
-// wiped afterwards, since the text may be a secret.
+// into `text` (room for 2 x 1024 + 2 bytes); each line is at most 1024
+// characters as the 8-bit interfaces count them (CountedLength), cut at a
+// whole character, and reading stops once more than 1024 bytes are in.
+// Returns the length. Lines pass through one buffer, wiped afterwards,
+// since the text may be a secret.
 size_t ReadLines(CEdit& edit, char* text)
 {
-    char line[kTextRoom + 1];
+    const size_t textRoom = 2 * kTextRoom + 1;
+    const size_t lineRoom = LineRoom();
+    char line[4 * kTextRoom + 1];
     size_t length = 0;
     const int lines = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
     for (int i = 0; i < lines && length <= kTextRoom; ++i) {
-        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(kTextRoom);
+        *reinterpret_cast<WORD*>(line) = static_cast<WORD>(lineRoom);
         LRESULT got = edit.SendMessage(EM_GETLINE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
         if (got < 0) got = 0;
-        if (static_cast<size_t>(got) > kTextRoom) got = static_cast<LRESULT>(kTextRoom);
+        if (static_cast<size_t>(got) > lineRoom) got = static_cast<LRESULT>(lineRoom);
         if (i > 0) text[length++] = '\n';
-        std::memcpy(text + length, line, static_cast<size_t>(got));
-        length += static_cast<size_t>(got);
+        const size_t kept = static_cast<size_t>(WholeCharHead(line, static_cast<int>(got), static_cast<int>(kTextRoom),
+                                                              static_cast<int>(textRoom - length)));
+        std::memcpy(text + length, line, kept);
+        length += kept;
     }
     SecureZeroMemory(line, sizeof line);
     return length;
@@ -143,7 +165,7 @@ public:
             d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
         HFONT font = d.m_hPassFont;
         switch (step.kind) {
-        case CU_STATIC: d.CreateStatic(control, kBaseStyle, step.index, rect, font); break;
+        case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
         case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
         case CU_EDIT: d.CreateEdit(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_CHECKBOX: d.CreateCheckBox(control, kBaseStyle, step.index, rect, font); break;
@@ -151,8 +173,8 @@ public:
         case CU_RADIOGROUP: d.CreateRadioGroup(control, step.index); break;
         case CU_COMBOBOX: d.CreateComboBox(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
         case CU_LISTBOX: d.CreateListBox(control, kBaseStyle, step.index, rect, font); break;
-        case CU_TOTALS: d.CreateTotalsList(control, kBaseStyle, step.index, rect, font); break;
-        case CU_ALTERNATES: d.CreateAlternateList(control, kBaseStyle, step.index, rect, font); break;
+        case CU_TOTALS: d.CreateTotalsList(control, kTextStyle, step.index, rect, font); break;
+        case CU_ALTERNATES: d.CreateAlternateList(control, kTextStyle, step.index, rect, font); break;
         }
     }
 
@@ -205,6 +227,7 @@ const MessageMap* CCustomDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_PAINT, &CCustomDialog::OnPaint),
+        OnMessage(WM_DPICHANGED, &CCustomDialog::OnDpiChanged),
         OnClicked(IDC_HELP_BUTTON, &CCustomDialog::OnHelp),
         OnClicked(IDC_BACK_BUTTON, &CCustomDialog::OnBack),
         OnClickedRange(custom::kFirstBrowseId, custom::kLastBrowseId, &CCustomDialog::OnBitmapButton),
@@ -222,6 +245,7 @@ BOOL CCustomDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     m_scale = DpiScale::OfWindow(m_hWnd);
+    m_dpiFollower.Start(m_scale);
     CWnd picture = GetDlgItem(IDC_CUSTOM_PICTURE);
     m_sidePicture = AdoptSidePicture(picture.m_hWnd, m_scale);
     if (m_bHidePicture && picture) picture.ShowWindow(SW_HIDE);
@@ -350,7 +374,11 @@ void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RE
     edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id));
     SecureZeroMemory(initial.data(), initial.size());
     edit.SetFont(font, FALSE);
-    if (field.browse) CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
+    if (field.browse) {
+        // A field with a browse button holds a path.
+        KeepLeftToRight(edit.m_hWnd);
+        CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
+    }
 }
 
 void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
@@ -399,7 +427,11 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
         RedrawOff quiet(combo.m_hWnd, true);
         for (unsigned i = 0; i < box.itemCount; ++i) combo.AddString(box.items[i]);
     }
-    if (box.browse) CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
+    if (box.browse) {
+        // A box with a browse button holds a path.
+        KeepLeftToRight(combo.m_hWnd);
+        CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
+    }
 }
 
 void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
@@ -484,7 +516,9 @@ void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int o
     button.LoadBitmaps((base + "U").c_str(), (base + "D").c_str(), (base + "F").c_str(), (base + "X").c_str());
     button.SetScale(m_scale);
     const RECT rect = custom::BrowseRect(ownerRect, button.DrawnSize(), m_scale);
-    button.Create(kBrowseBase, kBrowseStyle, rect, m_hWnd, SetId(index, 0));
+    // The window text is what screen readers announce; the button paints
+    // only its pictures.
+    button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, 0));
     m_pBrowseInfo[static_cast<size_t>(index)] = {browseKind, static_cast<int>(ownerKind), ownerIndex};
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }
@@ -634,6 +668,19 @@ LRESULT CCustomDialog::OnPaint(WPARAM, LPARAM)
         HPALETTE palette = m_pPalettes[i] ? m_pPalettes[i].Get() : static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
         PutBitmap(paint, m_pBitmaps[i].Get(), palette, m_pPictureRects[i]);
     }
+    return 0;
+}
+
+LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    m_scale = m_dpiFollower.Scale();
+    if (before.Dpi() == m_scale.Dpi()) return 0;
+    // What the page draws or sizes itself follows the windows.
+    for (RECT& rect : m_pPictureRects) rect = CDpiFollower::Rescale(rect, before, m_scale);
+    for (auto& button : m_pBrowseButtons)
+        if (button) button->SetScale(m_scale);
+    RescaleSidePicture(GetDlgItem(IDC_CUSTOM_PICTURE).m_hWnd, m_sidePicture, before, m_scale);
     return 0;
 }
 

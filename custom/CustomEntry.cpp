@@ -1,5 +1,6 @@
 // qidlgct: a page built from the engine's tree of control descriptions.
 #include "custom/CustomDialog.h"
+#include "answers/Endings.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
 
@@ -25,6 +26,7 @@ int qidlgct(void*, qicule* controls, const char* title, const char* help, int sh
         dialog.m_bShowBack = showBack;
         dialog.m_bHideCancel = hideCancel;
         dialog.m_bHidePicture = hidePicture;
-        return StatusFor(kCustomRow, static_cast<int>(dialog.DoModal()));
+        answers::CustomTreeField field(controls);
+        return StatusFor(kCustomRow, answers::Modal({"qidlgct", title, ""}, answers::kPageEndings, dialog, {&field}));
     });
 }

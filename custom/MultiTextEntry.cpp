@@ -1,5 +1,6 @@
 // qidlgmt: several values on one page, handed back as an array of strings.
 #include "custom/MultiTextDialog.h"
+#include "answers/Endings.h"
 #include "frame/Allocator.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
@@ -32,7 +33,8 @@ int qidlgmt(void*, const char* prompt, const char* title, const char* help, qidl
 {
     return GuardEntry(DLG_FAILED, [&] {
         CMultiTextDialog dialog(prompt, title, help, fields, count, hideCancel, showBack, FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
+        answers::FieldValuesField field(dialog.m_pValues, fields, count);
+        const int end = answers::Modal({"qidlgmt", title, prompt}, answers::kPageEndings, dialog, {&field});
         if (values) {
             if (end == IDOK)
                 *values = NewArray(count, &dialog.Values());

@@ -1,4 +1,5 @@
 #include "demo/GalleryIndex.h"
+#include <windows.h>
 
 std::string ImageFileName(int number, const std::string& pageName)
 {
@@ -60,8 +61,10 @@ std::string HtmlEscapeUtf8(const std::string& text)
 
 std::string IndexPage(const std::vector<IndexEntry>& entries)
 {
+    // The names and outcomes are in the engine's code page.
+    const std::string charset = ::GetACP() == CP_UTF8 ? "utf-8" : "windows-1252";
     std::string html =
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"windows-1252\">\n"
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"" + charset + "\">\n"
         "<title>Dialog gallery</title>\n<style>\n"
         "body { font-family: sans-serif; margin: 2em; background: #f4f4f4; }\n"
         "figure { display: inline-block; vertical-align: top; margin: 0 2em 2em 0; padding: 1em;"

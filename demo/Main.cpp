@@ -7,6 +7,7 @@
 #include "demo/Capture.h"
 #include "demo/Gallery.h"
 #include "demo/GalleryIndex.h"
+#include "demo/Installation.h"
 #include "demo/MainWindow.h"
 #include "demo/Png.h"
 #include "demo/TemplateMatch.h"
@@ -75,6 +76,9 @@ public:
     int RunInteractive();
     // Opens every page in turn and saves its screenshot into `folder`.
     int RunGallery(const std::string& folder);
+    // Runs the sample installation answered from `answers`, or recording
+    // what the user answers into `record`; `transcript` names a transcript.
+    int RunInstallationWith(const std::string& answers, const std::string& record, const std::string& transcript);
 
 private:
     void ShowMainWindow();
@@ -137,9 +141,9 @@ int CDemoApp::RunGallery(const std::string& folder)
     KernelHandle captureDone(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
     SetCaptureDoneEvent(captureDone.get());
 
-    // The pseudo-locale's texts are longer than any language's on purpose.
+    // The pseudo-locales' texts are longer than any language's on purpose.
     AuditOptions audit;
-    audit.fitAsWarnings = m_libraryName == "qidrsqps.dll";
+    audit.fitAsWarnings = m_libraryName == "qidrsqps.dll" || m_libraryName == "qidrsqpm.dll";
     int auditFindings = 0;
     const std::vector<TemplateShape> shapes = TemplateShapes(::GetModuleHandleA(m_libraryName.c_str()));
     std::vector<IndexEntry> entries;
@@ -194,9 +198,29 @@ int CDemoApp::RunGallery(const std::string& folder)
     return failures == 0 ? 0 : 1;
 }
 
+int CDemoApp::RunInstallationWith(const std::string& answers, const std::string& record,
+                                   const std::string& transcript)
+{
+    if (!transcript.empty() && qidlgtr(m_context, transcript.c_str()) != 0) {
+        Say("qidemo: cannot create the transcript " + transcript);
+        return 2;
+    }
+    const std::string& file = answers.empty() ? record : answers;
+    if (qidlgan(m_context, file.c_str(), answers.empty() ? 2 : 1) != 0) {
+        Say("qidemo: cannot " + std::string(answers.empty() ? "create " : "read ") + file);
+        return 2;
+    }
+    // Recording: a person answers, so the main window is up behind the wizard.
+    if (answers.empty()) ShowMainWindow();
+    const int result = RunInstallation(m_context, Say);
+    qidlgan(m_context, nullptr, 0);
+    qidlgtr(m_context, nullptr);
+    return result;
+}
+
 int Usage()
 {
-    Say("usage: qidemo.exe [--language CODE] [--gallery DIR]");
+    Say("usage: qidemo.exe [--language CODE] [--gallery DIR | --answers FILE | --record FILE] [--transcript FILE]");
     return 2;
 }
 
@@ -206,9 +230,16 @@ int main(int argc, char** argv)
 {
     std::string gallery;
     std::string language = "us";
+    std::string answers, record, transcript;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gallery") == 0 && i + 1 < argc)
             gallery = argv[++i];
+        else if (std::strcmp(argv[i], "--answers") == 0 && i + 1 < argc)
+            answers = argv[++i];
+        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
+            record = argv[++i];
+        else if (std::strcmp(argv[i], "--transcript") == 0 && i + 1 < argc)
+            transcript = argv[++i];
         else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc)
             language = argv[++i];
         else
@@ -221,5 +252,6 @@ int main(int argc, char** argv)
         if (gallery.empty()) AppMessageBox(nullptr, problem.c_str(), "Sample engine", MB_OK | MB_ICONEXCLAMATION);
         return 2;
     }
+    if (!answers.empty() || !record.empty()) return app.RunInstallationWith(answers, record, transcript);
     return gallery.empty() ? app.RunInteractive() : app.RunGallery(gallery);
 }

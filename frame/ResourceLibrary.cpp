@@ -1,6 +1,8 @@
 #include "frame/ResourceLibrary.h"
+#include "classlayer/CodePage.h"
 #include "classlayer/Module.h"
 #include "qidlg.h"
+#include "resources/ids.h"
 #include <cstring>
 
 namespace {
@@ -54,6 +56,13 @@ CString ResourceFileName(const unsigned char* code)
 
 const CString& GetResourceLibraryName() { return resourceName; }
 
+CString BrowseButtonName()
+{
+    CString name;
+    if (!name.LoadString(IDS_BROWSE_BUTTON)) name = "Browse";
+    return name;
+}
+
 std::vector<std::string> ResourceSearchFolders()
 {
     std::vector<std::string> folders;
@@ -61,7 +70,7 @@ std::vector<std::string> ResourceSearchFolders()
         if (folder.empty()) return;
         if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
         for (const std::string& known : folders)
-            if (lstrcmpiA(known.c_str(), folder.c_str()) == 0) return;
+            if (CompareIgnoringCase(known.c_str(), folder.c_str()) == 0) return;
         folders.push_back(folder);
     };
     add(ModuleDirectory(GetModuleHandleA(nullptr)));

@@ -7,6 +7,10 @@
 // "qidrs" + code + ".dll"; a null code counts as empty.
 CString ResourceFileName(const unsigned char* code);
 
+// The name that screen readers give a browse button that shows only
+// pictures: the resource library's text, else "Browse".
+CString BrowseButtonName();
+
 // True when the code can stand in a file name: null, or free of backslashes,
 // slashes and colons. Any other code is refused before anything is loaded or freed.
 bool IsPlainCode(const unsigned char* code);

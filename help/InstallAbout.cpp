@@ -1,4 +1,5 @@
 #include "help/InstallAbout.h"
+#include "classlayer/CodePage.h"
 #include "classlayer/Gdi.h"
 #include "help/ShortenPath.h"
 #include "resources/help_ids.h"
@@ -11,13 +12,6 @@ namespace {
 
 // A field of the record, never read past its room.
 CString Field(const char* field, size_t room) { return CString(field, static_cast<int>(strnlen(field, room))); }
-
-CString Lowered(const CString& text)
-{
-    std::string lower = text.str();
-    if (!lower.empty()) ::CharLowerBuffA(&lower[0], static_cast<DWORD>(lower.size()));
-    return CString(lower);
-}
 
 // Caption, location and label of a record; the details are the caller's.
 void TakeTexts(CInstallAbout& about, const qiuiabdlg& info)
@@ -83,7 +77,7 @@ BOOL CInstallAbout::OnInitDialog()
     }
     const RECT caption = m_stCaption.GetWindowRect();
 
-    m_strLocation = Lowered(m_strLocation);
+    m_strLocation = LowerCased(m_strLocation);
     const CString location = ShortenPath(m_strLocation, caption.right - caption.left, averageWidth);
     if (!location.IsEmpty()) m_stLocation.SetWindowText(location);
     return TRUE;

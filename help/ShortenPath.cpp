@@ -1,21 +1,31 @@
 #include "help/ShortenPath.h"
+#include "classlayer/CodePage.h"
 #include <vector>
 
 namespace {
 
-// Positions of the backslash characters; the trail byte of a double-byte
+// A backslash: where it stands in bytes, and the counted length of the text
+// before it (CountedLength: bytes, or UTF-8 sequences under UTF-8).
+struct Backslash {
+    int at;
+    int countedBefore;
+};
+
+// The backslash characters, in one walk; the trail byte of a double-byte
 // character is never one, whatever its value.
-std::vector<int> BackslashPositions(const CString& text, UINT codePage)
+std::vector<Backslash> BackslashPositions(const CString& text, UINT codePage, int& counted)
 {
-    std::vector<int> positions;
-    const int length = text.GetLength();
-    for (int at = 0; at < length; ++at) {
-        const BYTE byte = static_cast<BYTE>(text[at]);
-        if (byte == '\\')
-            positions.push_back(at);
-        else if (::IsDBCSLeadByteEx(codePage, byte))
-            ++at;
+    std::vector<Backslash> positions;
+    const char* begin = text.c_str();
+    const char* countedTo = begin;
+    counted = 0;
+    for (const char *p = begin, *end = begin + text.GetLength(); p < end; p = NextCharIn(codePage, p, end)) {
+        if (*p != '\\') continue;
+        counted += CountedLengthIn(codePage, countedTo, static_cast<int>(p - countedTo));
+        countedTo = p;
+        positions.push_back({static_cast<int>(p - begin), counted});
     }
+    counted += CountedLengthIn(codePage, countedTo, static_cast<int>(begin + text.GetLength() - countedTo));
     return positions;
 }
 
@@ -30,17 +40,18 @@ CString ShortenPathInCodePage(const CString& text, int width, int averageCharWid
 {
     // A font without width gives no budget at all: shorten as far as possible.
     const int budget = averageCharWidth != 0 ? width / averageCharWidth : 0;
-    if (text.GetLength() <= budget) return text;
-
+    int length = 0;
     // Every backslash is kept, however many there are.
-    const std::vector<int> slashes = BackslashPositions(text, codePage);
+    const std::vector<Backslash> slashes = BackslashPositions(text, codePage, length);
+    if (length <= budget) return text;
     const int n = static_cast<int>(slashes.size());
     if (n < 2) return text;
 
     // The candidates are only measured on the way: the one returned is the
     // only one built, so a path of many parts costs one pass.
-    const int length = text.GetLength();
-    auto candidateLength = [&](int a, int b) { return slashes[a] + 1 + 3 + (length - slashes[b]); };
+    auto candidateLength = [&](int a, int b) {
+        return slashes[a].countedBefore + 1 + 3 + (length - slashes[b].countedBefore);
+    };
     int a = (n + 1) / 2 - 1;
     int b = (n + 1) / 2;
     for (bool moveRight = true;; moveRight = !moveRight) {
@@ -51,5 +62,5 @@ CString ShortenPathInCodePage(const CString& text, int width, int averageCharWid
         else
             --a;
     }
-    return text.Left(slashes[a] + 1) + "..." + text.Mid(slashes[b]);
+    return text.Left(slashes[a].at + 1) + "..." + text.Mid(slashes[b].at);
 }

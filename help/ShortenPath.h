@@ -9,7 +9,8 @@
 // zero). A text within budget, or with fewer than two backslashes, comes
 // back unchanged; otherwise cuts move outward from the middle backslashes,
 // right side first, until a candidate fits or no backslash is left, and the
-// last candidate is returned. Lengths are bytes of the system's code page.
+// last candidate is returned. Lengths are bytes of the process's code page,
+// except that under UTF-8 a whole sequence counts once (CountedLength).
 QIDLG_CLASS CString ShortenPath(const CString& text, int width, int averageCharWidth);
 
 // The same in code page `codePage`, whose double-byte characters may end in

@@ -754,6 +754,37 @@ int __cdecl qidlgdf(void* context, const char* file, int hideCancel, int showBac
 int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int* result);
 /** @} */
 
+/** @addtogroup unattended
+    @{ */
+
+/** Answers every modal dialog from an answer file, or records the answers
+    the user gives into one, or stops either; restarts the count of dialogs
+    of each identity. The settings belong to the process.
+    @param context not read.
+    @param file the INI file; read whole now for mode 1, started anew for
+    mode 2.
+    @param mode 0 off, 1 answer the dialogs from `file`, 2 record the
+    answers given into `file`.
+    @retval 0 done.
+    @retval -1 the file cannot be read (1) or created (2), or the mode is
+    none of these. */
+int __cdecl qidlgan(void* context, const char* file, int mode);
+/** Writes a transcript of every modal dialog shown or answered, one JSON
+    object a line.
+    @param context not read.
+    @param file the transcript, started anew; null or empty stops it.
+    @retval 0 done.
+    @retval -1 the file cannot be created. */
+int __cdecl qidlgtr(void* context, const char* file);
+/** Names the next modal dialog in the answer file, the record and the
+    transcript, whatever the language of its texts.
+    @param context not read.
+    @param name the name; null or empty lets the dialog be named by its
+    entry point, caption and first prompt line.
+    @retval 0 always. */
+int __cdecl qidlgid(void* context, const char* name);
+/** @} */
+
 /** @addtogroup pictures
     @{ */
 

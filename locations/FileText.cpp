@@ -1,5 +1,6 @@
 #include "locations/FileText.h"
-#include <windows.h>
+#include "classlayer/CodePage.h"
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -10,16 +11,11 @@ const size_t kPartRoom = 256;
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 // The longest head of text[begin, end) that fits `room` bytes with its
-// terminator, whole characters only.
+// terminator, whole characters of the code page only.
 std::string Bounded(const char* begin, const char* end, size_t room)
 {
-    const char* cut = begin;
-    while (cut < end) {
-        const size_t width = (IsDBCSLeadByte(static_cast<BYTE>(*cut)) && cut + 1 < end) ? 2 : 1;
-        if (static_cast<size_t>(cut - begin) + width > room - 1) break;
-        cut += width;
-    }
-    return std::string(begin, cut);
+    const int length = static_cast<int>(end - begin);
+    return std::string(begin, static_cast<size_t>(WholeCharHead(begin, length, INT_MAX, static_cast<int>(room) - 1)));
 }
 
 } // namespace
@@ -34,15 +30,12 @@ PathParts SplitPathBounded(const char* path)
         parts.drive = Bounded(p, p + 2, kDriveRoom);
         p += 2;
     }
-    // The last separator and the last dot after it, stepping over the
-    // trail bytes of double-byte characters.
+    // The last separator and the last dot after it, stepping by whole
+    // characters: the trail byte of a double-byte character may look like
+    // a backslash.
     const char* lastSeparator = nullptr;
     const char* lastDot = nullptr;
-    for (const char* c = p; c < end; ++c) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(*c)) && c + 1 < end) {
-            ++c;
-            continue;
-        }
+    for (const char* c = p; c < end; c = NextChar(c, end)) {
         if (IsSeparator(*c)) {
             lastSeparator = c;
             lastDot = nullptr;

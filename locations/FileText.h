@@ -6,7 +6,8 @@
 // A path split as the platform's path splitting does it: drive ("C:"),
 // directory (up to and with the last separator), file name and extension
 // (from the last dot of the last part). Each part is cut to its room less
-// its terminator, never in the middle of a double-byte character: the drive
+// its terminator, never in the middle of a character of the code page (a
+// double-byte character or a UTF-8 sequence): the drive
 // has 3 bytes, every other part 256.
 struct PathParts {
     std::string drive;

@@ -1,5 +1,6 @@
 #include "locations/HomeDialog.h"
 #include "frame/HelpButton.h"
+#include "frame/ResourceLibrary.h"
 #include "locations/ButtonChain.h"
 #include "locations/Directory.h"
 #include "locations/HomeRules.h"
@@ -188,6 +189,11 @@ BOOL CHomeDialog::OnInitDialog()
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
     m_btnBrowse.LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
+    m_btnBrowse.SetScale(DpiScale::OfWindow(m_hWnd));
+    // The template's text (with its access key) is what screen readers
+    // announce; a template without one gets the library's name.
+    if (::GetWindowTextLengthA(m_btnBrowse.m_hWnd) == 0) m_btnBrowse.SetWindowText(BrowseButtonName());
+    KeepLeftToRight(m_edPath.m_hWnd);
 
     m_edComp.SetWindowText(m_strComp);
     m_edComp.SetSel(0, -1);

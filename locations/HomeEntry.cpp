@@ -1,4 +1,5 @@
 // qidlghm: the installation home, handed back as four strings.
+#include "answers/Endings.h"
 #include "frame/Allocator.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
@@ -34,7 +35,9 @@ int qidlghm(void*, const char* title, const char* help, qidlhm* homes, qidllg* l
     return GuardEntry(DLG_FAILED, [&] {
         CHomeDialog dialog(title, help, homes, languages, values, homeCount, languageCount, hideCancel, showBack,
                            FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
+        CString* texts[4] = {&dialog.m_strComp, &dialog.m_strName, &dialog.m_strPath, &dialog.m_strLang};
+        answers::HomeField field(texts, dialog.m_pResult);
+        const int end = answers::Modal({"qidlghm", title, ""}, answers::kPageEndings, dialog, {&field});
         if (end == IDOK && result) *result = CopyHomeTexts(dialog.GetResult());
         return StatusFor(kHomeRow, end);
     });

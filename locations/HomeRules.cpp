@@ -1,34 +1,8 @@
 #include "locations/HomeRules.h"
+#include "classlayer/CodePage.h"
 #include <cstring>
 
-namespace {
-
-char UpperByte(char c)
-{
-    char one[2] = {c, '\0'};
-    CharUpperBuffA(one, 1);
-    return one[0];
-}
-
-} // namespace
-
-bool SameNameIgnoringCase(const char* a, const char* b)
-{
-    a = a ? a : "";
-    b = b ? b : "";
-    while (*a && *b) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(*a)) && a[1]) {
-            if (a[0] != b[0] || a[1] != b[1]) return false;
-            a += 2;
-            b += 2;
-            continue;
-        }
-        if (UpperByte(*a) != UpperByte(*b)) return false;
-        ++a;
-        ++b;
-    }
-    return *a == *b;
-}
+bool SameNameIgnoringCase(const char* a, const char* b) { return CompareIgnoringCase(a, b) == 0; }
 
 CString RecordText(const char* field, size_t room)
 {

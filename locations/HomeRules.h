@@ -4,8 +4,9 @@
 #include "classlayer/String.h"
 #include "qidlg.h"
 
-// Multibyte comparison that ignores case: single-byte characters compare
-// upper-cased in the system's code page, double-byte characters as they are.
+// Comparison that ignores case, by the user's locale over the names as the
+// process's code page gives them: letters of every script fold, whether
+// single-byte, double-byte or UTF-8.
 bool SameNameIgnoringCase(const char* a, const char* b);
 
 enum class NameMatch { Exact, IgnoringCase };

@@ -1,4 +1,5 @@
 // qidlgcd and qidlgdf: a directory, and a text file shown.
+#include "answers/Endings.h"
 #include "frame/Allocator.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
@@ -26,7 +27,8 @@ int qidlgcd(void*, const char* prompt, const char* title, const char* help, cons
 
     return GuardEntry(DLG_FAILED, [&] {
         CChooseDirectoryDialog dialog(prompt, title, help, initialDir, hideCancel, showBack, FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
+        answers::TextField field("directory", dialog.m_strDirectory, answers::TextField::kRequired);
+        const int end = answers::Modal({"qidlgcd", title, prompt}, answers::kPageEndings, dialog, {&field});
         // Null first, so that the caller finds null after any other end.
         WriteAnswer(directory, nullptr);
         if (end == IDOK) HandBackString(directory, dialog.m_strDirectory);
@@ -38,6 +40,6 @@ int qidlgdf(void*, const char* file, int hideCancel, int showBack)
 {
     return GuardEntry(DLG_FAILED, [&] {
         CDisplayFileDialog dialog(file, hideCancel, showBack, FrameParent());
-        return StatusFor(kDisplayFileRow, static_cast<int>(dialog.DoModal()));
+        return StatusFor(kDisplayFileRow, answers::Modal({"qidlgdf", "", file}, answers::kPageEndings, dialog));
     });
 }

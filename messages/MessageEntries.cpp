@@ -1,5 +1,6 @@
 // qidlgin, qidlger, qidlgnf, qidlgtx, qidlgpw and qidlgrt: messages, text
 // and password entry, and the retry question.
+#include "answers/Endings.h"
 #include "frame/Allocator.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
@@ -28,7 +29,7 @@ int qidlgin(void*, const char* message, const char* title, const char* help, int
     return GuardEntry(DLG_FAILED, [&] {
         // The class maps its own end code.
         CInformationDialog dialog(message, title, help, hideCancel, showBack, FrameParent());
-        return static_cast<int>(dialog.DoModal());
+        return answers::Modal({"qidlgin", title, message}, answers::kInformationEndings, dialog);
     });
 }
 
@@ -37,7 +38,7 @@ void qidlger(void*, const char* message)
     GuardEntryVoid([&] {
         // Taken as a text only: a value below 65536 cannot be read as one.
         CErrorDialog dialog(IS_INTRESOURCE(message) ? CString() : CString(message), FrameParent());
-        dialog.DoModal();
+        answers::Modal({"qidlger", "", IS_INTRESOURCE(message) ? "" : message}, answers::kMessageEndings, dialog);
     });
 }
 
@@ -46,7 +47,8 @@ int qidlgnf(void*, const char* message)
     GuardEntryVoid([&] {
         // The string constructor loads a value below 65536 as a string id.
         CNoticeDialog dialog(CString(message), FrameParent());
-        dialog.DoModal();
+        // A string identifier is named by its number, the same in every language.
+        answers::Modal({"qidlgnf", "", message}, answers::kMessageEndings, dialog);
     });
     return 1;
 }
@@ -56,7 +58,8 @@ int qidlgtx(void*, const char* prompt, const char* title, const char* help, cons
 {
     return GuardEntry(DLG_FAILED, [&] {
         CTextDialog dialog(prompt, initialText, title, help, hideCancel, showBack, FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
+        answers::TextField text("text", dialog.m_strEntry);
+        const int end = answers::Modal({"qidlgtx", title, prompt}, answers::kPageEndings, dialog, {&text});
         if (end == IDOK) HandBackString(result, dialog.m_strEntry);
         return StatusFor(kEntryRow, end);
     });
@@ -67,7 +70,8 @@ int qidlgpw(void*, const char* prompt, const char* title, const char* help, int 
 {
     return GuardEntry(DLG_FAILED, [&] {
         CPasswordDialog dialog(prompt, title, help, hideCancel, showBack, FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
+        answers::TextField secret("password", dialog.m_strPassword, answers::TextField::kSecret);
+        const int end = answers::Modal({"qidlgpw", title, prompt}, answers::kPageEndings, dialog, {&secret});
         if (end == IDOK) HandBackString(password, dialog.m_strPassword);
         dialog.m_strPassword.SecureEmpty();
         return StatusFor(kEntryRow, end);
@@ -78,6 +82,6 @@ int qidlgrt(void*, const char* message, unsigned short defaultStatus, int hideCa
 {
     return GuardEntry(DLG_FAILED, [&] {
         CRetryDialog dialog(message, defaultStatus, hideCancel, hideIgnore, hideProcess, FrameParent());
-        return StatusFor(kRetryRow, static_cast<int>(dialog.DoModal()));
+        return StatusFor(kRetryRow, answers::Modal({"qidlgrt", "", message}, answers::kRetryEndings, dialog));
     });
 }

@@ -1,16 +1,19 @@
 #include "messages/MessageLayout.h"
+#include "classlayer/CodePage.h"
 #include <algorithm>
 #include <cstdlib>
 
 int InformationLineCount(const CString& message, int charsPerLine)
 {
+    // A UTF-8 sequence is one character of the estimate (CountedLength).
+    const char* text = message.c_str();
     int lines = 1;
     int pieceStart = 0;
     for (int at = message.Find('\n'); at >= 0; at = message.Find('\n', pieceStart)) {
-        lines += (at + 1 - pieceStart) / charsPerLine + 1;
+        lines += CountedLength(text + pieceStart, at + 1 - pieceStart) / charsPerLine + 1;
         pieceStart = at + 1;
     }
-    return lines + (message.GetLength() - pieceStart) / charsPerLine + 1;
+    return lines + CountedLength(text + pieceStart, message.GetLength() - pieceStart) / charsPerLine + 1;
 }
 
 int InformationGrowth(const CString& message, int controlWidth, int controlHeight, int fontHeight, DpiScale scale)

@@ -11,7 +11,8 @@ constexpr int kInformationCharWidth = 7;
 // Lines the information dialog counts for `message` at `charsPerLine`
 // (which must be positive): one to start with, then for every piece up to
 // and including a line feed its length divided by charsPerLine plus one,
-// and the same for the rest after the last line feed.
+// and the same for the rest after the last line feed. Lengths are counted
+// in characters of the process's code page.
 int InformationLineCount(const CString& message, int charsPerLine);
 
 // How far the bottom of the information dialog's message control moves:

@@ -1,4 +1,5 @@
 // qidlgyn and qidlgcf: a yes/no question and a bare confirmation.
+#include "answers/Endings.h"
 #include "frame/Allocator.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
@@ -20,7 +21,7 @@ int qidlgyn(void*, const char* prompt, const char* title, const char* help, int 
     return GuardEntry(DLG_FAILED, [&] {
         // The only question without a parent: the modal loop picks the owner.
         CConfirmationDialog dialog(prompt, defaultYes, title, help, hideCancel, showBack, nullptr);
-        const int end = static_cast<int>(dialog.DoModal());
+        const int end = answers::Modal({"qidlgyn", title, prompt}, answers::kYesNoEndings, dialog);
         if (end == IDYES || end == IDNO) WriteAnswer(answer, end == IDYES ? 1 : 0);
         return StatusFor(kYesNoRow, end);
     });
@@ -30,7 +31,7 @@ int qidlgcf(void*, const char* prompt, const char*, int* answer)
 {
     return GuardEntry(DLG_FAILED, [&] {
         CConfirmationDialog dialog(prompt, 0, "", nullptr, 1, 0, FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
+        const int end = answers::Modal({"qidlgcf", "", prompt}, answers::kConfirmEndings, dialog);
         if (end == IDYES || end == IDNO) WriteAnswer(answer, end == IDYES ? 1 : 0);
         return StatusFor(kConfirmRow, end);
     });

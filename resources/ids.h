@@ -45,6 +45,7 @@
 #define IDS_CURRENT_DIRECTORY       57616
 #define IDS_RETRY_HELP_CAPTION      57617
 #define IDS_RETRY_HELP_TEXT         57619
+#define IDS_BROWSE_BUTTON           57620
 
 /* Icons */
 #define IDI_DIALOG_INFORMATION  146

@@ -1,6 +1,8 @@
 #include "selection/SelectionControls.h"
 #include "selection/SelectionLayout.h"
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 void InflateChild(const CWnd& dialog, CWnd* control, int dw, int dh)
 {
@@ -59,20 +61,39 @@ PromptFont ReadPromptFont(const CWnd& prompt)
 
 TextWidths::TextWidths(HDC dc) : m_dc(dc)
 {
-    CPINFO info;
-    m_doubleByte = GetCPInfo(CP_ACP, &info) && info.MaxCharSize > 1;
-    m_haveTable = GetCharWidth32A(dc, 0, 255, m_widths) != FALSE;
+    // The bytes that are characters of the process's code page on their
+    // own, and what each one is: all of them in a single-byte code page,
+    // none but ASCII under UTF-8, all but the lead bytes in a double-byte one.
+    wchar_t characters[256] = {};
+    std::fill(std::begin(m_slot), std::end(m_slot), static_cast<short>(-1));
+    int count = 0;
+    for (int byte = 1; byte < 256; ++byte) {
+        const char one = static_cast<char>(byte);
+        wchar_t character = 0;
+        if (::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, &one, 1, &character, 1) != 1) continue;
+        m_slot[byte] = static_cast<short>(count);
+        characters[count++] = character;
+    }
+    // One call measures them all in the font the items are measured in:
+    // the partial extents differ by each character's advance width.
+    INT partial[256] = {};
+    SIZE whole;
+    m_haveTable = count > 0 && ::GetTextExtentExPointW(dc, characters, count, 0, nullptr, partial, &whole) != FALSE;
+    for (int byte = 1; byte < 256 && m_haveTable; ++byte) {
+        const int slot = m_slot[byte];
+        if (slot >= 0) m_widths[byte] = partial[slot] - (slot > 0 ? partial[slot - 1] : 0);
+    }
 }
 
 int TextWidths::Width(const char* text) const
 {
     if (!text) return 0;
     const int length = lstrlenA(text);
-    bool simple = m_haveTable;
-    if (simple && m_doubleByte)
-        for (int i = 0; i < length && simple; ++i) simple = !IsDBCSLeadByte(static_cast<BYTE>(text[i]));
-    if (!simple) return MeasureText(m_dc, text, length).cx;
     int width = 0;
-    for (int i = 0; i < length; ++i) width += m_widths[static_cast<unsigned char>(text[i])];
-    return width;
+    for (int i = 0; i < length && m_haveTable; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (m_slot[byte] < 0) return MeasureText(m_dc, text, length).cx;
+        width += m_widths[byte];
+    }
+    return m_haveTable ? width : MeasureText(m_dc, text, length).cx;
 }

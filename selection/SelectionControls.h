@@ -18,11 +18,12 @@ void ShowChild(CWnd& control);
 // Gives a child the height `height` (left, top and width kept) and shows it.
 void FitChildHeight(const CWnd& dialog, CWnd& control, int height);
 
-// One-line text widths in a DC as it stands. A single-byte text's extent is
-// the sum of its characters' advance widths, so one GetCharWidth32 table
+// One-line text widths in a DC as it stands. A text made only of bytes
+// that are characters of the process's code page on their own has the sum
+// of their advance widths as its extent, so one table measured at the start
 // replaces a GetTextExtentPoint32 call per item (a server round trip each
-// under Wine: 65,535 items took 300 ms); double-byte texts are still
-// measured by the system.
+// under Wine: 65,535 items took 300 ms). Any other text (a double-byte
+// character, a UTF-8 sequence) is measured whole by the system.
 class TextWidths {
 public:
     explicit TextWidths(HDC dc);
@@ -31,8 +32,8 @@ public:
 private:
     HDC m_dc;
     bool m_haveTable = false;
-    bool m_doubleByte = false;
-    int m_widths[256];
+    short m_slot[256];  // place of the byte's character in the table; -1: not a character alone
+    int m_widths[256] = {};
 };
 
 // Widest of `count` texts measured as one line each in `window`'s DC, with

@@ -1,4 +1,5 @@
 // qidlgss, qidlgms and qidlgvl: one choice, several choices, one value.
+#include "answers/Endings.h"
 #include "frame/Allocator.h"
 #include "frame/EntryPoint.h"
 #include "frame/Status.h"
@@ -23,8 +24,11 @@ int qidlgss(void*, const char* prompt, const char* title, const char* help, cons
         // The constructor takes the three flags in another order.
         CSingleSelectionDialog dialog(prompt, items, count, defaultIndex, title, help, useList, showBack, hideCancel,
                                       FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
-        if (end == IDOK) WriteAnswer(selection, UsesList(count, useList) ? dialog.m_nListSel : dialog.m_nRadio);
+        int& chosen = UsesList(count, useList) ? dialog.m_nListSel : dialog.m_nRadio;
+        answers::NumberField field("selection", chosen, -1, count - 1);
+        const answers::Call call = {"qidlgss", title, prompt, items, items ? count : 0, answers::ItemOfTexts};
+        const int end = answers::Modal(call, answers::kPageEndings, dialog, {&field});
+        if (end == IDOK) WriteAnswer(selection, chosen);
         return StatusFor(kSelectionRow, end);
     });
 }
@@ -36,7 +40,9 @@ int qidlgms(void*, const char* prompt, const char* title, const char* help, qidl
         // The records' bSelected fields carry the answer, written by OK.
         CMultipleSelectionDialog dialog(prompt, items, count, title, help, useList, showBack, hideCancel,
                                         FrameParent());
-        return StatusFor(kSelectionRow, static_cast<int>(dialog.DoModal()));
+        answers::ChoiceField field(items, count);
+        const answers::Call call = {"qidlgms", title, prompt, items, items ? count : 0, answers::ItemOfChoices};
+        return StatusFor(kSelectionRow, answers::Modal(call, answers::kPageEndings, dialog, {&field}));
     });
 }
 
@@ -44,7 +50,8 @@ int qidlgvl(void*, const char* prompt, const char* text, int hideCancel, char** 
 {
     return GuardEntry(DLG_FAILED, [&] {
         CValueDialog dialog(text, prompt, hideCancel, FrameParent());
-        const int end = static_cast<int>(dialog.DoModal());
+        answers::TextField field("value", dialog.m_strValue);
+        const int end = answers::Modal({"qidlgvl", "", prompt}, answers::kOkCancelEndings, dialog, {&field});
         // An empty value is not handed back at all.
         if (end == IDOK && !dialog.m_strValue.IsEmpty()) HandBackString(value, dialog.m_strValue);
         return StatusFor(kValueRow, end);

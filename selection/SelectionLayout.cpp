@@ -1,4 +1,6 @@
 #include "selection/SelectionLayout.h"
+#include "classlayer/CodePage.h"
+#include <algorithm>
 
 namespace {
 // Every character of the multiple-selection prompt counts as this wide at
@@ -37,16 +39,15 @@ int MultiplePromptLines(const char* text, int length, int charsPerLine)
     // A control narrower than one estimated character still holds one.
     const int perLine = charsPerLine > 0 ? charsPerLine : 1;
     int lines = 1;
-    int piece = 0;
-    for (int i = 0; i < length; ++i) {
-        if (text[i] == '\n') {
-            lines += piece / perLine + 1;
-            piece = 0;
-        } else {
-            ++piece;
-        }
+    const char* end = text + (length > 0 ? length : 0);
+    for (const char* piece = text; piece < end;) {
+        const char* feed = std::find(piece, end, '\n');
+        lines += CountedLength(piece, static_cast<int>(feed - piece)) / perLine + 1;
+        if (feed == end) return lines;
+        piece = feed + 1;
     }
-    return lines + piece / perLine + 1;
+    // Nothing after the last line feed (or no text at all) is a piece too.
+    return lines + 1;
 }
 
 int MultiplePromptGrowth(const RECT& prompt, const char* text, int length, int lineHeight, DpiScale scale)

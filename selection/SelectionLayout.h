@@ -34,7 +34,8 @@ int SinglePromptGrowth(const RECT& prompt, int textWidth, int lineFeeds, int lin
 
 // Lines the multiple-selection prompt needs when every character counts as
 // five pixels: one, plus for each piece between line feeds its length over
-// the characters per line, plus one.
+// the characters per line, plus one. Lengths are counted as CountedLength
+// does: under UTF-8 a sequence is one character.
 int MultiplePromptLines(const char* text, int length, int charsPerLine);
 // The change of the multiple-selection prompt's bottom edge. The prompt
 // keeps at least the whole lines that its current height holds.

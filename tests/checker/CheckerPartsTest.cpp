@@ -1,5 +1,6 @@
 // The checker's pure parts: reading templates and resource records, the
-// placeholder scan and the kinds of controls.
+// placeholder scan, the kinds of controls and the access rules.
+#include "checker/AccessCheck.h"
 #include "checker/DialogTemplate.h"
 #include "checker/ResourceRequirements.h"
 #include "checker/TextFit.h"
@@ -190,6 +191,47 @@ TEST_F(Records, StringsIconsAndBitmaps)
     ASSERT_TRUE(BitmapSize(bitmap.data(), bitmap.size(), width, height));
     EXPECT_EQ(width, 16);
     EXPECT_EQ(height, 14);
+}
+
+TEST(AccessRules, AccessKeyIsTheLetterAfterASingleAmpersand)
+{
+    const struct {
+        const wchar_t* text;
+        wchar_t key;
+    } cases[] = {
+        {L"&Help", L'h'},   {L"< &Back", L'b'}, {L"B&rowse", L'r'}, {L"Save && &Quit", L'q'}, {L"A && B", 0},
+        {L"Trailing &", 0}, {L"", 0},           {L"&\u00dcber", L'\u00fc'}, {L"&1 copy", L'1'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AccessKey(c.text), c.key) << static_cast<int>(c.key);
+}
+
+TEST(AccessRules, SharedKeysNameTheEarlierText)
+{
+    const std::vector<KeyedText> texts = {
+        {1, 0, L"&Help"}, {2, 0, L"&Next"}, {0, 57349, L"< &help"}, {3, 0, L"&Nothing"}, {4, 0, L"No key"}};
+    const std::vector<SharedKey> shared = SharedAccessKeys(texts);
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_EQ(shared[0].key, L'h');
+    EXPECT_EQ(shared[0].first.controlId, 1);
+    EXPECT_EQ(shared[0].second.stringId, 57349);
+    EXPECT_EQ(shared[1].key, L'n');
+    EXPECT_EQ(shared[1].first.controlId, 2);
+    EXPECT_EQ(shared[1].second.controlId, 3);
+}
+
+TEST(AccessRules, KeysComeFromTextsTheDialogManagerReads)
+{
+    const struct {
+        WindowClass windowClass;
+        DWORD style;
+        bool keyed;
+    } cases[] = {
+        {WindowClass::Static, SS_LEFT, true},        {WindowClass::Static, SS_LEFT | SS_NOPREFIX, false},
+        {WindowClass::Static, SS_ICON, false},       {WindowClass::Button, BS_PUSHBUTTON, true},
+        {WindowClass::Button, BS_AUTOCHECKBOX, true}, {WindowClass::Button, BS_GROUPBOX, true},
+        {WindowClass::Button, BS_OWNERDRAW, false},  {WindowClass::Edit, ES_LEFT, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HasAccessKeyText(c.windowClass, c.style), c.keyed) << c.style;
 }
 
 } // namespace

@@ -18,7 +18,17 @@ struct Placed {
     int id;
     int x, y, width, height;
     bool hidden = false;
+    // Controls that take the focus are tab stops, as in a template, unless
+    // told otherwise.
+    bool noTabStop = false;
 };
+
+bool TakesFocusClass(const wchar_t* className, DWORD style)
+{
+    if (lstrcmpiW(className, L"Button") == 0) return (style & BS_TYPEMASK) != BS_GROUPBOX;
+    return lstrcmpiW(className, L"Edit") == 0 || lstrcmpiW(className, L"ListBox") == 0 ||
+           lstrcmpiW(className, L"ComboBox") == 0;
+}
 
 // A hidden dialog-class window holding `controls` in the dialog font.
 class AuditWindow {
@@ -34,7 +44,8 @@ public:
         m_window = ::CreateWindowExW(0, L"#32770", L"Audit", WS_POPUP | WS_CAPTION, 0, 0, frame.right - frame.left,
                                      frame.bottom - frame.top, nullptr, nullptr, nullptr, nullptr);
         for (const Placed& c : controls) {
-            HWND child = ::CreateWindowExW(0, c.className, c.text, WS_CHILD | (c.hidden ? 0 : WS_VISIBLE) | c.style, c.x, c.y, c.width,
+            const DWORD tabStop = TakesFocusClass(c.className, c.style) && !c.noTabStop ? WS_TABSTOP : 0;
+            HWND child = ::CreateWindowExW(0, c.className, c.text, WS_CHILD | (c.hidden ? 0 : WS_VISIBLE) | tabStop | c.style, c.x, c.y, c.width,
                                            c.height, m_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)),
                                            nullptr, nullptr);
             ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), FALSE);
@@ -68,7 +79,30 @@ struct FaultCase {
 };
 
 const FaultCase kCases[] = {
-    {"a sound window", {kLabel, kOk, {L"Edit", WS_BORDER, L"", 1002, 10, 30, 200, 20}}, "", 0},
+    {"a sound window", {kOk, kLabel, {L"Edit", WS_BORDER, L"", 1002, 10, 30, 200, 20}}, "", 0},
+    {"an edit without a label before it", {kOk, {L"Edit", WS_BORDER, L"", 1002, 10, 30, 200, 20}, kLabel}, "name",
+     1002},
+    {"a list without a label before it",
+     {kOk, {L"ListBox", WS_BORDER, L"", 1004, 10, 30, 200, 60}, kLabel}, "name", 1004},
+    {"a picture-only button without a text",
+     {{L"Button", BS_OWNERDRAW, L"", 1005, 10, 40, 20, 20}, kOk}, "name", 1005},
+    {"two buttons with the access key B",
+     {{L"Button", BS_PUSHBUTTON, L"< &Back", 1020, 10, 165, 75, 23}, {L"Button", BS_PUSHBUTTON, L"&Browse...", 1021, 100, 165, 75, 23}, kOk},
+     "access key", 1021},
+    {"a label sharing its access key with a button",
+     {{L"Static", SS_LEFT, L"&Name:", 1001, 10, 10, 100, 16}, {L"Edit", WS_BORDER, L"", 1002, 10, 30, 200, 20},
+      {L"Button", BS_PUSHBUTTON, L"&No", IDNO, 100, 165, 75, 23}, kOk},
+     "access key", IDNO},
+    {"a hidden control sharing a key", {kLabel, kOk, {L"Button", BS_PUSHBUTTON, L"&Name", 1020, 10, 60, 75, 23, true}},
+     "", 0},
+    {"a button that Tab never reaches",
+     {kLabel, kOk, {L"Button", BS_PUSHBUTTON, L"Details", 1020, 10, 60, 75, 23, false, true}}, "tab", 1020},
+    {"a picture static that keeps its resource name as its text",
+     {kOk, {L"Static", SS_ICON, L"SIDEPICTURE", 1088, 10, 10, 32, 32}}, "picture", 1088},
+    {"a radio group reached through its first button",
+     {{L"Button", BS_AUTORADIOBUTTON | WS_GROUP, L"Typical", 1011, 15, 25, 100, 16},
+      {L"Button", BS_AUTORADIOBUTTON, L"Custom", 1012, 15, 45, 100, 16, false, true}, kOk},
+     "", 0},
     {"a label cut at its right", {{L"Static", SS_LEFT, L"Program files and folders", 1001, 10, 10, 30, 16}, kOk},
      "fit", 1001},
     {"a wrapping label that loses its last line",

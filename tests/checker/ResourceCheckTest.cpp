@@ -77,6 +77,15 @@ const FaultCase kFaults[] = {
      {{Problem::ControlStyle, IDD_SINGLE_SELECTION, true, 1020, 0, ""}}},
     {"qidrsckb.dll", "disabled browse picture of another size",
      {{Problem::BitmapSizeDiffers, 0, false, 0, 0, "FOPENX"}}},
+    {"qidrsckc.dll", "Help and Back share the access key H",
+     {{Problem::AccessKeyShared, IDD_YESNO, true, IDC_BACK_BUTTON, 0, ""}}},
+    {"qidrsckd.dll", "the run-time Help and Back buttons of both pages share the access key H",
+     {{Problem::AccessKeyShared, IDD_CUSTOM, false, 0, IDS_BUTTON_BACK, ""},
+      {Problem::AccessKeyShared, IDD_MULTI_TEXT, false, 0, IDS_BUTTON_BACK, ""}}},
+    {"qidrscke.dll", "list confirmation with its list before the prompt",
+     {{Problem::LabelMissing, IDD_LIST_CONFIRM, true, 1003, 0, ""}}},
+    {"qidrsckf.dll", "information icon that takes the focus",
+     {{Problem::PictureTakesFocus, IDD_INFORMATION, true, IDC_ICON, 0, ""}}},
 };
 
 TEST(ResourceCheck, CleanLibraryHasNoFinding)

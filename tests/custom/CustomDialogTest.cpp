@@ -8,6 +8,7 @@
 #include "qidlg.h"
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
+#include "support/DrawnExtent.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -94,7 +95,7 @@ int LabelExtent(HWND window, const char* label)
 {
     HDC dc = ::GetDC(window);
     SIZE size = {0, 0};
-    ::GetTextExtentPoint32A(dc, label, static_cast<int>(std::strlen(label)), &size);
+    size = testtext::DrawnExtent(dc, label, static_cast<int>(std::strlen(label)));
     ::ReleaseDC(window, dc);
     return size.cx;
 }
@@ -332,9 +333,14 @@ TEST_F(CustomPage, BrowseButtonsRightOfTheirFieldsNumberedFrom5000)
         EXPECT_EQ(Width(r), bitmap.cx);
         EXPECT_EQ(Height(r), bitmap.cy);
         EXPECT_EQ(static_cast<unsigned long>(::GetWindowLongA(browse, GWL_STYLE)), 0x5001000Bul);
-        char text[16];
+        // The pictures are loaded by name; the text is the name screen
+        // readers announce, from the resource library.
+        char text[64];
         ::GetWindowTextA(browse, text, sizeof text);
-        EXPECT_STREQ(text, "FOPEN");
+        char named[64] = "";
+        ::LoadStringA(::GetModuleHandleA("qidrsus.dll"), IDS_BROWSE_BUTTON, named, sizeof named);
+        EXPECT_STREQ(text, named);
+        EXPECT_STRNE(named, "");
     }
     EXPECT_EQ(page.dialog.m_pBrowseInfo[1].ownerKind, CU_COMBOBOX);
     EXPECT_EQ(page.dialog.m_pBrowseInfo[1].browseKind, 1);

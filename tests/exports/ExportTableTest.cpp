@@ -59,6 +59,11 @@ const char* const kEntryPoints[] = {
     // Help and about
     "?DoHelpModal@@YAHPAXPAE10@Z",
 
+    // Unattended runs
+    "qidlgan",
+    "qidlgtr",
+    "qidlgid",
+
     // Pictures
     "qidlggr",
 

@@ -193,6 +193,11 @@ SIGNATURE(qidlgfs, int(void*, const char** items, unsigned short count, int* res
 // Help
 SIGNATURE(DoHelpModal, int(void* reserved, unsigned char* title, unsigned char* helpText, void* parent));
 
+// Unattended runs
+SIGNATURE(qidlgan, int(void*, Text file, int mode));
+SIGNATURE(qidlgtr, int(void*, Text file));
+SIGNATURE(qidlgid, int(void*, Text name));
+
 // Pictures
 SIGNATURE(qidlggr, int(void*, Text file));
 

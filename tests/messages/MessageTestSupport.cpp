@@ -1,5 +1,6 @@
 #include "MessageTestSupport.h"
 #include "classlayer/Module.h"
+#include "support/DrawnExtent.h"
 #include <malloc.h>
 #include <vector>
 
@@ -91,7 +92,7 @@ SIZE PristineDialog::Measure(int id, const std::string& text) const
     HWND window = id ? GetDlgItem(m_dialog, id) : m_dialog;
     HDC dc = GetDC(window);
     SIZE size = {0, 0};
-    if (!text.empty()) GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    if (!text.empty()) size = testtext::DrawnExtent(dc, text);
     ReleaseDC(window, dc);
     return size;
 }

@@ -1,4 +1,5 @@
 #include "QuestionFixture.h"
+#include "support/DrawnExtent.h"
 #include <vector>
 
 namespace {
@@ -30,7 +31,7 @@ PristineDialog ReadPristine(UINT id, const std::string& prompt)
     std::pair<HWND, PristineDialog*> param(dialog, &pristine);
     EnumChildWindows(dialog, ReadChild, reinterpret_cast<LPARAM>(&param));
     HDC dc = GetDC(dialog);
-    if (!prompt.empty()) GetTextExtentPoint32A(dc, prompt.c_str(), static_cast<int>(prompt.size()), &pristine.text);
+    if (!prompt.empty()) pristine.text = testtext::DrawnExtent(dc, prompt);
     ReleaseDC(dialog, dc);
     RECT promptRect;
     GetWindowRect(GetDlgItem(dialog, IDC_PROMPT), &promptRect);

@@ -7,6 +7,7 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/multitext_ids.h"
+#include "support/DrawnExtent.h"
 #include "support/MemoryScan.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ public:
         SIZE size = {0, 0};
         if (!text || !*text) return size;
         HDC dc = GetDC(m_dialog);
-        GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+        size = testtext::DrawnExtent(dc, text, lstrlenA(text));
         ReleaseDC(m_dialog, dc);
         return size;
     }

@@ -3,6 +3,7 @@
 // texts the way the dialogs' layout does (a window's DC, no font selected).
 #pragma once
 #include "qidlg.h"
+#include "support/DrawnExtent.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstdlib>
@@ -63,7 +64,7 @@ struct Template {
         HWND target = id ? GetDlgItem(window, id) : window;
         HDC dc = GetDC(target);
         SIZE extent = {0, 0};
-        if (!text.empty()) GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        if (!text.empty()) extent = testtext::DrawnExtent(dc, text);
         ReleaseDC(target, dc);
         return extent.cx;
     }

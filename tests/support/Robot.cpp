@@ -422,11 +422,25 @@ void Robot::Click(HWND dialog, int id)
     Settle(dialog);
 }
 
+namespace {
+// Posts `text` (in the process's code page) as the keyboard would type it:
+// one WM_CHAR per UTF-16 unit. Posted byte by byte, a character of more
+// than one byte would reach the control as several wrong ones under UTF-8.
+void PostCharacters(HWND control, const std::string& text)
+{
+    if (text.empty()) return;
+    std::wstring wide(text.size(), L'\0');
+    const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                                          static_cast<int>(wide.size()));
+    for (int i = 0; i < units; ++i) PostMessageW(control, WM_CHAR, wide[static_cast<size_t>(i)], 1);
+}
+} // namespace
+
 void Robot::Type(HWND control, const std::string& text)
 {
     if (!UsableWindow(control, "Type")) return;
     HWND dialog = GetAncestor(control, GA_ROOT);
-    for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+    PostCharacters(control, text);
     Settle(dialog);
 }
 
@@ -437,21 +451,25 @@ void Robot::ReplaceText(HWND control, const std::string& text)
     PostMessageA(control, EM_SETSEL, 0, -1);
     if (text.empty())
         PostMessageA(control, WM_CHAR, VK_BACK, 1);
-    for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+    PostCharacters(control, text);
     Settle(dialog);
 }
 
-void Robot::PressKey(UINT virtualKey)
+HWND Robot::KeyTarget(const char* action)
 {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
     HWND target = nullptr;
     if (GetGUIThreadInfo(m_uiThread, &info)) target = info.hwndFocus ? info.hwndFocus : info.hwndActive;
     if (!target) target = Newest();
-    if (!target) {
-        Fail("PressKey(" + std::to_string(virtualKey) + "): the UI thread has no focus and no dialog");
-        return;
-    }
+    if (!target) Fail(std::string(action) + ": the UI thread has no focus and no dialog");
+    return target;
+}
+
+void Robot::PressKey(UINT virtualKey)
+{
+    HWND target = KeyTarget(("PressKey(" + std::to_string(virtualKey) + ")").c_str());
+    if (!target) return;
     const bool extended = (virtualKey >= VK_PRIOR && virtualKey <= VK_DOWN) || virtualKey == VK_INSERT ||
                           virtualKey == VK_DELETE;
     const LPARAM down = 1 | (static_cast<LPARAM>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC)) << 16) |
@@ -461,6 +479,35 @@ void Robot::PressKey(UINT virtualKey)
     HWND dialog = GetAncestor(target, GA_ROOT);
     PostMessageA(target, WM_KEYDOWN, virtualKey, down);
     PostMessageA(target, WM_KEYUP, virtualKey, up);
+    Settle(dialog);
+}
+
+void Robot::PressShiftKey(UINT virtualKey)
+{
+    // Sharing the UI thread's input state lets this thread set its keys.
+    if (!AttachThreadInput(GetCurrentThreadId(), m_uiThread, TRUE)) {
+        Fail("PressShiftKey: cannot share the UI thread's input state");
+        return;
+    }
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(virtualKey);
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+    AttachThreadInput(GetCurrentThreadId(), m_uiThread, FALSE);
+}
+
+void Robot::PressAccessKey(char letter)
+{
+    HWND target = KeyTarget((std::string("PressAccessKey('") + letter + "')").c_str());
+    if (!target) return;
+    HWND dialog = GetAncestor(target, GA_ROOT);
+    // Bit 29: Alt is down.
+    PostMessageA(target, WM_SYSCHAR, static_cast<unsigned char>(letter), 1 | (1L << 29));
     Settle(dialog);
 }
 

@@ -76,6 +76,14 @@ public:
     // Selects the whole text of an edit (EM_SETSEL) and types `text` over it.
     void ReplaceText(HWND control, const std::string& text);
     void PressKey(UINT virtualKey);                    // WM_KEYDOWN/WM_KEYUP to the focus
+    // The key with Shift held: the UI thread's key state says Shift is
+    // down while it takes the key (AttachThreadInput, SetKeyboardState).
+    void PressShiftKey(UINT virtualKey);
+    void PressTab() { PressKey(VK_TAB); }
+    void PressShiftTab() { PressShiftKey(VK_TAB); }
+    // Alt and a letter: WM_SYSCHAR to the focus, which the dialog manager
+    // takes as the access key of a control.
+    void PressAccessKey(char letter);
     void PressEnter() { PressKey(VK_RETURN); }
     void PressEscape() { PressKey(VK_ESCAPE); }
     void CloseBox(HWND dialog);                        // WM_SYSCOMMAND SC_CLOSE
@@ -112,6 +120,7 @@ private:
     void Record(const std::string& message) const { m_failures.push_back(message); }
     bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer, const char* what) const;
     HWND Usable(HWND dialog, int id, const char* action);
+    HWND KeyTarget(const char* action);
     bool UsableWindow(HWND control, const char* action);
     bool ClickItem(HWND dialog, int id, int index, bool twice);
     bool CloseOne(HWND dialog, int attempt);

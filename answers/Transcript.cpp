@@ -1,0 +1,101 @@
+#include "answers/Transcript.h"
+#include <cstdio>
+#include <windows.h>
+
+namespace answers {
+
+std::string JsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string ToUtf8(const std::string& text)
+{
+    if (text.empty()) return text;
+    const int size = static_cast<int>(text.size());
+    const int wide = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
+    if (wide <= 0) return std::string();
+    std::wstring utf16(static_cast<size_t>(wide), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, &utf16[0], wide);
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0) ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, &out[0], bytes, nullptr, nullptr);
+    return out;
+}
+
+namespace {
+
+std::string Member(const char* name, const std::string& text) { return JsonString(name) + ":" + JsonString(ToUtf8(text)); }
+
+std::string ValuesObject(const Section& values)
+{
+    std::string out = "{";
+    for (const Value& value : values.Values()) {
+        if (value.kind == Value::kNote) continue;
+        if (out.size() > 1) out += ",";
+        out += JsonString(ToUtf8(value.key)) + ":" + JsonString(value.kind == Value::kSecret ? "***" : ToUtf8(value.text));
+    }
+    return out + "}";
+}
+
+} // namespace
+
+std::string ReportLine(const DialogReport& report)
+{
+    std::string line = "{" + Member("identity", report.identity);
+    line += ",\"occurrence\":" + std::to_string(report.occurrence);
+    line += "," + Member("entry", report.entry) + "," + Member("caption", report.caption);
+    line += ",\"texts\":{";
+    for (size_t i = 0; i < report.texts.size(); ++i)
+        line += (i ? "," : "") + Member(report.texts[i].first.c_str(), report.texts[i].second);
+    line += "}";
+    if (!report.items.empty()) {
+        line += ",\"items\":[";
+        for (size_t i = 0; i < report.items.size(); ++i) line += (i ? "," : "") + JsonString(ToUtf8(report.items[i]));
+        line += "]";
+    }
+    line += ",\"values\":" + (report.values ? ValuesObject(*report.values) : std::string("{}"));
+    line += "," + Member("ending", report.ending) + "," + Member("source", report.source) + "}";
+    return line;
+}
+
+std::string ProblemLine(const std::string& identity, const std::string& entry, const std::string& problem)
+{
+    return "{" + Member("identity", identity) + "," + Member("entry", entry) + "," + Member("problem", problem) + "}";
+}
+
+bool Transcript::Start(const char* file)
+{
+    m_file.Close();
+    if (!file || !*file) return true;
+    return m_file.Open(file, CFile::modeWrite | CFile::modeCreate | CFile::shareDenyWrite) != FALSE;
+}
+
+void Transcript::Write(const std::string& line)
+{
+    if (!IsOn()) return;
+    const std::string text = line + "\n";
+    m_file.Write(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace answers

@@ -1,0 +1,146 @@
+#include "classlayer/CodePage.h"
+
+namespace {
+
+bool InRange(const char* p, unsigned char low, unsigned char high)
+{
+    const unsigned char byte = static_cast<unsigned char>(*p);
+    return byte >= low && byte <= high;
+}
+
+// Bytes of the well-formed UTF-8 sequence at `p`, or 1 when there is none
+// (a stray continuation byte, a lead byte that cannot start one, a sequence
+// cut short by `end` or by a byte that does not continue it).
+int Utf8SequenceLength(const char* p, const char* end)
+{
+    const unsigned char lead = static_cast<unsigned char>(*p);
+    if (lead < 0x80) return 1;
+    int length = 0;
+    unsigned char secondLow = 0x80, secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) secondLow = 0xA0;
+        if (lead == 0xED) secondHigh = 0x9F;  // no surrogate halves
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) secondLow = 0x90;
+        if (lead == 0xF4) secondHigh = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 1;
+    }
+    if (end - p < length || !InRange(p + 1, secondLow, secondHigh)) return 1;
+    for (int i = 2; i < length; ++i)
+        if (!InRange(p + i, 0x80, 0xBF)) return 1;
+    return length;
+}
+
+} // namespace
+
+UINT ProcessCodePage() { return ::GetACP(); }
+
+const char* NextCharIn(UINT codePage, const char* p, const char* end)
+{
+    if (p >= end) return end;
+    if (codePage == CP_ACP) codePage = ProcessCodePage();
+    if (codePage == CP_UTF8) return p + Utf8SequenceLength(p, end);
+    // IsDBCSLeadByteEx knows nothing of UTF-8, so it is asked only here.
+    if (end - p >= 2 && p[1] != '\0' && ::IsDBCSLeadByteEx(codePage, static_cast<BYTE>(*p))) return p + 2;
+    return p + 1;
+}
+
+const char* NextChar(const char* p, const char* end) { return NextCharIn(ProcessCodePage(), p, end); }
+
+namespace {
+
+UINT Resolved(UINT codePage) { return codePage == CP_ACP ? ProcessCodePage() : codePage; }
+
+// What one character from `p` to `next` adds to the counted length.
+int Counted(UINT codePage, const char* p, const char* next)
+{
+    return codePage == CP_UTF8 ? 1 : static_cast<int>(next - p);
+}
+
+} // namespace
+
+int CountedLengthIn(UINT codePage, const char* text, int length)
+{
+    if (!text || length <= 0) return 0;
+    codePage = Resolved(codePage);
+    if (codePage != CP_UTF8) return length;
+    int count = 0;
+    for (const char *p = text, *end = text + length; p < end; p = NextCharIn(codePage, p, end)) ++count;
+    return count;
+}
+
+int CountedLength(const char* text, int length) { return CountedLengthIn(CP_ACP, text, length); }
+
+int WholeCharHeadIn(UINT codePage, const char* text, int length, int maxCounted, int maxBytes)
+{
+    if (!text || length <= 0) return 0;
+    codePage = Resolved(codePage);
+    const char* end = text + length;
+    const char* cut = text;
+    for (int counted = 0; cut < end;) {
+        const char* next = NextCharIn(codePage, cut, end);
+        counted += Counted(codePage, cut, next);
+        if (counted > maxCounted || next - text > maxBytes) break;
+        cut = next;
+    }
+    return static_cast<int>(cut - text);
+}
+
+int WholeCharHead(const char* text, int length, int maxCounted, int maxBytes)
+{
+    return WholeCharHeadIn(CP_ACP, text, length, maxCounted, maxBytes);
+}
+
+std::wstring Widen(const char* text, int length)
+{
+    std::wstring wide;
+    if (!text || length <= 0) return wide;
+    const int units = ::MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
+    if (units <= 0) return wide;
+    wide.resize(static_cast<size_t>(units));
+    ::MultiByteToWideChar(CP_ACP, 0, text, length, &wide[0], units);
+    return wide;
+}
+
+CString Narrow(const wchar_t* text, int length)
+{
+    if (!text || length <= 0) return CString();
+    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return CString();
+    std::string narrow(static_cast<size_t>(bytes), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, text, length, &narrow[0], bytes, nullptr, nullptr);
+    return CString(narrow);
+}
+
+int CompareIgnoringCase(const char* a, const char* b)
+{
+    const std::wstring left = Widen(a, a ? lstrlenA(a) : 0);
+    const std::wstring right = Widen(b, b ? lstrlenA(b) : 0);
+    const int order = ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, left.c_str(),
+                                       static_cast<int>(left.size()), right.c_str(), static_cast<int>(right.size()));
+    return order == 0 ? left.compare(right) : order - CSTR_EQUAL;
+}
+
+namespace {
+
+CString MapCase(const CString& text, DWORD how)
+{
+    std::wstring wide = Widen(text);
+    if (wide.empty()) return text;
+    const int units = ::LCMapStringW(LOCALE_USER_DEFAULT, how, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0);
+    if (units <= 0) return text;
+    std::wstring mapped(static_cast<size_t>(units), L'\0');
+    ::LCMapStringW(LOCALE_USER_DEFAULT, how, wide.c_str(), static_cast<int>(wide.size()), &mapped[0], units);
+    return Narrow(mapped.c_str(), units);
+}
+
+} // namespace
+
+CString UpperCased(const CString& text) { return MapCase(text, LCMAP_UPPERCASE); }
+
+CString LowerCased(const CString& text) { return MapCase(text, LCMAP_LOWERCASE); }

@@ -1,0 +1,54 @@
+// Texts in the process's code page as the system sees them. The 8-bit
+// texts the library takes and hands back are in the code page the process
+// runs with (CP_ACP): a single-byte one, a double-byte one, or UTF-8 when
+// the program's manifest asks for it. Every measurement and every case-blind
+// comparison goes through UTF-16 converted here, and every walk over a text
+// steps by whole characters of that code page.
+#pragma once
+#include "classlayer/ClassLayer.h"
+#include "classlayer/String.h"
+#include <windows.h>
+#include <string>
+
+// The code page of the process's 8-bit texts (GetACP).
+QICLASS_API UINT ProcessCodePage();
+
+// The character that starts at `p` in code page `codePage` (CP_ACP: the
+// process's) ends where the
+// returned pointer is (p < end): a well-formed UTF-8 sequence under CP_UTF8,
+// a lead byte with its trail byte in a double-byte code page, else one
+// byte. A broken sequence or a lead byte without its trail counts as a
+// character of one byte, as the conversion turns it into one replacement
+// character; nothing past `end` is read.
+QICLASS_API const char* NextCharIn(UINT codePage, const char* p, const char* end);
+// The same in the process's code page.
+QICLASS_API const char* NextChar(const char* p, const char* end);
+
+// Length of `text[0, length)` as the 8-bit interfaces count characters: a
+// byte each, so that a double-byte character counts twice, except that
+// under UTF-8 a whole sequence counts once (a Greek or Japanese letter is
+// one character, not two or three). The fixed-width estimates, budgets and
+// caps of the dialogs count in this.
+QICLASS_API int CountedLength(const char* text, int length);
+QICLASS_API int CountedLengthIn(UINT codePage, const char* text, int length);
+
+// Bytes of the longest head of `text[0, length)` whose counted length is at
+// most `maxCounted` and that has at most `maxBytes` bytes, without splitting
+// a character.
+QICLASS_API int WholeCharHead(const char* text, int length, int maxCounted, int maxBytes);
+QICLASS_API int WholeCharHeadIn(UINT codePage, const char* text, int length, int maxCounted, int maxBytes);
+
+// UTF-16 of `text[0, length)` in the process's code page; bytes that are no
+// character of it become the system's replacement characters.
+QICLASS_API std::wstring Widen(const char* text, int length);
+inline std::wstring Widen(const CString& text) { return Widen(text.c_str(), text.GetLength()); }
+// `text[0, length)` in the process's code page; characters it lacks become
+// the system's default character.
+QICLASS_API CString Narrow(const wchar_t* text, int length);
+
+// Case-blind order of two texts (CompareStringW with NORM_IGNORECASE in the
+// user's locale): negative, zero or positive. Null counts as empty.
+QICLASS_API int CompareIgnoringCase(const char* a, const char* b);
+// The text upper- or lower-cased by the user's locale (LCMapStringW).
+QICLASS_API CString UpperCased(const CString& text);
+QICLASS_API CString LowerCased(const CString& text);

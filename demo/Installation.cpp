@@ -1,0 +1,150 @@
+#include "demo/Installation.h"
+#include "classlayer/Module.h"
+#include "demo/Gallery.h"
+#include "qidlg.h"
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Choices {
+    std::string home = "C:\\Sample Application";
+    std::string group = "Sample Application";
+    int docs = 1;
+    int samples = 0;
+};
+
+std::string Licence()
+{
+    // The licence lives in the source tree, three levels above build/release/bin.
+    return ModuleDirectory(GetModuleHandleA(nullptr)) + "..\\..\\..\\demo\\licence.txt";
+}
+
+// Takes a string handed back, releasing it.
+std::string Took(char* text)
+{
+    std::string taken = text ? text : "";
+    qidlgfm(text);
+    return taken;
+}
+
+int Home(void* context, Choices& choices, std::string& said)
+{
+    qidllg languages[2] = {};
+    std::strcpy(languages[0].szLanguage, "English");
+    std::strcpy(languages[1].szLanguage, "Deutsch");
+    const char* values[] = {"Sample Company", "Sample Application", choices.home.c_str(), "English"};
+    char** result = nullptr;
+    qidlgid(context, "home");
+    const int status = qidlghm(context, "Sample Setup", "", nullptr, languages,
+                               reinterpret_cast<unsigned char**>(const_cast<char**>(values)), 0, 2, 0, 1, &result);
+    if (status == DLG_OK && result) {
+        choices.home = result[2] ? result[2] : "";
+        said = "home " + choices.home;
+        for (int i = 0; i < 4; ++i) qidlgfm(result[i]);
+        qidlgfm(result);
+    }
+    return status;
+}
+
+int Components(void* context, Choices& choices, std::string& said)
+{
+    qicu heading = {}, docs = {}, samples = {};
+    heading.type = CU_STATIC;
+    heading.width = 300;
+    heading.height = 16;
+    heading.staticText.text = "Choose the parts of Sample Application to install:";
+    docs.type = CU_CHECKBOX;
+    docs.id = 1;
+    docs.y = 30;
+    docs.checkBox.text = "Documentation";
+    docs.checkBox.checked = choices.docs;
+    samples.type = CU_CHECKBOX;
+    samples.id = 2;
+    samples.y = 55;
+    samples.checkBox.text = "Sample files";
+    samples.checkBox.checked = choices.samples;
+    qicule elements[3] = {};
+    qicu* controls[3] = {&heading, &docs, &samples};
+    for (int i = 0; i < 3; ++i) {
+        if (i) controls[i]->width = 200, controls[i]->height = 17;
+        elements[i].control = controls[i];
+        elements[i].next = i < 2 ? &elements[i + 1] : nullptr;
+    }
+    qidlgid(context, "components");
+    const int status = qidlgct(context, elements, "Components", "", 1, 0, 1);
+    if (status == DLG_OK) {
+        choices.docs = docs.checkBox.checked;
+        choices.samples = samples.checkBox.checked;
+        said = std::string("documentation ") + (choices.docs ? "yes" : "no") + ", samples " + (choices.samples ? "yes" : "no");
+    }
+    return status;
+}
+
+int Group(void* context, Choices& choices, std::string& said)
+{
+    char* group = nullptr;
+    qidlgid(context, "group");
+    const int status = qidlgtx(context, "Name of the program group:", "Sample Setup", "", choices.group.c_str(), 0, 1, &group);
+    if (status == DLG_OK) said = "program group " + (choices.group = Took(group));
+    return status;
+}
+
+int Copy(void* context)
+{
+    if (qidlgps(context, "Installing Sample Application", "Copying files", nullptr, 0, 0) != DLG_OK) return DLG_FAILED;
+    const int files = 40;
+    qidlgpsr(context, files);
+    for (int i = 1; i <= files; ++i) {
+        const std::string name = "C:\\Sample Application\\file" + std::to_string(i) + ".dat";
+        qidlgprf(context, 0, name.c_str());
+        qidlgpss(context, i);
+        qidlgbk(context);
+    }
+    return qidlgpse(context);
+}
+
+} // namespace
+
+int RunInstallation(void* context, const std::function<void(const std::string&)>& say)
+{
+    Choices choices;
+    const std::string licence = Licence();
+    using Step = std::function<int(std::string&)>;
+    const std::vector<std::pair<const char*, Step>> steps = {
+        {"welcome", [&](std::string&) -> int {
+             qidlgid(context, "welcome");
+             return qidlgin(context, "Welcome to the set-up of Sample Application 4.2.", "Sample Setup", "", 0, 0);
+         }},
+        {"licence", [&](std::string&) { qidlgid(context, "licence"); return qidlgdf(context, licence.c_str(), 0, 1); }},
+        {"home", [&](std::string& said) { return Home(context, choices, said); }},
+        {"components", [&](std::string& said) { return Components(context, choices, said); }},
+        {"program group", [&](std::string& said) { return Group(context, choices, said); }},
+        {"confirmation", [&](std::string& said) -> int {
+             int answer = 0;
+             qidlgid(context, "confirm");
+             const int status = qidlgyn(context, "Install Sample Application now?", "Sample Setup", "", 1, 0, 1, &answer);
+             if (status == DLG_OK && !answer) return DLG_CANCEL;
+             said = "confirmed";
+             return status;
+         }},
+    };
+    size_t at = 0;
+    while (at < steps.size()) {
+        std::string said;
+        const int status = steps[at].second(said);
+        say(std::string(steps[at].first) + ": " + StatusText(status) + (said.empty() ? "" : ", " + said));
+        if (status == DLG_BACK) {
+            if (at > 0) --at;
+        } else if (status == DLG_OK) {
+            ++at;
+        } else {
+            say("installation given up");
+            return 1;
+        }
+    }
+    say("copying: " + StatusText(Copy(context)));
+    qidlgid(context, "done");
+    say("done: " + StatusText(qidlgin(context, "Sample Application is installed.", "Sample Setup", "", 1, 0)));
+    return 0;
+}
