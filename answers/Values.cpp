@@ -7,6 +7,12 @@
 
 namespace answers {
 
+Section::~Section()
+{
+    for (Value& value : m_values)
+        if (value.kind == Value::kSecret && !value.text.empty()) ::SecureZeroMemory(&value.text[0], value.text.size());
+}
+
 void Section::Add(const std::string& key, const std::string& text, Value::Kind kind)
 {
     m_values.push_back({key, text, kind});

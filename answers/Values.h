@@ -21,6 +21,12 @@ struct Value {
 // The keys of one section, or the outputs one dialog ended with.
 class Section {
 public:
+    Section() = default;
+    Section(const Section&) = default;
+    Section& operator=(const Section&) = default;
+    // Secrets are overwritten before their memory goes back to the heap.
+    ~Section();
+
     void Add(const std::string& key, const std::string& text, Value::Kind kind = Value::kPlain);
     // The text under `key` (profile keys ignore case), or null.
     const std::string* Find(const std::string& key) const;

@@ -136,6 +136,22 @@ void AccessKeyRule(const LiveDialog& dialog, const AuditOptions&, std::vector<Au
             }
 }
 
+void PictureRule(const LiveDialog& dialog, const AuditOptions&, std::vector<AuditFinding>& out)
+{
+    for (const LiveControl& control : dialog.controls) {
+        const DWORD type = control.style & SS_TYPEMASK;
+        if (control.windowClass != WindowClass::Static ||
+            (type != SS_BITMAP && type != SS_ICON && type != SS_ENHMETAFILE))
+            continue;
+        const std::string name = AccessibleName(control.window);
+        if (!name.empty())
+            out.push_back(AuditFindingAt(control, Severity::Error, "picture",
+                                         "is a picture that screen readers read as \"" + name + "\""));
+        if (control.style & WS_TABSTOP)
+            out.push_back(AuditFindingAt(control, Severity::Error, "picture", "is a picture that takes the focus"));
+    }
+}
+
 void TabReachRule(const LiveDialog& dialog, const AuditOptions&, std::vector<AuditFinding>& out)
 {
     const std::vector<HWND> stops = TabStops(dialog.window);

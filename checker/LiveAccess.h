@@ -16,6 +16,9 @@ void AccessNameRule(const LiveDialog& dialog, const AuditOptions& options, std::
 void AccessKeyRule(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
 // "tab": a control that takes the focus but that Tab never stops at.
 void TabReachRule(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
+// "picture": a picture (bitmap, icon or metafile static) that screen
+// readers would read a text of, or that is a tab stop.
+void PictureRule(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
 
 // The name the accessibility proxies give a control (IAccessible::get_accName
 // of its client object, UTF-8). Lists and combo boxes are named by the

@@ -143,6 +143,7 @@ const std::vector<NamedAuditRule>& AuditRules()
         {"name", AccessNameRule},
         {"access key", AccessKeyRule},
         {"tab", TabReachRule},
+        {"picture", PictureRule},
     };
     return rules;
 }

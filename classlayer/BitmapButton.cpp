@@ -71,6 +71,7 @@ void CBitmapButton::DrawItem(const DRAWITEMSTRUCT& item)
     const Bitmap* pictures[] = {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled};
     const Bitmap& picture = *pictures[PictureFor(item.itemState)];
     if (!picture) return;
+    KeepPictureOrientation(item.hDC);
     const RECT& r = item.rcItem;
     if (!m_scale.IsBase()) {
         BITMAP info;

@@ -18,15 +18,19 @@ bool AnswersDirectly(UINT message)
 // text, which screen readers would read out. The static's own WM_SETTEXT
 // would load a picture of the new name, so the text is cleared underneath
 // it; the picture stays.
+bool IsPicture(HWND control)
+{
+    char name[8] = "";
+    if (!control || !::GetClassNameA(control, name, sizeof name) || lstrcmpiA(name, "Static") != 0) return false;
+    const DWORD type = static_cast<DWORD>(::GetWindowLongA(control, GWL_STYLE)) & SS_TYPEMASK;
+    return type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE;
+}
+
 void ClearPictureTexts(HWND dialog)
 {
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        char name[8] = "";
-        if (!::GetClassNameA(child, name, sizeof name) || lstrcmpiA(name, "Static") != 0) continue;
-        const DWORD type = static_cast<DWORD>(::GetWindowLongA(child, GWL_STYLE)) & SS_TYPEMASK;
-        if ((type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE) && ::GetWindowTextLengthA(child) > 0)
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (IsPicture(child) && ::GetWindowTextLengthA(child) > 0)
             ::DefWindowProcA(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-    }
 }
 }
 
@@ -141,6 +145,10 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
         dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(window, DWLP_USER));
     }
     if (!dialog) return FALSE;
+    // A picture static paints in its dialog's DC, which a mirrored dialog
+    // mirrors: its picture is drawn the right way round all the same.
+    if (message == WM_CTLCOLORSTATIC && IsPicture(reinterpret_cast<HWND>(lParam)))
+        KeepPictureOrientation(reinterpret_cast<HDC>(wParam));
 
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(window, DWLP_USER, 0);

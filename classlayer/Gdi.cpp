@@ -69,3 +69,10 @@ SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length)
     SelectGuard select(dc, font);
     return MeasureText(dc, text, length);
 }
+
+void KeepPictureOrientation(HDC dc)
+{
+    const DWORD layout = ::GetLayout(dc);
+    if (layout != GDI_ERROR && (layout & LAYOUT_RTL) && !(layout & LAYOUT_BITMAPORIENTATIONPRESERVED))
+        ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+}

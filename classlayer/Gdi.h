@@ -169,3 +169,8 @@ QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);
 QICLASS_API SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length);
 // The larger of two extents, side by side.
 inline SIZE LargerExtent(SIZE a, SIZE b) { return {a.cx > b.cx ? a.cx : b.cx, a.cy > b.cy ? a.cy : b.cy}; }
+
+// A mirrored DC (a right-to-left window's) would draw every bitmap mirrored
+// too: pictures keep their own orientation (LAYOUT_BITMAPORIENTATIONPRESERVED).
+// A left-to-right DC is left as it is.
+QICLASS_API void KeepPictureOrientation(HDC dc);

@@ -197,3 +197,14 @@ CString CComboBox::GetLBText(int index) const
     SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
     return CString(buffer.data(), length);
 }
+
+void KeepLeftToRight(HWND control)
+{
+    const LONG rightToLeft = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR;
+    for (HWND window = control; window; window = window == control ? ::GetWindow(control, GW_CHILD) : nullptr) {
+        const LONG exStyle = ::GetWindowLongA(window, GWL_EXSTYLE);
+        if (!(exStyle & rightToLeft)) continue;
+        ::SetWindowLongA(window, GWL_EXSTYLE, exStyle & ~rightToLeft);
+        ::InvalidateRect(window, nullptr, TRUE);
+    }
+}

@@ -145,3 +145,11 @@ public:
 // Pure placement arithmetic of CenterWindow: the top-left corner that centres
 // `window` over `over`, moved inside `work` where it would stick out.
 QICLASS_API POINT CenteredOrigin(const RECT& window, const RECT& over, const RECT& work);
+
+// For a control that reads left to right in every language (a path, a
+// file name) or that shows a picture the right way round: takes off the
+// right-to-left layout and reading that a mirrored dialog gives its
+// controls (and a combo box's edit field), in the extended style. The
+// control stays where the mirror puts it. A control of a left-to-right
+// dialog has none of it, so nothing changes there.
+QICLASS_API void KeepLeftToRight(HWND control);

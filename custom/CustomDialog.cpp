@@ -241,6 +241,7 @@ const MessageMap* CCustomDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_PAINT, &CCustomDialog::OnPaint),
+        OnMessage(WM_DPICHANGED, &CCustomDialog::OnDpiChanged),
         OnClicked(IDC_HELP_BUTTON, &CCustomDialog::OnHelp),
         OnClicked(IDC_BACK_BUTTON, &CCustomDialog::OnBack),
         OnClickedRange(custom::kFirstBrowseId, custom::kLastBrowseId, &CCustomDialog::OnBitmapButton),
@@ -258,6 +259,7 @@ BOOL CCustomDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     m_scale = DpiScale::OfWindow(m_hWnd);
+    m_dpiFollower.Start(m_scale);
     CWnd picture = GetDlgItem(IDC_CUSTOM_PICTURE);
     m_sidePicture = AdoptSidePicture(picture.m_hWnd, m_scale);
     if (m_bHidePicture && picture) picture.ShowWindow(SW_HIDE);
@@ -386,7 +388,11 @@ void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RE
     edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id));
     SecureZeroMemory(initial.data(), initial.size());
     edit.SetFont(font, FALSE);
-    if (field.browse) CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
+    if (field.browse) {
+        // A field with a browse button holds a path.
+        KeepLeftToRight(edit.m_hWnd);
+        CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
+    }
 }
 
 void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
@@ -433,7 +439,11 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
         RedrawOff quiet(combo.m_hWnd, true);
         for (unsigned i = 0; i < box.itemCount; ++i) combo.AddString(box.items[i]);
     }
-    if (box.browse) CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
+    if (box.browse) {
+        // A box with a browse button holds a path.
+        KeepLeftToRight(combo.m_hWnd);
+        CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
+    }
 }
 
 void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
@@ -670,6 +680,19 @@ LRESULT CCustomDialog::OnPaint(WPARAM, LPARAM)
         HPALETTE palette = m_pPalettes[i] ? m_pPalettes[i].Get() : static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
         PutBitmap(paint, m_pBitmaps[i].Get(), palette, m_pPictureRects[i]);
     }
+    return 0;
+}
+
+LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    m_scale = m_dpiFollower.Scale();
+    if (before.Dpi() == m_scale.Dpi()) return 0;
+    // What the page draws or sizes itself follows the windows.
+    for (RECT& rect : m_pPictureRects) rect = CDpiFollower::Rescale(rect, before, m_scale);
+    for (auto& button : m_pBrowseButtons)
+        if (button) button->SetScale(m_scale);
+    RescaleSidePicture(GetDlgItem(IDC_CUSTOM_PICTURE).m_hWnd, m_sidePicture, before, m_scale);
     return 0;
 }
 

@@ -54,6 +54,7 @@ CMultiTextDialog::~CMultiTextDialog() { ClearSecrets(); }
 const MessageMap* CMultiTextDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
+        OnMessage(WM_DPICHANGED, &CMultiTextDialog::OnDpiChanged),
         OnClicked(IDC_BACK_BUTTON, &CMultiTextDialog::OnBack),
         OnClicked(IDC_HELP_BUTTON, &CMultiTextDialog::OnHelp),
         OnClickedRange(multitext::kFirstBrowseId, multitext::kLastBrowseId, &CMultiTextDialog::OnBrowse),
@@ -124,6 +125,18 @@ BOOL CMultiTextDialog::OnBrowse(UINT id)
     return TRUE;
 }
 
+LRESULT CMultiTextDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    const DpiScale after = m_dpiFollower.Scale();
+    if (before.Dpi() == after.Dpi()) return 0;
+    m_nColumn = CDpiFollower::Rescale(m_nColumn, before, after);
+    for (auto& button : m_pBrowseButtons)
+        if (button) button->SetScale(after);
+    RescaleSidePicture(GetDlgItem(IDC_MULTITEXT_PICTURE).m_hWnd, m_sidePicture, before, after);
+    return 0;
+}
+
 void CMultiTextDialog::DoDataExchange(CDataExchange&) {}
 
 // Initialisation
@@ -137,6 +150,7 @@ BOOL CMultiTextDialog::OnInitDialog()
     multitext::PageInput in;
     in.scale = DpiScale::OfWindow(m_hWnd);
     const DpiScale& scale = in.scale;
+    m_dpiFollower.Start(scale);
     if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) {
         m_sidePicture = AdoptSidePicture(picture.m_hWnd, scale);
         in.picture = ChildRect(picture).right;
@@ -263,9 +277,12 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
             edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, place.field, m_hWnd, id);
             giveFont(edit, dialogFont);
         }
-        if (auto& button = m_pBrowseButtons[at])
+        if (auto& button = m_pBrowseButtons[at]) {
+            // A field with a browse button holds a path.
+            KeepLeftToRight(FieldWindow(i).m_hWnd);
             button->Create(browseName, kBrowseStyle, place.browse, m_hWnd,
                            static_cast<UINT>(multitext::kFirstBrowseId + i));
+        }
     }
 
     m_strShownDescription = shown > 0 ? Text(m_pFields[0].label) : "";

@@ -141,9 +141,9 @@ int CDemoApp::RunGallery(const std::string& folder)
     KernelHandle captureDone(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
     SetCaptureDoneEvent(captureDone.get());
 
-    // The pseudo-locale's texts are longer than any language's on purpose.
+    // The pseudo-locales' texts are longer than any language's on purpose.
     AuditOptions audit;
-    audit.fitAsWarnings = m_libraryName == "qidrsqps.dll";
+    audit.fitAsWarnings = m_libraryName == "qidrsqps.dll" || m_libraryName == "qidrsqpm.dll";
     int auditFindings = 0;
     const std::vector<TemplateShape> shapes = TemplateShapes(::GetModuleHandleA(m_libraryName.c_str()));
     std::vector<IndexEntry> entries;

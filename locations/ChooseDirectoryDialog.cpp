@@ -53,6 +53,7 @@ BOOL CChooseDirectoryDialog::OnInitDialog()
     SetDlgItemText(IDC_PROMPT, m_strPrompt);
     if (m_strHelp.IsEmpty()) GetDlgItem(IDC_HELP_BUTTON).ShowWindow(SW_HIDE);
     if (!m_strInitialDir.IsEmpty()) m_edDirectory.SetWindowText(m_strInitialDir);
+    KeepLeftToRight(m_edDirectory.m_hWnd);
     PlaceButtons();
     return TRUE;
 }

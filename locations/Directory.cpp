@@ -136,6 +136,8 @@ BOOL CDirectory::OnInitDialog()
     for (int id : {kPickerFileTypeLabel, kPickerFileNameLabel, kPickerFileName, kPickerFileList, kPickerFileTypes})
         GetDlgItem(id).ShowWindow(SW_HIDE);
     SetDlgItemText(kPickerFileName, "Junk");
+    // The folder line is a path.
+    KeepLeftToRight(GetDlgItem(1088).m_hWnd);
     m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd);
     m_bPicked = false;
     GetDlgItem(kPickerDirectoryList).SetFocus();

@@ -189,9 +189,11 @@ BOOL CHomeDialog::OnInitDialog()
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
     m_btnBrowse.LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
+    m_btnBrowse.SetScale(DpiScale::OfWindow(m_hWnd));
     // The template's text (with its access key) is what screen readers
     // announce; a template without one gets the library's name.
     if (::GetWindowTextLengthA(m_btnBrowse.m_hWnd) == 0) m_btnBrowse.SetWindowText(BrowseButtonName());
+    KeepLeftToRight(m_edPath.m_hWnd);
 
     m_edComp.SetWindowText(m_strComp);
     m_edComp.SetSel(0, -1);

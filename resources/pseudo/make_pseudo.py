@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the pseudo-locale resource library's sources from the English ones.
 
-    make_pseudo.py ENGLISH_MAIN_RC OUTPUT_DIR
+    make_pseudo.py [--mirrored] ENGLISH_MAIN_RC OUTPUT_DIR
 
 Every fragment that the English main file includes from its own folder is
 written to OUTPUT_DIR with each text the user sees accented and about 40 %
@@ -15,6 +15,13 @@ owner-drawn buttons and of picture statics, the help-file mark (a file
 extension the library looks for), escapes, "%" sequences and the letter
 after a mnemonic "&". The sources are code page 1252 and so is the output:
 every accented letter used exists in it.
+
+With --mirrored it makes the mirrored pseudo-locale (code qpm) instead:
+the same texts, and every template laid out right to left with right-to-
+left reading order (WS_EX_LAYOUTRTL | WS_EX_RTLREADING), as a Hebrew or
+Arabic translation would be. In right-to-left reading the brackets and the
+tail of a text turn round ("[~ Çåñçél]"), so a text shown left to right, or
+one that did not come through the resource library, stands out.
 """
 import math
 import os
@@ -88,6 +95,32 @@ def replace_first_string(line, start=0):
     return line[:match.start()] + '"' + pseudo(body) + '"' + line[match.end():]
 
 
+MIRROR = "WS_EX_LAYOUTRTL | WS_EX_RTLREADING"
+
+
+def mirror(lines):
+    """Gives every template the right-to-left layout and reading order: the
+    bits added to its EXSTYLE line, or an EXSTYLE line after its STYLE."""
+    out = []
+    in_header = False
+    for i, line in enumerate(lines):
+        words = line.split()
+        first = words[0] if words else ""
+        if len(words) >= 2 and words[1] in ("DIALOG", "DIALOGEX"):
+            in_header = True
+        elif in_header and first == "EXSTYLE":
+            line = line.rstrip() + " | " + MIRROR
+            in_header = False
+        elif in_header and first in ("BEGIN", "{"):
+            in_header = False
+        out.append(line)
+        following = lines[i + 1].split()[:1] if i + 1 < len(lines) else []
+        if in_header and first == "STYLE" and following != ["EXSTYLE"]:
+            out.append("EXSTYLE " + MIRROR)
+            in_header = False
+    return out
+
+
 def transform(lines):
     out = []
     in_strings = False
@@ -130,14 +163,28 @@ def write(path, lines, source):
 
 
 def main(argv):
+    mirrored = len(argv) == 4 and argv[1] == "--mirrored"
+    if mirrored:
+        argv = argv[:1] + argv[2:]
     if len(argv) != 3:
         sys.stderr.write(__doc__)
         return 2
     main_rc, out_dir = argv[1], argv[2]
     source_dir = os.path.dirname(os.path.abspath(main_rc))
     os.makedirs(out_dir, exist_ok=True)
-    lines = ["// The pseudo-locale resource library (code qps): the English library",
-             "// with every text accented, longer and bracketed."]
+    if mirrored:
+        code = "qpm"
+        lines = ["// The mirrored pseudo-locale resource library (code qpm): the English",
+                 "// library with every text accented, longer and bracketed, and every",
+                 "// template laid out and read right to left."]
+        # qps-plocm (0x09FF).
+        language = "LANGUAGE 0x1ff, 0x02"
+    else:
+        code = "qps"
+        lines = ["// The pseudo-locale resource library (code qps): the English library",
+                 "// with every text accented, longer and bracketed."]
+        # The pseudo-locale's own language, qps-ploc (0x0501).
+        language = "LANGUAGE 0x101, 0x01"
     source = read(main_rc)
     while source and source[0].startswith("//"):
         source.pop(0)
@@ -145,12 +192,12 @@ def main(argv):
         include = re.match(r'\s*#include\s+"([^"]+)"', line)
         if include and os.path.exists(os.path.join(source_dir, include.group(1))):
             fragment = include.group(1)
-            write(os.path.join(out_dir, fragment), transform(read(os.path.join(source_dir, fragment))), fragment)
+            made = transform(read(os.path.join(source_dir, fragment)))
+            write(os.path.join(out_dir, fragment), mirror(made) if mirrored else made, fragment)
         if line.strip().startswith("LANGUAGE"):
-            # The pseudo-locale's own language, qps-ploc (0x0501).
-            line = "LANGUAGE 0x101, 0x01"
+            line = language
         lines.append(line)
-    write(os.path.join(out_dir, "qidrsqps.rc"), lines, os.path.basename(main_rc))
+    write(os.path.join(out_dir, "qidrs%s.rc" % code), lines, os.path.basename(main_rc))
     return 0
 
 

@@ -108,6 +108,9 @@ TEST_F(Answers, RecordedRunReplaysWithoutAWindowAndTheSameBytes)
     EXPECT_NE(ini.find("[qidlgyn|Setup|Install now? #2]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("text=\"  Acme Tools \""), std::string::npos) << ini;
     EXPECT_NE(log.find("\"password\":\"***\""), std::string::npos);
+    // The texts shown: the page's labels by their places, the fields' labels.
+    EXPECT_NE(log.find("\"label.0\":\"Choose the components\",\"label.3\":\"Documentation\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"label.1\":\"Password\""), std::string::npos) << log;
     EXPECT_EQ(CountOf(log, "\n"), scenarios.size());
     EXPECT_EQ(CountOf(log, "\"source\":\"user\""), scenarios.size());
 
@@ -284,9 +287,32 @@ TEST_F(Answers, DamagedFilesAndFilesThatCannotBeUsed)
     DeleteFileA(log.c_str());
 }
 
+// A 2 x 2 bitmap file of 24 bits a pixel.
+std::string TinyBitmap()
+{
+    const int rowBytes = 8;  // 6 bytes of pixels padded to 4
+    const int pixels = 2 * rowBytes;
+    std::string file(14 + 40 + pixels, '\0');
+    auto put = [&](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, static_cast<uint32_t>(file.size()), 4);
+    put(10, 14 + 40, 4);
+    put(14, 40, 4);
+    put(18, 2, 4);
+    put(22, 2, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixels, 4);
+    return file;
+}
+
 TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
 {
     const std::string file = TempPath("modeless.ini");
+    const std::string picture = TempPath("background.bmp");
     void* context = qidlggc(nullptr);
     auto* windows = static_cast<qidlgctx*>(context)->windows;
     for (const bool hidden : {false, true}) {
@@ -302,7 +328,16 @@ TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
         EXPECT_EQ(window != nullptr && IsWindowVisible(window) != FALSE, !hidden);
         EXPECT_EQ(qidlgpse(context), 0);
         EXPECT_EQ(windows->progressWnd, nullptr);
+
+        // The background picture window alike.
+        WriteWhole(picture, TinyBitmap());
+        ASSERT_EQ(qidlggr(context, picture.c_str()), 1);
+        window = nullptr;
+        for (HWND w : testbench::ThreadDialogs()) window = w;
+        EXPECT_EQ(window != nullptr && IsWindowVisible(window) != FALSE, !hidden);
+        EXPECT_EQ(qidlggr(context, nullptr), 0);
     }
+    DeleteFileA(picture.c_str());
     qidlgdc(context);
     DeleteFileA(file.c_str());
 }

@@ -178,7 +178,7 @@ std::string Directory()
     return Status(status) + Released(directory);
 }
 
-std::string ListConfirm(int)
+std::string ListConfirm()
 {
     const char* items[] = {"readme.txt", "setup.ini"};
     int flag = -5;
@@ -195,7 +195,10 @@ const std::vector<HandSecret>& HandSecrets()
     return secrets;
 }
 
-std::vector<Scenario> EveryEntryPoint(const std::string& viewedFile)
+namespace {
+
+// Questions, messages, text and password entry, retry.
+std::vector<Scenario> Messages()
 {
     const auto both = [](Robot& r, HWND dialog, const char* secret) {
         r.ReplaceText(r.Item(dialog, IDC_ENTRY), secret);
@@ -220,6 +223,13 @@ std::vector<Scenario> EveryEntryPoint(const std::string& viewedFile)
         {"retry Process", [] { return Status(qidlgrt(nullptr, "Disk busy.", DLG_RETRY, 0, 0, 0)); }, Press(IDC_PROCESS_BUTTON)},
         {"retry Ignore", [] { return Status(qidlgrt(nullptr, "Disk busy.", DLG_RETRY, 0, 0, 0)); }, Press(IDC_IGNORE_BUTTON)},
         {"retry Cancel", [] { return Status(qidlgrt(nullptr, "Disk busy.", DLG_RETRY, 0, 0, 0)); }, Press(IDCANCEL)},
+    };
+}
+
+// Selections, custom and multi-field pages, locations and files.
+std::vector<Scenario> Pages(const std::string& viewedFile)
+{
+    return {
         {"single choice, buttons", [] { return Single(0); },
          [](Robot& r, HWND d) { r.Click(d, IDC_RADIO_FIRST + 2); r.Click(d, IDOK); }},
         {"single choice, list", [] { return Single(1); },
@@ -255,9 +265,18 @@ std::vector<Scenario> EveryEntryPoint(const std::string& viewedFile)
         {"directory Cancel", Directory, Press(IDCANCEL)},
         {"file viewer OK", [=] { return Status(qidlgdf(nullptr, viewedFile.c_str(), 0, 1)); }, Press(IDOK)},
         {"file viewer Back", [=] { return Status(qidlgdf(nullptr, viewedFile.c_str(), 0, 1)); }, Press(IDC_BACK_BUTTON)},
-        {"list confirmation OK", [] { return ListConfirm(0); }, Press(IDOK)},
-        {"list confirmation Cancel", [] { return ListConfirm(0); }, Press(IDCANCEL)},
+        {"list confirmation OK", ListConfirm, Press(IDOK)},
+        {"list confirmation Cancel", ListConfirm, Press(IDCANCEL)},
     };
+}
+
+} // namespace
+
+std::vector<Scenario> EveryEntryPoint(const std::string& viewedFile)
+{
+    std::vector<Scenario> scenarios = Messages();
+    for (Scenario& page : Pages(viewedFile)) scenarios.push_back(std::move(page));
+    return scenarios;
 }
 
 std::string TempPath(const std::string& name)

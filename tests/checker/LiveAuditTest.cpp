@@ -97,6 +97,8 @@ const FaultCase kCases[] = {
      "", 0},
     {"a button that Tab never reaches",
      {kLabel, kOk, {L"Button", BS_PUSHBUTTON, L"Details", 1020, 10, 60, 75, 23, false, true}}, "tab", 1020},
+    {"a picture static that keeps its resource name as its text",
+     {kOk, {L"Static", SS_ICON, L"SIDEPICTURE", 1088, 10, 10, 32, 32}}, "picture", 1088},
     {"a radio group reached through its first button",
      {{L"Button", BS_AUTORADIOBUTTON | WS_GROUP, L"Typical", 1011, 15, 25, 100, 16},
       {L"Button", BS_AUTORADIOBUTTON, L"Custom", 1012, 15, 45, 100, 16, false, true}, kOk},

@@ -48,12 +48,12 @@ qi_add_checked_library(ckd FAULT_SHARED_RUNTIME_KEY)
 qi_add_checked_library(cke FAULT_UNLABELLED_LIST)
 qi_add_checked_library(ckf FAULT_PICTURE_TABSTOP)
 
-# The shipped libraries pass the checker. The pseudo-locale's texts are made
+# The shipped libraries pass the checker. The pseudo-locales' texts are made
 # longer than any language's on purpose: there, texts that do not fit are
 # warnings, and everything else must hold as in a real language.
-foreach(code us de qps)
+foreach(code us de qps qpm)
   set(options)
-  if(code STREQUAL "qps")
+  if(code MATCHES "^qp")
     set(options --fit-warnings)
   endif()
   add_test(NAME check_resources_${code} COMMAND qidrscheck ${options} qidrs${code}.dll

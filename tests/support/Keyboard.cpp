@@ -208,7 +208,7 @@ void CheckAudit(Robot& robot, HWND dialog)
     // The access rules only: the layout rules have tests of their own.
     const LiveDialog live = ReadLiveDialog(dialog);
     std::vector<AuditFinding> findings;
-    for (AuditRule rule : {AccessNameRule, AccessKeyRule, TabReachRule}) rule(live, AuditOptions(), findings);
+    for (AuditRule rule : {AccessNameRule, AccessKeyRule, TabReachRule, PictureRule}) rule(live, AuditOptions(), findings);
     for (const AuditFinding& finding : findings) robot.Fail("live audit: " + FormatAuditFinding(finding));
 }
 
