@@ -112,6 +112,13 @@ bool AnswerFile::CreateForRecord(const char* file)
     m_sections.clear();
     m_unknown = Unknown::kDefault;
     m_modelessHidden = false;
+    // The file says how to use it; comments alone leave the rules as they are.
+    const char* const notes[][2] = {
+        {"; unknown", "default (Enter on its default button), fail or show: a dialog this file does not answer"},
+        {"; modeless", "hidden keeps the progress and background windows hidden"},
+    };
+    for (const auto& note : notes) ::WritePrivateProfileStringA("defaults", note[0], note[1], m_path.c_str());
+    ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_path.c_str());
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The custom page's outputs, walked in the page's own order: the n-th
 // control met is "n." in the answer file whatever its kind.
 #include "answers/Fields.h"
+#include "answers/Identity.h"
 #include "custom/RecordWalk.h"
 #include "frame/Allocator.h"
 #include <cstring>
@@ -85,8 +86,7 @@ void CustomTreeField::Capture(Section& out) const
     EachControl(m_controls, [&](int place, qicu& control) {
         const std::string at = std::to_string(place);
         const char* label = LabelOf(control);
-        out.Add(at, std::string(kKindNames[control.type]) + (label ? " \"" + std::string(label) + "\"" : ""),
-                Value::kNote);
+        out.Add(at, std::string(kKindNames[control.type]) + (label ? " \"" + TextOf(label) + "\"" : ""), Value::kNote);
         switch (control.type) {
         case CU_EDIT:
             out.Add(at + ".text", control.edit.text, control.edit.password ? Value::kSecret : Value::kPlain);
@@ -108,6 +108,14 @@ void CustomTreeField::Capture(Section& out) const
         }
         default: break;
         }
+    });
+}
+
+void CustomTreeField::Shown(std::vector<std::pair<std::string, std::string>>& texts) const
+{
+    EachControl(m_controls, [&](int place, qicu& control) {
+        if (const char* label = LabelOf(control))
+            if (control.type != CU_PICTURE) texts.emplace_back("label." + std::to_string(place), TextOf(label));
     });
 }
 

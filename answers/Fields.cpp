@@ -1,4 +1,5 @@
 #include "answers/Fields.h"
+#include "answers/Identity.h"
 
 namespace answers {
 
@@ -100,6 +101,12 @@ bool FieldValuesField::Stage(const Section& in, std::string& problem)
         m_staged[static_cast<size_t>(i)] = text ? CString(*text) : CString(m_fields[i].value);
     }
     return true;
+}
+
+void FieldValuesField::Shown(std::vector<std::pair<std::string, std::string>>& texts) const
+{
+    for (int i = 0; i < m_count; ++i)
+        if (m_fields[i].label) texts.emplace_back("label." + std::to_string(i), TextOf(m_fields[i].label));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "qidlg.h"
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace answers {
@@ -20,6 +21,9 @@ public:
     // False with `problem` when a key cannot be used.
     virtual bool Stage(const Section& in, std::string& problem) = 0;
     virtual void Commit() = 0;
+    // The texts this output shows beside the prompt (labels), for the
+    // transcript.
+    virtual void Shown(std::vector<std::pair<std::string, std::string>>&) const {}
 
 protected:
     ~Field() = default;
@@ -88,6 +92,7 @@ public:
     void Capture(Section& out) const override;
     bool Stage(const Section& in, std::string& problem) override;
     void Commit() override { m_values = m_staged; }
+    void Shown(std::vector<std::pair<std::string, std::string>>& texts) const override;
 
 private:
     bool Secret(int i) const { return m_fields[i].password && !m_fields[i].itemCount; }
@@ -121,6 +126,7 @@ public:
     void Capture(Section& out) const override;
     bool Stage(const Section& in, std::string& problem) override;
     void Commit() override;
+    void Shown(std::vector<std::pair<std::string, std::string>>& texts) const override;
 
     struct Staged;
 

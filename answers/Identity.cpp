@@ -1,13 +1,20 @@
 #include "answers/Identity.h"
 #include <cctype>
+#include <cstdint>
 
 namespace answers {
 
+std::string TextOf(const char* text)
+{
+    const auto value = reinterpret_cast<uintptr_t>(text);
+    if (value >> 16 == 0) return value ? "#" + std::to_string(value) : std::string();
+    return text;
+}
+
 std::string FirstLine(const char* text)
 {
-    std::string line;
-    for (const char* at = text; at && *at && *at != '\n' && *at != '\r'; ++at) line += *at;
-    return line;
+    const std::string whole = TextOf(text);
+    return whole.substr(0, whole.find_first_of("\r\n"));
 }
 
 std::string DialogName(const char* entry, const char* caption, const char* prompt)

@@ -7,6 +7,10 @@
 
 namespace answers {
 
+// A text as the caller passed it: null is empty, and a value below 65536,
+// which the dialogs load as a string of the resource library, is "#<id>".
+std::string TextOf(const char* text);
+
 // The text up to the first line break.
 std::string FirstLine(const char* text);
 

@@ -153,11 +153,11 @@ void Run::Report(const Section* values, const std::string& ending, const char* s
     report.identity = m_name;
     report.occurrence = m_occurrence;
     report.entry = m_call.entry;
-    report.caption = m_call.caption ? m_call.caption : "";
-    if (m_call.prompt && *m_call.prompt) report.texts.emplace_back("prompt", m_call.prompt);
+    report.caption = TextOf(m_call.caption);
+    if (!TextOf(m_call.prompt).empty()) report.texts.emplace_back("prompt", TextOf(m_call.prompt));
+    for (Field* field : m_fields) field->Shown(report.texts);
     for (int i = 0; m_call.itemText && m_call.items && i < m_call.itemCount; ++i) {
-        const char* item = m_call.itemText(m_call.items, i);
-        report.items.push_back(item ? item : "");
+        report.items.push_back(TextOf(m_call.itemText(m_call.items, i)));
     }
     report.values = values;
     report.ending = ending;

@@ -4,7 +4,9 @@
 // template 161 that makes the same windows with CreateWindowEx in its
 // WM_INITDIALOG and reads the same values back at OK; both answered by a
 // posted OK. Then one click on a check box with behaviours on each page, and
-// a soak that must leave nothing behind.
+// a soak that must leave nothing behind. At a display DPI other than 96 the
+// raw page makes its windows at the positions scaled to it (scripts/bench
+// runs it once more at 144 DPI).
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
 #include "custom/CustomDialog.h"
@@ -256,13 +258,17 @@ void TotalText(qicule* list, std::string& text)
         }
 }
 
+// The display's DPI, as a raw page would scale its 96-DPI pixels.
+int g_dpi = 96;
+int Scaled(int pixels) { return MulDiv(pixels, g_dpi, 96); }
+
 INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG: {
         RECT picture;
         GetWindowRect(GetDlgItem(dialog, IDC_CUSTOM_PICTURE), &picture);
-        const int left = picture.right - picture.left + 21;
+        const int left = picture.right - picture.left + Scaled(21);
         HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
         HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
         HDC dc = GetDC(dialog);
@@ -270,9 +276,9 @@ INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         GetTextMetricsA(dc, &metrics);
         ReleaseDC(dialog, dc);
         for (const RawWindow& w : g_raw) {
-            const int height = w.comboHeight ? 6 * metrics.tmHeight : w.rect.bottom - w.rect.top;
-            HWND child = CreateWindowExA(w.exStyle, w.className, w.text.c_str(), w.style, w.rect.left + left, w.rect.top,
-                                         w.rect.right - w.rect.left, height, dialog,
+            const int height = w.comboHeight ? 6 * metrics.tmHeight : Scaled(w.rect.bottom) - Scaled(w.rect.top);
+            HWND child = CreateWindowExA(w.exStyle, w.className, w.text.c_str(), w.style, Scaled(w.rect.left) + left,
+                                         Scaled(w.rect.top), Scaled(w.rect.right) - Scaled(w.rect.left), height, dialog,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(w.id)), instance, nullptr);
             SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
             if (w.check) SendMessageA(child, BM_SETCHECK, BST_CHECKED, 0);
@@ -284,17 +290,17 @@ INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
                 SendMessageA(child, WM_SETREDRAW, TRUE, 0);
             }
         }
-        const int width = g_rawWidth + left + 42;
-        const int top = g_rawHeight + 10;
+        const int width = Scaled(g_rawWidth) + left + Scaled(42);
+        const int top = Scaled(g_rawHeight) + Scaled(10);
         const char* captions[] = {"OK", "Cancel"};
         for (int b = 0; b < 2; ++b) {
             HWND button = CreateWindowExA(0, "Button", captions[b],
                                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | (b == 0 ? BS_DEFPUSHBUTTON : 0),
-                                          width - (2 - b) * 96, top, 75, 21, dialog,
+                                          width - (2 - b) * Scaled(96), top, Scaled(75), Scaled(21), dialog,
                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(b + 1)), instance, nullptr);
             SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
-        SetWindowPos(dialog, nullptr, 0, 0, width, g_rawHeight + 73, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(dialog, nullptr, 0, 0, width, Scaled(g_rawHeight) + Scaled(73), SWP_NOZORDER | SWP_NOACTIVATE);
         RECT work, window;
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
         GetWindowRect(dialog, &window);
@@ -380,6 +386,11 @@ int main(int argc, char** argv)
     HMODULE resources = GetModuleHandleA("qidrsus.dll");
     void* context = qidlggc(nullptr);
     int failures = 0;
+    {
+        HDC screen = GetDC(nullptr);
+        g_dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+    }
 
     PageTree tree;
     BuildRaw(tree.head);
@@ -399,9 +410,9 @@ int main(int argc, char** argv)
             raw();
         }
         const bench::PairResult trip = bench::InterleavedRatio(pairs, library, raw);
-        std::printf("qidlgct, 200 controls, open to OK: library %.2f ms, raw %.2f ms, median ratio %.3f over %d pairs "
-                    "(goal <= 1.05)\n",
-                    trip.medianA, trip.medianB, trip.medianRatio, pairs);
+        std::printf("qidlgct, 200 controls at %d DPI, open to OK: library %.2f ms, raw %.2f ms, median ratio %.3f over "
+                    "%d pairs (goal <= 1.05)\n",
+                    g_dpi, trip.medianA, trip.medianB, trip.medianRatio, pairs);
     }
 
     // One click on a component check box with behaviours: the library's page

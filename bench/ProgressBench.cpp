@@ -1,18 +1,30 @@
 // The progress window under an engine's copy loop: per file two qidlgprf
-// (source and target) and one qidlgpss, with qidlgbk every 64 files,
-// against raw Win32 doing the same visible work on a plain modeless dialog
-// of template 141 (the two shortened paths set with SetWindowText, the bar
-// moved with PBM_SETPOS, the same message pump). Both windows stay up side
-// by side; blocks of files alternate between them. Then a soak of
-// create/update/destroy cycles that must leave nothing behind.
+// (source and target) and one qidlgpss, the bar one percent further every
+// 100 files, with and without qidlgbk every 64 files, against raw Win32
+// doing the same visible work on a plain modeless dialog of template 141
+// (the two shortened paths set with SetWindowText, the bar moved with
+// PBM_SETPOS, the same message pump). Both windows stay up side by side;
+// blocks of files alternate between them, and each block ends with its
+// window showing the block's last file. The library repaints on a clock
+// (the bar at most ~30 times a second), so its blocks must be long enough
+// in time for a block to cost what a continuous run costs: 10,000 files.
+// Then a soak of create/update/destroy cycles that must leave nothing
+// behind.
+//
+// Also: how soon the abort question opens after a click on Cancel while the
+// copy loop runs at full speed, and what restoring the engine's wait cursor
+// after an update costs against the raw call.
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
+#include "classlayer/Thread.h"
 #include "classlayer/Wnd.h"
 #include "help/ShortenPath.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/progress_ids.h"
 #include <commctrl.h>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +33,9 @@
 
 namespace {
 
-const int kBlock = 1000;
+const int kBlock = 10000;
 const int kPumpEvery = 64;
+const int kFilesPerPercent = 100;
 const int kMode = 8;  // target line, bar and Cancel
 
 std::string Number(int value, int digits)
@@ -50,7 +63,8 @@ Paths MakePaths(int count)
     return paths;
 }
 
-int Percent(int file, int count) { return static_cast<int>((static_cast<long long>(file) + 1) * 100 / count); }
+// One percent further every kFilesPerPercent files, starting again at 100.
+int Percent(int file) { return file / kFilesPerPercent % 100; }
 
 // What qidlgbk does: the waiting messages up to the first timer message.
 void RawPump()
@@ -133,6 +147,162 @@ HWND LibraryWindow(void* context)
     return window ? window->m_hWnd : nullptr;
 }
 
+// What reading the window makes it do: show the latest lines and bar.
+void ShowLatest(HWND library)
+{
+    SendMessageA(GetDlgItem(library, IDC_PROGRESS_FROM), WM_GETTEXTLENGTH, 0, 0);
+    SendMessageA(GetDlgItem(library, IDC_PROGRESS_BAR), PBM_GETPOS, 0, 0);
+}
+
+struct CopyLoop {
+    void* context;
+    const RawWindow& raw;
+    const Paths& paths;
+    int files;
+    int& failures;
+};
+
+// `files` through both windows in interleaved blocks; prints the figures.
+void RunCopyLoop(const CopyLoop& loop, bool pump)
+{
+    const HWND library = LibraryWindow(loop.context);
+    const int block = loop.files < kBlock ? loop.files : kBlock;
+    int libraryNext = 0;
+    int rawNext = 0;
+    auto libraryBlock = [&] {
+        for (int k = 0; k < block && libraryNext < loop.files; ++k, ++libraryNext) {
+            const int i = libraryNext;
+            if (qidlgprf(loop.context, 1, loop.paths.sources[i].c_str()) != 1) ++loop.failures;
+            if (qidlgprf(loop.context, 0, loop.paths.targets[i].c_str()) != 1) ++loop.failures;
+            qidlgpss(loop.context, Percent(i));
+            if (pump && (i + 1) % kPumpEvery == 0) qidlgbk(loop.context);
+        }
+        ShowLatest(library);
+    };
+    auto rawBlock = [&] {
+        for (int k = 0; k < block && rawNext < loop.files; ++k, ++rawNext) {
+            const int i = rawNext;
+            const CString from = ShortenPath(CString("From: ") + loop.paths.sources[i].c_str(), loop.raw.width,
+                                             loop.raw.averageCharWidth);
+            SetWindowTextA(loop.raw.from, from);
+            const CString to = ShortenPath(CString("To   : ") + loop.paths.targets[i].c_str(), loop.raw.width,
+                                           loop.raw.averageCharWidth);
+            SetWindowTextA(loop.raw.to, to);
+            SendMessageA(loop.raw.bar, PBM_SETPOS, static_cast<WPARAM>(Percent(i)), 0);
+            if (pump && (i + 1) % kPumpEvery == 0) RawPump();
+        }
+    };
+    const int blocks = (loop.files + block - 1) / block;
+    const bench::PairResult result = bench::InterleavedRatio(blocks, libraryBlock, rawBlock);
+    const double libraryPerFile = result.medianA * 1000.0 / block;  // microseconds
+    const double rawPerFile = result.medianB * 1000.0 / block;
+    std::printf("  %s:\n", pump ? "with qidlgbk every 64 files" : "without qidlgbk");
+    std::printf("    library %6.1f us a file (%7.0f files/s)\n", libraryPerFile,
+                libraryPerFile > 0 ? 1e6 / libraryPerFile : 0.0);
+    std::printf("    raw     %6.1f us a file (%7.0f files/s)\n", rawPerFile, rawPerFile > 0 ? 1e6 / rawPerFile : 0.0);
+    std::printf("    median ratio of cost a file %.4f over %d block pairs (goal <= 0.02)\n", result.medianRatio,
+                blocks);
+    std::fflush(stdout);
+}
+
+// A second thread clicks Cancel the way the tests' robot does (a posted
+// BM_CLICK), times until the abort question is up, and answers No.
+struct CancelProbe {
+    DWORD uiThread;
+    HWND progress;
+    HWND raw;
+    int clicks;
+    std::vector<double> latencies;
+    std::atomic<bool> done{false};
+};
+
+// The visible dialog of the UI thread that is neither window of the loop.
+struct QuestionSearch {
+    const CancelProbe* probe;
+    HWND found;
+};
+
+BOOL CALLBACK FindQuestion(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<QuestionSearch*>(data);
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (window != search->probe->progress && window != search->probe->raw && std::strcmp(name, "#32770") == 0 &&
+        IsWindowVisible(window))
+        search->found = window;
+    return TRUE;
+}
+
+HWND OpenQuestion(const CancelProbe& probe)
+{
+    QuestionSearch search = {&probe, nullptr};
+    EnumThreadWindows(probe.uiThread, FindQuestion, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+DWORD WINAPI ClickCancelAndTime(void* data)
+{
+    CancelProbe& probe = *static_cast<CancelProbe*>(data);
+    HWND cancel = GetDlgItem(probe.progress, IDCANCEL);
+    for (int i = 0; i < probe.clicks; ++i) {
+        Sleep(100 + 13 * i);  // clicks land anywhere in the engine's loop
+        const double clicked = bench::NowMs();
+        PostMessageA(cancel, BM_CLICK, 0, 0);
+        HWND question = nullptr;
+        while (!(question = OpenQuestion(probe)) && bench::NowMs() - clicked < 5000) Sleep(0);
+        if (!question) break;
+        probe.latencies.push_back(bench::NowMs() - clicked);
+        PostMessageA(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
+        while (IsWindow(question) && IsWindowVisible(question) && bench::NowMs() - clicked < 10000) Sleep(1);
+    }
+    probe.done = true;
+    return 0;
+}
+
+void MeasureCancel(void* context, const Paths& paths, HWND raw)
+{
+    CancelProbe probe;
+    probe.uiThread = GetCurrentThreadId();
+    probe.progress = LibraryWindow(context);
+    probe.raw = raw;
+    probe.clicks = 10;
+    HANDLE thread = CreateThread(nullptr, 0, ClickCancelAndTime, &probe, 0, nullptr);
+    const double start = bench::NowMs();
+    const int count = static_cast<int>(paths.sources.size());
+    for (int i = 0; !probe.done && bench::NowMs() - start < 60000; ++i) {
+        qidlgprf(context, 1, paths.sources[i % count].c_str());
+        qidlgprf(context, 0, paths.targets[i % count].c_str());
+        qidlgpss(context, Percent(i));
+        if ((i + 1) % kPumpEvery == 0) qidlgbk(context);
+    }
+    WaitForSingleObject(thread, 10000);
+    CloseHandle(thread);
+    std::vector<double> sorted = probe.latencies;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("Cancel during the copy loop (qidlgbk every %d files): the question up %.1f ms after the click "
+                "(median), at most %.1f ms, over %d clicks (goal <= 100)\n",
+                kPumpEvery, bench::Median(sorted), sorted.empty() ? 0.0 : sorted.back(),
+                static_cast<int>(sorted.size()));
+    std::fflush(stdout);
+}
+
+// The engine's wait cursor running: qidlgwc after an update against the
+// raw restore (setting the loaded wait cursor).
+void MeasureWaitCursor(void* context)
+{
+    CWinApp app;
+    app.DoWaitCursor(1);
+    static_cast<qidlgctx*>(context)->windows->waitCursor = std::malloc(8);
+    const int calls = 200;
+    const bench::PairResult result = bench::InterleavedRatio(
+        50, [&] { for (int i = 0; i < calls; ++i) qidlgwc(context); },
+        [&] { for (int i = 0; i < calls; ++i) SetCursor(LoadCursor(nullptr, IDC_WAIT)); });
+    qidlgwcd(context);
+    std::printf("qidlgwc with the wait cursor running: %.1f us a call, raw %.1f us (median ratio %.3f)\n",
+                result.medianA * 1000.0 / calls, result.medianB * 1000.0 / calls, result.medianRatio);
+    std::fflush(stdout);
+}
+
 // ShortenPath on a 32 KB path of 8,000 short parts, with the budget of the
 // window's path line: the median time of a call (goal: a few milliseconds).
 // Two passes over the whole path at most, so it grows with the path's
@@ -187,43 +357,14 @@ int main(int argc, char** argv)
     }
     RawPump();
 
-    int libraryNext = 0;
-    int rawNext = 0;
-    const int block = files < kBlock ? files : kBlock;
-    auto libraryBlock = [&] {
-        for (int k = 0; k < block && libraryNext < files; ++k, ++libraryNext) {
-            const int i = libraryNext;
-            if (qidlgprf(context, 1, paths.sources[i].c_str()) != 1) ++failures;
-            if (qidlgprf(context, 0, paths.targets[i].c_str()) != 1) ++failures;
-            qidlgpss(context, Percent(i, files));
-            if ((i + 1) % kPumpEvery == 0) qidlgbk(context);
-        }
-    };
-    auto rawBlock = [&] {
-        for (int k = 0; k < block && rawNext < files; ++k, ++rawNext) {
-            const int i = rawNext;
-            const CString from = ShortenPath(CString("From: ") + paths.sources[i].c_str(), raw.width,
-                                             raw.averageCharWidth);
-            SetWindowTextA(raw.from, from);
-            const CString to = ShortenPath(CString("To   : ") + paths.targets[i].c_str(), raw.width,
-                                           raw.averageCharWidth);
-            SetWindowTextA(raw.to, to);
-            SendMessageA(raw.bar, PBM_SETPOS, static_cast<WPARAM>(Percent(i, files)), 0);
-            if ((i + 1) % kPumpEvery == 0) RawPump();
-        }
-    };
-    const int blocks = (files + block - 1) / block;
-    const bench::PairResult loop = bench::InterleavedRatio(blocks, libraryBlock, rawBlock);
-    const double libraryPerFile = loop.medianA * 1000.0 / block;  // microseconds
-    const double rawPerFile = loop.medianB * 1000.0 / block;
-    std::printf("copy loop, %d files in blocks of %d (qidlgprf x2 + qidlgpss, qidlgbk every %d):\n", files, block,
-                kPumpEvery);
-    std::printf("  library %.1f us a file (%.0f files/s, %.0f updates/s)\n", libraryPerFile,
-                libraryPerFile > 0 ? 1e6 / libraryPerFile : 0.0, libraryPerFile > 0 ? 3e6 / libraryPerFile : 0.0);
-    std::printf("  raw     %.1f us a file (%.0f files/s, %.0f updates/s)\n", rawPerFile,
-                rawPerFile > 0 ? 1e6 / rawPerFile : 0.0, rawPerFile > 0 ? 3e6 / rawPerFile : 0.0);
-    std::printf("  median ratio of cost a file %.3f over %d block pairs (goal <= 1.25)\n", loop.medianRatio, blocks);
-    std::fflush(stdout);
+    std::printf("copy loop, %d files, qidlgprf x2 + qidlgpss a file, the bar one percent further every %d "
+                "files, in blocks of %d:\n",
+                files, kFilesPerPercent, files < kBlock ? files : kBlock);
+    const CopyLoop loop = {context, raw, paths, files, failures};
+    RunCopyLoop(loop, true);
+    RunCopyLoop(loop, false);
+    MeasureCancel(context, paths, raw.dialog);
+    MeasureWaitCursor(context);
 
     qidlgpse(context);
     DestroyWindow(raw.dialog);

@@ -53,9 +53,12 @@ CWinApp* CWinApp::Get() { return g_app; }
 
 void CWinApp::DoWaitCursor(int code)
 {
+    // A system cursor is one shared handle, and loading it costs more than
+    // setting it: the progress window restores the cursor after every update.
+    static const HCURSOR wait = ::LoadCursor(nullptr, IDC_WAIT);
     m_nWaitCursorCount += code;
     if (m_nWaitCursorCount > 0) {
-        HCURSOR previous = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+        HCURSOR previous = ::SetCursor(wait);
         if (code > 0 && m_nWaitCursorCount == 1) m_hcurWaitCursorRestore = previous;
     } else {
         m_nWaitCursorCount = 0;

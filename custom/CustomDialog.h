@@ -5,6 +5,7 @@
 #pragma once
 #include "classlayer/BitmapButton.h"
 #include "classlayer/Dialog.h"
+#include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
 #include "custom/BehaviorRules.h"
 #include "custom/CustomLayout.h"
@@ -53,6 +54,7 @@ public:
 protected:
     // Handlers
     LRESULT OnPaint(WPARAM, LPARAM);
+    LRESULT OnDpiChanged(WPARAM, LPARAM);
     void OnHelp();
     void OnBack();
     BOOL OnBitmapButton(UINT windowId);
@@ -195,6 +197,7 @@ private:
     // The page's DPI: the records' coordinates, the fonts' sizes, the
     // pictures and the button row are laid out at it.
     DpiScale m_scale;
+    CDpiFollower m_dpiFollower;
     // The side picture's bitmap: some platforms' static controls never free
     // the image they load from a template, so the page frees it.
     Bitmap m_sidePicture;

@@ -54,6 +54,7 @@ CMultiTextDialog::~CMultiTextDialog() { ClearSecrets(); }
 const MessageMap* CMultiTextDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
+        OnMessage(WM_DPICHANGED, &CMultiTextDialog::OnDpiChanged),
         OnClicked(IDC_BACK_BUTTON, &CMultiTextDialog::OnBack),
         OnClicked(IDC_HELP_BUTTON, &CMultiTextDialog::OnHelp),
         OnClickedRange(multitext::kFirstBrowseId, multitext::kLastBrowseId, &CMultiTextDialog::OnBrowse),
@@ -124,6 +125,18 @@ BOOL CMultiTextDialog::OnBrowse(UINT id)
     return TRUE;
 }
 
+LRESULT CMultiTextDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    const DpiScale after = m_dpiFollower.Scale();
+    if (before.Dpi() == after.Dpi()) return 0;
+    m_nColumn = CDpiFollower::Rescale(m_nColumn, before, after);
+    for (auto& button : m_pBrowseButtons)
+        if (button) button->SetScale(after);
+    RescaleSidePicture(GetDlgItem(IDC_MULTITEXT_PICTURE).m_hWnd, m_sidePicture, before, after);
+    return 0;
+}
+
 void CMultiTextDialog::DoDataExchange(CDataExchange&) {}
 
 // Initialisation
@@ -137,6 +150,7 @@ BOOL CMultiTextDialog::OnInitDialog()
     multitext::PageInput in;
     in.scale = DpiScale::OfWindow(m_hWnd);
     const DpiScale& scale = in.scale;
+    m_dpiFollower.Start(scale);
     if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) {
         m_sidePicture = AdoptSidePicture(picture.m_hWnd, scale);
         in.picture = ChildRect(picture).right;
@@ -163,6 +177,13 @@ BOOL CMultiTextDialog::OnInitDialog()
     auto fromSystem = [&](SIZE extent) {
         return SIZE{scale.FromSystemFont(extent.cx, systemHeight), scale.FromSystemFont(extent.cy, systemHeight)};
     };
+    // A text that font cannot draw measures at least as in the font its
+    // static draws it with.
+    auto measured = [&](const char* text, HFONT drawnWith) {
+        const int length = lstrlenA(text);
+        return LargerExtent(fromSystem(MeasureText(dc, text, length)), ExtentBeyondSystemFont(dc, drawnWith, text, length));
+    };
+    const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
     if (fontKnown) {
         in.lineHeight = std::abs(description.lfHeight);
     } else {
@@ -174,7 +195,7 @@ BOOL CMultiTextDialog::OnInitDialog()
         in.lineHeight = metrics.tmHeight;
     }
     in.rowHeight = m_nRowHeight;
-    in.promptWidth = fromSystem(MeasureText(dc, m_strPrompt, m_strPrompt.GetLength())).cx;
+    in.promptWidth = measured(m_strPrompt, dialogFont).cx;
     in.promptLineFeeds = m_strPrompt.Count('\n');
     in.minWidth = scale.FromSystemFont(m_nMinWidth, HIWORD(::GetDialogBaseUnits()));
     in.showBack = m_bShowBack != 0;
@@ -186,11 +207,11 @@ BOOL CMultiTextDialog::OnInitDialog()
         const qidlmt& record = m_pFields[i];
         multitext::FieldInput& field = in.fields[static_cast<size_t>(i)];
         field.hasLabel = record.label != nullptr;
-        if (record.label) field.label = fromSystem(MeasureText(dc, record.label, lstrlenA(record.label)));
+        if (record.label) field.label = measured(record.label, labelFont);
         field.dropDown = record.itemCount != 0;
         field.browse = record.browse != 0;
         if (record.description && *record.description)
-            field.description = fromSystem(MeasureText(dc, record.description, lstrlenA(record.description)));
+            field.description = measured(record.description, dialogFont);
         anyDropDown = anyDropDown || field.dropDown;
         if (field.browse) {
             auto& button = m_pBrowseButtons[static_cast<size_t>(i)];

@@ -10,6 +10,7 @@
 #pragma once
 #include "classlayer/BitmapButton.h"
 #include "classlayer/Dialog.h"
+#include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
 #include "custom/MultiTextLayout.h"
 #include "qidlg.h"
@@ -35,6 +36,7 @@ public:
 protected:
     // Handlers
     void OnHelp();
+    LRESULT OnDpiChanged(WPARAM, LPARAM);
     void OnBack();
     BOOL OnBrowse(UINT id);
     BOOL OnFieldFocus(UINT id);
@@ -84,6 +86,7 @@ private:
     // The side picture's bitmap: some platforms' static controls never free
     // the image they load from a template, so the page frees it.
     Bitmap m_sidePicture;
+    CDpiFollower m_dpiFollower;
     // The description the line shows, so that focus moves between fields
     // with one description retitle nothing.
     CString m_strShownDescription;

@@ -14,3 +14,14 @@ Bitmap AdoptSidePicture(HWND picture, DpiScale scale)
     ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(loaded.Get()));
     return loaded;
 }
+
+void RescaleSidePicture(HWND picture, Bitmap& owned, DpiScale from, DpiScale to)
+{
+    BITMAP info;
+    if (!picture || !owned || ::GetObjectA(owned.Get(), sizeof info, &info) != sizeof info) return;
+    const SIZE size = {::MulDiv(info.bmWidth, to.Dpi(), from.Dpi()), ::MulDiv(info.bmHeight, to.Dpi(), from.Dpi())};
+    Bitmap scaled = ScaledBitmapCopy(owned.Get(), size);
+    if (!scaled) return;
+    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled.Get()));
+    owned = std::move(scaled);
+}

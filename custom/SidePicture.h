@@ -11,3 +11,7 @@
 // DPI: at another scale the static shows a smoothed copy of the scaled size
 // instead, and resizes itself to it.
 Bitmap AdoptSidePicture(HWND picture, DpiScale scale);
+
+// After a change of DPI from `from` to `to`: the picture that `owned`
+// holds, shown at the new scale (made from the one shown before).
+void RescaleSidePicture(HWND picture, Bitmap& owned, DpiScale from, DpiScale to);

@@ -3,10 +3,36 @@
 #include "classlayer/Gdi.h"
 #include "classlayer/Thread.h"
 #include "frame/Allocator.h"
+#include "frame/PumpListener.h"
 #include "frame/WindowTable.h"
 #include "qidlg.h"
 
 namespace {
+
+PumpListener g_pumpListener = nullptr;
+
+// When qidlgbk last ran the queue in full, per thread (tick count).
+thread_local DWORD t_lastFullPump = 0;
+thread_local bool t_pumped = false;
+
+// An engine may call qidlgbk thousands of times a second. A full run with
+// nothing waiting starts a timer, finds no message and stops the timer:
+// three round trips to the window server on some systems, against one for
+// asking whether anything waits, with the same outcome. The full run still
+// comes at least this often, since it is also where some systems take in
+// the display's input.
+const DWORD kFullPumpEveryMs = 20;
+
+bool NothingWaiting()
+{
+    if (!t_pumped || ::GetTickCount() - t_lastFullPump >= kFullPumpEveryMs) return false;
+    return LOWORD(::GetQueueStatus(QS_ALLINPUT)) == 0;
+}
+
+void TellPumpListener()
+{
+    if (g_pumpListener) g_pumpListener();
+}
 
 // An engine without the class layer's application object has no count.
 void WaitCursor(int code)
@@ -28,8 +54,16 @@ bool TakenByDialog(MSG& message)
 
 } // namespace
 
+void SetPumpListener(PumpListener listener) { g_pumpListener = listener; }
+
 int qidlgbk(void*)
 {
+    if (NothingWaiting()) {
+        TellPumpListener();
+        return TRUE;  // what stopping the timer would have answered
+    }
+    t_pumped = true;
+    t_lastFullPump = ::GetTickCount();
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, nullptr);
     MSG message;
     // Timer messages come after everything else waiting, so the first one
@@ -46,6 +80,7 @@ int qidlgbk(void*)
         ::DispatchMessageA(&message);
         if (message.message == WM_TIMER) break;
     }
+    TellPumpListener();
     return ::KillTimer(nullptr, timer);
 }
 

@@ -189,6 +189,7 @@ BOOL CHomeDialog::OnInitDialog()
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
     m_btnBrowse.LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
+    m_btnBrowse.SetScale(DpiScale::OfWindow(m_hWnd));
     // The template's text (with its access key) is what screen readers
     // announce; a template without one gets the library's name.
     if (::GetWindowTextLengthA(m_btnBrowse.m_hWnd) == 0) m_btnBrowse.SetWindowText(BrowseButtonName());

@@ -11,7 +11,6 @@
 #include "messages/RetryDialog.h"
 #include "messages/TextDialog.h"
 #include "resources/messages_ids.h"
-#include <string>
 
 namespace {
 
@@ -49,9 +48,7 @@ int qidlgnf(void*, const char* message)
         // The string constructor loads a value below 65536 as a string id.
         CNoticeDialog dialog(CString(message), FrameParent());
         // A string identifier is named by its number, the same in every language.
-        const std::string id = IS_INTRESOURCE(message) ? "#" + std::to_string(LOWORD(message)) : std::string();
-        answers::Modal({"qidlgnf", "", IS_INTRESOURCE(message) ? id.c_str() : message}, answers::kMessageEndings,
-                       dialog);
+        answers::Modal({"qidlgnf", "", message}, answers::kMessageEndings, dialog);
     });
     return 1;
 }

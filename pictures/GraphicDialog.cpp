@@ -24,8 +24,18 @@ CGraphicDialog* CGraphicDialog::FromSlot(void* slot)
 
 const MessageMap* CGraphicDialog::GetMessageMap() const
 {
-    static const MessageMap map(CDialog::GetMessageMap());
+    static const MessageEntry entries[] = {
+        OnMessage(WM_DPICHANGED, &CGraphicDialog::OnDpiChanged),
+    };
+    static const MessageMap map(entries, CDialog::GetMessageMap());
     return &map;
+}
+
+LRESULT CGraphicDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    if (before.Dpi() != m_dpiFollower.Scale().Dpi()) m_wndPicture.DrawToFit();
+    return 0;
 }
 
 void CGraphicDialog::DoDataExchange(CDataExchange& dx) { DDX_Subclass(dx, IDC_PICTURE, m_wndPicture); }
@@ -35,6 +45,7 @@ void CGraphicDialog::PostNcDestroy() { delete this; }
 BOOL CGraphicDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
+    m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
     try {
         const GraphicMetrics metrics = CurrentGraphicMetrics();
         RECT picture = OfferedPictureArea(GetWindowRect(), metrics);

@@ -3,6 +3,7 @@
 // context's window table by qidlggr, and deletes itself with its window.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "classlayer/DpiFollow.h"
 #include "pictures/PictureStatic.h"
 #include "resources/ids.h"
 #include "resources/pictures_ids.h"
@@ -22,6 +23,10 @@ public:
     static CGraphicDialog* FromSlot(void* slot);
 
 protected:
+    // Handlers
+    // The window follows its DPI while it is open.
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+
     void DoDataExchange(CDataExchange& dx) override;
     // The window is gone: the object goes with it.
     void PostNcDestroy() override;
@@ -31,4 +36,7 @@ protected:
 public:
     CString m_strPicture;
     CPictureStatic m_wndPicture;
+
+private:
+    CDpiFollower m_dpiFollower;
 };

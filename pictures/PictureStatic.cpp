@@ -1,5 +1,7 @@
 #include "pictures/PictureStatic.h"
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
+#include "pictures/PictureFormat.h"
 
 CPictureStatic::CPictureStatic() : m_rcPicture{0, 0, 0, 0}, m_pDib(new CDib()) {}
 
@@ -27,6 +29,15 @@ BOOL CPictureStatic::SetPicture(RECT& picture)
             // must not reach the system's message dispatch.
         }
     }
+    m_bStretched = false;
+    const DpiScale scale = DpiScale::OfWindow(m_hWnd);
+    if (!scale.IsBase() && picture::KindOfName(m_strPicture) == picture::PictureKind::Bitmap &&
+        picture.right > picture.left && picture.bottom > picture.top) {
+        m_drawnSize = scale.Scale(SIZE{picture.right - picture.left, picture.bottom - picture.top});
+        m_bStretched = true;
+        picture.right = picture.left + m_drawnSize.cx;
+        picture.bottom = picture.top + m_drawnSize.cy;
+    }
     const LONG width = picture.right - picture.left;
     const LONG height = picture.bottom - picture.top;
     m_rcPicture.right = m_rcPicture.left + width;
@@ -35,10 +46,28 @@ BOOL CPictureStatic::SetPicture(RECT& picture)
     return TRUE;
 }
 
+void CPictureStatic::DrawToFit()
+{
+    if (picture::KindOfName(m_strPicture) != picture::PictureKind::Bitmap) return;
+    const RECT client = GetClientRect();
+    m_drawnSize = {client.right, client.bottom};
+    m_bStretched = true;
+}
+
 LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
 {
     PaintDC dc(m_hWnd);
     KeepPictureOrientation(dc);
-    if (m_pDib) m_pDib->Display(dc, POINT{0, 0});
+    if (!m_pDib) return 0;
+    if (!m_bStretched) {
+        m_pDib->Display(dc, POINT{0, 0});
+        return 0;
+    }
+    const int oldMode = ::SetStretchBltMode(dc, HALFTONE);
+    POINT oldOrigin;
+    ::SetBrushOrgEx(dc, 0, 0, &oldOrigin);
+    m_pDib->Stretch(dc, POINT{0, 0}, m_drawnSize, RECT{0, 0, m_drawnSize.cx, m_drawnSize.cy});
+    ::SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+    ::SetStretchBltMode(dc, oldMode);
     return 0;
 }

@@ -16,8 +16,13 @@ public:
 
     // Loads m_strPicture for the area `picture` (screen coordinates) and
     // moves the control to it; `picture` comes back in the dialog's client
-    // coordinates, sized to a bitmap when one was read.
+    // coordinates, sized to a bitmap when one was read. A bitmap's pixels
+    // are for 96 DPI: at the window's other DPI it is sized and drawn
+    // scaled, with the smoothing filter.
     BOOL SetPicture(RECT& picture);
+
+    // The control was resized for a new DPI: a bitmap is drawn to fill it.
+    void DrawToFit();
 
 protected:
     // Handlers
@@ -27,4 +32,9 @@ public:
     CString m_strPicture;
     RECT m_rcPicture;
     std::unique_ptr<CDib> m_pDib;
+
+private:
+    // A bitmap drawn at a size other than its own, and that size.
+    bool m_bStretched = false;
+    SIZE m_drawnSize = {0, 0};
 };

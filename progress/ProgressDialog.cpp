@@ -1,6 +1,7 @@
 #include "progress/ProgressDialog.h"
 #include "answers/Modeless.h"
 #include "frame/EntryPoint.h"
+#include "frame/PumpListener.h"
 #include "help/ShortenPath.h"
 #include "messages/ConfirmationDialog.h"
 #include "progress/ProgressLayout.h"
@@ -30,6 +31,26 @@ void ShowControl(CWnd& control, bool show)
     if (control && HasVisibleStyle(control) != show) control.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
+const UINT_PTR kRepaintTimer = 1;
+
+// Milliseconds of a steady clock; the tick count moves in 16 ms steps on
+// some systems, too coarse for the bar's interval.
+DWORD NowMs()
+{
+    static const LONGLONG frequency = [] {
+        LARGE_INTEGER value;
+        return ::QueryPerformanceFrequency(&value) && value.QuadPart > 0 ? value.QuadPart : 1000;
+    }();
+    LARGE_INTEGER count;
+    if (!::QueryPerformanceCounter(&count)) return ::GetTickCount();
+    return static_cast<DWORD>(count.QuadPart * 1000 / frequency);
+}
+
+bool IsLive(const CProgressDialog* dialog)
+{
+    return std::find(t_live.begin(), t_live.end(), dialog) != t_live.end();
+}
+
 } // namespace
 
 CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabortproc abort, unsigned long abortData,
@@ -43,6 +64,10 @@ CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabort
       m_nAbortData(abortData)
 {
     t_live.push_back(this);
+    SetPumpListener(&CProgressDialog::OnThreadPumped);
+    // Due at once: nothing has been shown yet.
+    m_nBarShownAt = NowMs() - kBarRepaintMs;
+    m_nLinesShownAt = m_nBarShownAt - kLineRepaintMs;
 }
 
 CProgressDialog::~CProgressDialog()
@@ -61,9 +86,17 @@ const MessageMap* CProgressDialog::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_MENUCHAR, &CProgressDialog::OnMenuChar),
+        OnMessage(WM_DPICHANGED, &CProgressDialog::OnDpiChanged),
+        OnMessage(WM_TIMER, &CProgressDialog::OnTimer),
     };
     static const MessageMap map(entries, CDialog::GetMessageMap());
     return &map;
+}
+
+LRESULT CProgressDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    return 0;
 }
 
 bool CProgressDialog::Create()
@@ -79,12 +112,12 @@ bool CProgressDialog::Create()
 void CProgressDialog::DoDataExchange(CDataExchange& dx)
 {
     DDX_Control(dx, IDC_PROGRESS_SEPARATOR, m_stSeparator);
-    DDX_Control(dx, IDC_PROGRESS_HEADING, m_stHeading);
-    DDX_Control(dx, IDC_PROGRESS_DESCRIPTION, m_stDescription);
-    DDX_Control(dx, IDC_PROGRESS_ACTION, m_stAction);
-    DDX_Control(dx, IDC_PROGRESS_FROM, m_stFrom);
-    DDX_Control(dx, IDC_PROGRESS_TO, m_stTo);
-    DDX_Control(dx, IDC_PROGRESS_BAR, m_progress);
+    DDX_Subclass(dx, IDC_PROGRESS_HEADING, m_stHeading);
+    DDX_Subclass(dx, IDC_PROGRESS_DESCRIPTION, m_stDescription);
+    DDX_Subclass(dx, IDC_PROGRESS_ACTION, m_stAction);
+    DDX_Subclass(dx, IDC_PROGRESS_FROM, m_stFrom);
+    DDX_Subclass(dx, IDC_PROGRESS_TO, m_stTo);
+    DDX_Subclass(dx, IDC_PROGRESS_BAR, m_progress);
     DDX_Control(dx, IDCANCEL, m_btnCancel);
 }
 
@@ -94,6 +127,7 @@ BOOL CProgressDialog::OnInitDialog()
 {
     // A template without all eight controls: qidlgps destroys the window.
     if (!CDialog::OnInitDialog()) return FALSE;
+    m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();
@@ -102,16 +136,14 @@ BOOL CProgressDialog::OnInitDialog()
         m_fontBold.Reset(::CreateFontIndirectA(&face));
     }
 
-    m_strShownHeading = m_stHeading.GetWindowText();
-    m_strShownDescription = m_stDescription.GetWindowText();
-    m_strShownAction = m_stAction.GetWindowText();
-    m_strShownFrom = m_stFrom.GetWindowText();
-    m_strShownTo = m_stTo.GetWindowText();
+    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Adopt();
 
-    SetLine(m_stHeading, m_strShownHeading, m_strTitle);
+    m_stHeading.SetLatest(m_strTitle);
+    m_stHeading.Show();
     // Without a bold font the heading falls back to the system's font.
     m_stHeading.SetFont(m_fontBold.Get(), TRUE);
-    SetLine(m_stDescription, m_strShownDescription, m_strText);
+    m_stDescription.SetLatest(m_strText);
+    m_stDescription.Show();
 
     m_progress.SendMessage(PBM_SETSTEP, 1);
     m_progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 100));
@@ -145,23 +177,25 @@ void CProgressDialog::PlaceBelowCentre()
         MoveWindow(placed.left, placed.top, window.right - window.left, window.bottom - window.top, TRUE);
 }
 
-void CProgressDialog::SetLine(CWnd& control, CString& shown, const CString& text)
+void CProgressDialog::SetHeading(const char* text)
 {
-    if (shown == text) return;
-    control.SetWindowText(text);
-    shown = text;
+    m_stHeading.SetLatest(text);
+    m_bLinesPending = true;
+    Changed();
 }
 
-void CProgressDialog::SetHeading(const char* text) { SetLine(m_stHeading, m_strShownHeading, text); }
-
-void CProgressDialog::SetDescription(const char* text) { SetLine(m_stDescription, m_strShownDescription, text); }
+void CProgressDialog::SetDescription(const char* text)
+{
+    m_stDescription.SetLatest(text);
+    m_bLinesPending = true;
+    Changed();
+}
 
 void CProgressDialog::SetAction(const char* text)
 {
-    const CString action(text);
-    if (m_strShownAction == action) return;
-    SetLine(m_stAction, m_strShownAction, action);
-    ::UpdateWindow(m_stAction.m_hWnd);
+    m_stAction.SetLatest(text);
+    // The action line is painted at once, whatever the schedule.
+    if (m_stAction.Show()) ::UpdateWindow(m_stAction.m_hWnd);
 }
 
 void CProgressDialog::MeasurePathLines()
@@ -183,17 +217,24 @@ void CProgressDialog::MeasurePathLines()
 int CProgressDialog::SetPath(int selector, const char* path)
 {
     if (!path) return 0;
-    MeasurePathLines();
+    // Built in place and shortened only when shown: an engine sets
+    // thousands of paths a second and the window shows four.
     if (selector) {
-        m_strFrom = CString(kFromPrefix) + path;
-        SetLine(m_stFrom, m_strShownFrom, ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
+        m_strFrom.Empty();
+        m_strFrom += kFromPrefix;
+        m_strFrom += path;
+        m_bFromChanged = m_bLinesPending = true;
+        Changed();
     }
     if (!ModeHasTarget(m_nMode)) return 1;
     if (!selector) {
-        m_strTo = CString(kToPrefix) + path;
-        SetLine(m_stTo, m_strShownTo, ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
+        m_strTo.Empty();
+        m_strTo += kToPrefix;
+        m_strTo += path;
+        m_bToChanged = m_bLinesPending = true;
+        Changed();
     }
-    ShowControl(m_progress, true);
+    ShowBar();
     if (ModeHasCancel(m_nMode)) ShowControl(m_btnCancel, true);
     return 1;
 }
@@ -202,25 +243,34 @@ int CProgressDialog::MoveBar(int position)
 {
     const int previous = m_nPosition;
     m_nPosition = ClampToBar(position, m_nBarMaximum);
-    // A new position repaints the bar at once, which is slow; one that
-    // fills the same pixels is kept until the bar has to move.
-    if (m_nPosition != m_nBarPosition && BarFillEdge(m_nPosition, m_nBarMaximum, m_nBarWidth) !=
-                                             BarFillEdge(m_nBarPosition, m_nBarMaximum, m_nBarWidth)) {
-        m_progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(m_nPosition));
-        m_nBarPosition = m_nPosition;
-    }
+    if (BarPending()) Changed();
     return previous & 0xFFFF;
+}
+
+bool CProgressDialog::BarPending() const
+{
+    // A position that fills the same pixels waits until the bar must move.
+    return m_nPosition != m_nBarPosition && BarFillEdge(m_nPosition, m_nBarMaximum, m_nBarWidth) !=
+                                                BarFillEdge(m_nBarPosition, m_nBarMaximum, m_nBarWidth);
+}
+
+void CProgressDialog::ShowBar()
+{
+    if (!m_progress || HasVisibleStyle(m_progress)) return;
+    // Hidden, the bar moves without painting.
+    RepaintBar(true);
+    ShowControl(m_progress, true);
 }
 
 int CProgressDialog::SetPosition(int position)
 {
     if (m_nMode == 1) {
-        ShowControl(m_progress, true);
+        ShowBar();
         ShowControl(m_btnCancel, false);
         return MoveBar(position);
     }
     if (!ModeHasTarget(m_nMode)) return 0;
-    ShowControl(m_progress, true);
+    ShowBar();
     if (ModeHasCancel(m_nMode)) ShowControl(m_btnCancel, true);
     const int previous = MoveBar(position);
     if (!m_bActive) m_btnCancel.SetFocus();
@@ -234,18 +284,100 @@ void CProgressDialog::SetRange(int maximum)
     const int barMaximum = maximum & 0xFFFF;
     if (barMaximum == m_nBarMaximum) return;
     m_progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, barMaximum));
-    // The bar keeps its position inside the new range.
+    // The bar keeps its position inside the new range, and so does the
+    // position the engine gave.
     m_nBarMaximum = barMaximum;
     m_nBarPosition = ClampToBar(m_nBarPosition, barMaximum);
     MoveBar(m_nPosition);
 }
 
-void CProgressDialog::AdvanceMode() { m_nMode = NextProgressMode(m_nMode); }
+void CProgressDialog::AdvanceMode()
+{
+    // What the old mode showed is shown before the new one applies.
+    RepaintAll();
+    m_nMode = NextProgressMode(m_nMode);
+}
+
+void CProgressDialog::Changed()
+{
+    m_bChangedSincePump = true;
+    if (m_bTimer || !m_hWnd) return;
+    m_bTimer = ::SetTimer(m_hWnd, kRepaintTimer, kBarRepaintMs, nullptr) != 0;
+}
+
+void CProgressDialog::RepaintLines()
+{
+    if (!m_bLinesPending || !m_hWnd) return;
+    m_bLinesPending = false;
+    if (m_bFromChanged || m_bToChanged) MeasurePathLines();
+    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
+    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
+    m_bFromChanged = m_bToChanged = false;
+    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Show();
+    m_nLinesShownAt = NowMs();
+}
+
+void CProgressDialog::RepaintBar(bool exact)
+{
+    if (!m_progress || m_nPosition == m_nBarPosition || (!exact && !BarPending())) return;
+    m_nBarPosition = m_nPosition;
+    m_progress.ShowPosition(m_nPosition);
+    m_nBarShownAt = NowMs();
+}
+
+void CProgressDialog::RepaintAll()
+{
+    RepaintLines();
+    RepaintBar(true);
+}
+
+void CProgressDialog::RepaintOnSchedule()
+{
+    const DWORD now = NowMs();
+    if (RepaintDue(m_nLinesShownAt, now, kLineRepaintMs)) RepaintLines();
+    if (RepaintDue(m_nBarShownAt, now, kBarRepaintMs)) RepaintBar(false);
+}
+
+LRESULT CProgressDialog::OnTimer(WPARAM wParam, LPARAM)
+{
+    if (wParam != kRepaintTimer) return 0;
+    RepaintOnSchedule();
+    if (!m_bLinesPending && !BarPending()) {
+        ::KillTimer(m_hWnd, kRepaintTimer);
+        m_bTimer = false;
+    }
+    return 0;
+}
+
+void CProgressDialog::Pumped()
+{
+    if (m_bChangedSincePump)
+        RepaintOnSchedule();
+    else
+        RepaintAll();
+    m_bChangedSincePump = false;
+}
+
+void CProgressDialog::OnThreadPumped()
+{
+    // A repaint runs no messages, but the list is copied all the same.
+    const std::vector<CProgressDialog*> windows = t_live;
+    for (CProgressDialog* dialog : windows) {
+        try {
+            if (IsLive(dialog) && dialog->m_hWnd) dialog->Pumped();
+        } catch (...) {
+            RecordStoppedException();
+        }
+    }
+}
 
 void CProgressDialog::OnOK() {}
 
 void CProgressDialog::OnCancel()
 {
+    // A second Cancel while the question is open (a click, Escape, Alt+C)
+    // would open a second question and could call the callback twice.
+    if (m_bAsking) return;
     CString question;
     question.LoadString(IDS_ABORT_QUESTION);
     if (question.IsEmpty()) question = kAbortQuestion;
@@ -254,13 +386,26 @@ void CProgressDialog::OnCancel()
     const qidlgabortproc abort = m_pfnAbort;
     const unsigned long abortData = m_nAbortData;
     CConfirmationDialog dialog(question, 0, "", nullptr, 1, 0, FrameParent());
-    if (dialog.DoModal() != IDYES) return;
-    if (abort) abort(abortData);
+    m_bAsking = true;
+    const INT_PTR answer = dialog.DoModal();
+    if (IsLive(this)) m_bAsking = false;
+    if (answer == IDYES && abort) abort(abortData);
 }
 
 INT_PTR CProgressDialog::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATE) m_bActive = LOWORD(wParam) != WA_INACTIVE;
+    const bool hiding =
+        (message == WM_SHOWWINDOW && !wParam) || message == WM_DESTROY ||
+        (message == WM_WINDOWPOSCHANGING && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_HIDEWINDOW));
+    if (hiding) {
+        // The last state is shown before the window goes.
+        try {
+            RepaintAll();
+        } catch (...) {
+            RecordStoppedException();
+        }
+    }
     return CDialog::DefaultMessage(message, wParam, lParam);
 }
 

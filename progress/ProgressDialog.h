@@ -1,9 +1,19 @@
 // CProgressDialog: the modeless progress window that the engine keeps up
 // while it works. It lives on the heap, in slot 1 of the context's window
 // table, and deletes itself when its window is destroyed.
+//
+// Repainting is slow on some systems (a bar ~6 ms, a line ~0.1 ms) while an
+// engine may update thousands of times a second, so the updates only keep
+// the latest texts and position; the window shows them on a schedule (the
+// bar at most every kBarRepaintMs, the lines every kLineRepaintMs), driven
+// by a timer of its own, by qidlgbk and by the engine going idle. It shows
+// everything at once before it is hidden, changes mode or is destroyed, and
+// whenever a line or the bar is read.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
+#include "progress/ProgressControls.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 
@@ -43,9 +53,26 @@ public:
     // qidlgpsf's change of the mode word.
     void AdvanceMode();
 
+    // Repainting
+    // Shows every line whose latest text it does not show yet.
+    void RepaintLines();
+    // Moves the bar to the latest position: `exact`, or only when its filled
+    // part changes.
+    void RepaintBar(bool exact);
+    // Everything pending, whatever the schedule, the bar to the exact
+    // position.
+    void RepaintAll();
+    // qidlgbk has run the thread's waiting messages: repaint what is due,
+    // or everything when nothing changed since its last run (the engine is
+    // idle). For every progress window of the calling thread.
+    static void OnThreadPumped();
+
 protected:
     // Handlers
     LRESULT OnMenuChar(WPARAM wParam, LPARAM lParam);
+    // The window follows its DPI while it is open.
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
 
     void DoDataExchange(CDataExchange& dx) override;
     void PostNcDestroy() override;
@@ -54,17 +81,23 @@ protected:
     void OnOK() override;
     // The abort question; the window stays up whatever the answer.
     void OnCancel() override;
-    // Follows activation on its way to the dialog manager.
+    // Follows activation, and repaints before the window is hidden or
+    // destroyed, on their way to the dialog manager.
     INT_PTR DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void PlaceBelowCentre();
-    // Sets a line's text unless it already shows it.
-    void SetLine(CWnd& control, CString& shown, const CString& text);
     void MeasurePathLines();
-    // Records the position and moves the bar if its filled part changes;
-    // the previous position, low 16 bits.
+    // Keeps the position; the previous one, low 16 bits.
     int MoveBar(int position);
+    // Shows or hides the bar; shown, it has the latest position first.
+    void ShowBar();
+    // Something to repaint: the timer runs until nothing is pending.
+    void Changed();
+    // Repaints what the schedule allows now.
+    void RepaintOnSchedule();
+    bool BarPending() const;
+    void Pumped();
 
 public:
     CString m_strTitle;
@@ -78,12 +111,12 @@ public:
     Font m_fontBold;
 
     CStatic m_stSeparator;
-    CStatic m_stHeading;
-    CStatic m_stDescription;
-    CStatic m_stAction;
-    CStatic m_stFrom;
-    CStatic m_stTo;
-    CWnd m_progress;
+    CProgressLine m_stHeading{*this};
+    CProgressLine m_stDescription{*this};
+    CProgressLine m_stAction{*this};
+    CProgressLine m_stFrom{*this};
+    CProgressLine m_stTo{*this};
+    CProgressBar m_progress{*this};
     CButton m_btnCancel;
 
 private:
@@ -91,21 +124,31 @@ private:
     // Whether this is the thread's active window, kept from WM_ACTIVATE so
     // that a position update need not ask the server.
     bool m_bActive = false;
-    // What the lines show, so that unchanged texts are not set again.
-    CString m_strShownHeading;
-    CString m_strShownDescription;
-    CString m_strShownAction;
-    CString m_strShownFrom;
-    CString m_strShownTo;
+    // The abort question is open: Cancel asks once at a time.
+    bool m_bAsking = false;
+    // Repainting: what waits to be shown, when each part was last shown
+    // (milliseconds), whether the timer runs, and whether an update came
+    // since qidlgbk last ran.
+    bool m_bLinesPending = false;
+    bool m_bFromChanged = false;
+    bool m_bToChanged = false;
+    DWORD m_nBarShownAt = 0;
+    DWORD m_nLinesShownAt = 0;
+    bool m_bTimer = false;
+    bool m_bChangedSincePump = false;
     // The path budget, measured once: the width of the source line and the
     // average character width of its DC.
     bool m_bMeasured = false;
     int m_nPathWidth = 0;
     int m_nAverageCharWidth = 0;
-    // The bar's range and the position the engine last gave; the bar itself
-    // is only moved when its filled part would change by a pixel.
+    // The bar's range, the position the engine last gave and the one the
+    // bar shows; the schedule moves the bar only when its filled part would
+    // change by a pixel.
     int m_nBarMaximum = 100;
     int m_nPosition = 0;
     int m_nBarPosition = 0;
     int m_nBarWidth = 0;
+
+private:
+    CDpiFollower m_dpiFollower;
 };

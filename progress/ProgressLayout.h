@@ -1,5 +1,5 @@
 // Arithmetic of the progress window: where it goes, what its mode word
-// allows, and when its bar visibly moves.
+// allows, when its bar visibly moves and when it may repaint.
 #pragma once
 #include <windows.h>
 
@@ -27,3 +27,12 @@ inline int ClampToBar(int position, int maximum)
 {
     return position < 0 ? 0 : position > maximum ? maximum : position;
 }
+
+// How often the window may repaint what the engine changed: the bar about
+// 30 times a second, the lines 4 times.
+const DWORD kBarRepaintMs = 33;
+const DWORD kLineRepaintMs = 250;
+
+// Whether a part last shown at `shownAt` may repaint at `now`, both in
+// milliseconds of a clock that may wrap.
+inline bool RepaintDue(DWORD shownAt, DWORD now, DWORD interval) { return now - shownAt >= interval; }

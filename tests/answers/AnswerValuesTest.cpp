@@ -151,6 +151,11 @@ TEST(AnswerIdentity, Names)
     EXPECT_EQ(FirstLine(nullptr), "");
     EXPECT_EQ(DialogName("qidlgtx", "Setup", "Your name:\nas in the licence"), "qidlgtx|Setup|Your name:");
     EXPECT_EQ(DialogName("qidlgcf", nullptr, nullptr), "qidlgcf||");
+    // A string identifier stands for a text of the resource library.
+    EXPECT_EQ(TextOf(reinterpret_cast<const char*>(57614)), "#57614");
+    EXPECT_EQ(TextOf(nullptr), "");
+    EXPECT_EQ(TextOf("as it is"), "as it is");
+    EXPECT_EQ(DialogName("qidlgnf", "", reinterpret_cast<const char*>(1234)), "qidlgnf||#1234");
 
     const struct {
         const char* name;

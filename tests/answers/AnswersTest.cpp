@@ -108,6 +108,9 @@ TEST_F(Answers, RecordedRunReplaysWithoutAWindowAndTheSameBytes)
     EXPECT_NE(ini.find("[qidlgyn|Setup|Install now? #2]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("text=\"  Acme Tools \""), std::string::npos) << ini;
     EXPECT_NE(log.find("\"password\":\"***\""), std::string::npos);
+    // The texts shown: the page's labels by their places, the fields' labels.
+    EXPECT_NE(log.find("\"label.0\":\"Choose the components\",\"label.3\":\"Documentation\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"label.1\":\"Password\""), std::string::npos) << log;
     EXPECT_EQ(CountOf(log, "\n"), scenarios.size());
     EXPECT_EQ(CountOf(log, "\"source\":\"user\""), scenarios.size());
 

@@ -201,3 +201,29 @@ TEST(MessageEstimatesAtScale, CountTheSameLinesAsAt96OrMore)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SmoothScale, KeepsFlatColoursBlendsEdgesAndCopiesAtOneToOne)
+{
+    const DWORD flat[4] = {0x00336699, 0x00336699, 0x00336699, 0x00336699};
+    DWORD big[9];
+    SmoothScalePixels(flat, 2, 2, big, 3, 3);
+    for (DWORD pixel : big) EXPECT_EQ(pixel, 0x00336699u);
+
+    const DWORD edge[2] = {0x00000000, 0x00ffffff};  // black, white
+    DWORD wide[4];
+    SmoothScalePixels(edge, 2, 1, wide, 4, 1);
+    EXPECT_EQ(wide[0], 0x00000000u) << "the outer pixels keep their colour";
+    EXPECT_EQ(wide[3], 0x00ffffffu);
+    EXPECT_GT(wide[1] & 0xff, 0u) << "the inner ones blend";
+    EXPECT_LT(wide[1] & 0xff, wide[2] & 0xff);
+    EXPECT_LT(wide[2] & 0xff, 0xffu);
+
+    const DWORD picture[6] = {1, 2, 3, 4, 5, 6};
+    DWORD same[6];
+    SmoothScalePixels(picture, 3, 2, same, 3, 2);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(same[i], picture[i]);
+}
+
+} // namespace

@@ -13,6 +13,9 @@ qi_add_test(dpi_layout_test
   ${CMAKE_SOURCE_DIR}/selection/SelectionLayout.cpp
 )
 
+qi_add_test(dpi_change_test ${CMAKE_CURRENT_LIST_DIR}/DpiChangeTest.cpp)
+target_link_libraries(dpi_change_test PRIVATE qirscheck)
+
 qi_add_test(gallery_audit_test ${CMAKE_CURRENT_LIST_DIR}/GalleryAuditTest.cpp)
 target_link_libraries(gallery_audit_test PRIVATE qigallery qirscheck)
 add_dependencies(gallery_audit_test qidrsde)

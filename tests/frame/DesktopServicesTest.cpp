@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -67,6 +69,42 @@ TEST(MessagePump, StopsAfterTheFirstTimerMessage)
     ASSERT_TRUE(PeekMessageA(&message, window.m_window, 0, 0, PM_REMOVE));
     EXPECT_EQ(message.message, static_cast<UINT>(WM_APP + 2));
     DrainQueue();
+}
+
+// A pump that has just found the queue empty answers the next call from a
+// cheaper question; whatever arrived in between must still be dispatched.
+TEST(MessagePump, WhatArrivesRightAfterAnEmptyRunIsDispatchedByTheNext)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HWND)> arrive;
+        UINT seen;
+    };
+    const Case cases[] = {
+        {"posted message", [](HWND w) { PostMessageA(w, WM_APP + 1, 0, 0); }, WM_APP + 1},
+        {"timer of the window",
+         [](HWND w) {
+             SetTimer(w, 5, 1, nullptr);
+             Sleep(12);
+         },
+         WM_TIMER},
+        {"message sent by another thread",
+         [](HWND w) {
+             std::thread([w] { SendMessageA(w, WM_APP + 2, 0, 0); }).detach();
+             Sleep(12);
+         },
+         WM_APP + 2},
+    };
+    for (const Case& c : cases) {
+        RecordingWindow window;
+        DrainQueue();
+        EXPECT_NE(qidlgbk(nullptr), 0) << c.what;  // empty
+        c.arrive(window.m_window);
+        EXPECT_NE(qidlgbk(nullptr), 0) << c.what;
+        EXPECT_EQ(window.m_seen, std::vector<UINT>{c.seen}) << c.what;
+        KillTimer(window.m_window, 5);
+        DrainQueue();
+    }
 }
 
 TEST(MessagePump, AQuitOnTheWayIsPutBackWithItsCodeAndEndsTheRun)

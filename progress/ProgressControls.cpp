@@ -1,0 +1,127 @@
+#include "progress/ProgressControls.h"
+#include "progress/ProgressDialog.h"
+#include <commctrl.h>
+
+namespace {
+
+// Some systems' statics and bars raise no name or value change event when
+// their text or position changes; accessibility tools then never hear of a
+// repaint. Whether this system's do is learned at the first change of each
+// kind, with an in-context hook on this thread around it, and the library
+// raises the event itself only where the system does not.
+struct ChangeEvent {
+    DWORD event;
+    LONG object;
+    enum { Unknown, System, Ours } raisedBy;
+};
+
+ChangeEvent g_nameChange = {EVENT_OBJECT_NAMECHANGE, OBJID_WINDOW, ChangeEvent::Unknown};
+ChangeEvent g_valueChange = {EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, ChangeEvent::Unknown};
+
+thread_local HWND t_watched = nullptr;
+thread_local bool t_seen = false;
+
+void CALLBACK SawEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD)
+{
+    if (window == t_watched) t_seen = true;
+}
+
+// An in-context hook names the module that holds its procedure: this one.
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+HMODULE ThisModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
+
+// Runs `change` on `control` and makes sure the event is raised once.
+template <class Change>
+void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
+{
+    if (kind.raisedBy != ChangeEvent::Unknown) {
+        change();
+        if (kind.raisedBy == ChangeEvent::Ours) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
+        return;
+    }
+    HWINEVENTHOOK hook = ::SetWinEventHook(kind.event, kind.event, ThisModule(), SawEvent, ::GetCurrentProcessId(),
+                                           ::GetCurrentThreadId(), WINEVENT_INCONTEXT);
+    t_watched = control;
+    t_seen = false;
+    change();
+    t_watched = nullptr;
+    if (hook) {
+        ::UnhookWinEvent(hook);
+        kind.raisedBy = t_seen ? ChangeEvent::System : ChangeEvent::Ours;
+    }
+    if (!t_seen) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
+}
+
+} // namespace
+
+const MessageMap* CProgressLine::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnMessage(WM_GETTEXT, &CProgressLine::OnGetText),
+        OnMessage(WM_GETTEXTLENGTH, &CProgressLine::OnGetTextLength),
+        OnMessage(WM_SETTEXT, &CProgressLine::OnSetText),
+        OnMessage(WM_PAINT, &CProgressLine::OnPaint),
+    };
+    static const MessageMap map(entries, CStatic::GetMessageMap());
+    return &map;
+}
+
+void CProgressLine::Adopt()
+{
+    m_shown = GetWindowText();
+    m_latest = m_shown;
+}
+
+bool CProgressLine::Show()
+{
+    if (!m_hWnd || m_shown == m_latest) return false;
+    ChangeAndTell(g_nameChange, m_hWnd, [&] { SetWindowText(m_latest); });
+    m_shown = m_latest;
+    return true;
+}
+
+LRESULT CProgressLine::Passing(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const bool wasBusy = m_bBusy;
+    m_bBusy = true;
+    const LRESULT result = ::DefSubclassProc(m_hWnd, message, wParam, lParam);
+    m_bBusy = wasBusy;
+    return result;
+}
+
+LRESULT CProgressLine::OnGetText(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_bBusy) m_window.RepaintLines();
+    return ::DefSubclassProc(m_hWnd, WM_GETTEXT, wParam, lParam);
+}
+
+LRESULT CProgressLine::OnGetTextLength(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_bBusy) m_window.RepaintLines();
+    return ::DefSubclassProc(m_hWnd, WM_GETTEXTLENGTH, wParam, lParam);
+}
+
+LRESULT CProgressLine::OnSetText(WPARAM wParam, LPARAM lParam) { return Passing(WM_SETTEXT, wParam, lParam); }
+
+LRESULT CProgressLine::OnPaint(WPARAM wParam, LPARAM lParam) { return Passing(WM_PAINT, wParam, lParam); }
+
+const MessageMap* CProgressBar::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        OnMessage(PBM_GETPOS, &CProgressBar::OnGetPos),
+    };
+    static const MessageMap map(entries, CWnd::GetMessageMap());
+    return &map;
+}
+
+void CProgressBar::ShowPosition(int position)
+{
+    if (!m_hWnd) return;
+    ChangeAndTell(g_valueChange, m_hWnd, [&] { SendMessage(PBM_SETPOS, static_cast<WPARAM>(position)); });
+}
+
+LRESULT CProgressBar::OnGetPos(WPARAM wParam, LPARAM lParam)
+{
+    m_window.RepaintBar(true);
+    return ::DefSubclassProc(m_hWnd, PBM_GETPOS, wParam, lParam);
+}
