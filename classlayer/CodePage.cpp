@@ -96,6 +96,19 @@ int WholeCharHead(const char* text, int length, int maxCounted, int maxBytes)
     return WholeCharHeadIn(CP_ACP, text, length, maxCounted, maxBytes);
 }
 
+bool IsSingleByteText(const char* text, int length)
+{
+    if (!text || length <= 0) return true;
+    const UINT codePage = ProcessCodePage();
+    CPINFO info;
+    if (codePage != CP_UTF8 && (!::GetCPInfo(codePage, &info) || info.MaxCharSize <= 1)) return true;
+    for (int i = 0; i < length; ++i) {
+        const BYTE byte = static_cast<BYTE>(text[i]);
+        if (codePage == CP_UTF8 ? byte >= 0x80 : ::IsDBCSLeadByteEx(codePage, byte) != FALSE) return false;
+    }
+    return true;
+}
+
 std::wstring Widen(const char* text, int length)
 {
     std::wstring wide;

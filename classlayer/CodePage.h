@@ -38,6 +38,11 @@ QICLASS_API int CountedLengthIn(UINT codePage, const char* text, int length);
 QICLASS_API int WholeCharHead(const char* text, int length, int maxCounted, int maxBytes);
 QICLASS_API int WholeCharHeadIn(UINT codePage, const char* text, int length, int maxCounted, int maxBytes);
 
+// Whether every byte of `text[0, length)` is a character of the process's
+// code page on its own: always in a single-byte code page, no lead byte in
+// a double-byte one, nothing but ASCII under UTF-8.
+QICLASS_API bool IsSingleByteText(const char* text, int length);
+
 // UTF-16 of `text[0, length)` in the process's code page; bytes that are no
 // character of it become the system's replacement characters.
 QICLASS_API std::wstring Widen(const char* text, int length);

@@ -63,6 +63,13 @@ SIZE MeasureText(HDC dc, const char* text, int length)
     return size;
 }
 
+SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length)
+{
+    if (!font || IsSingleByteText(text, length)) return SIZE{0, 0};
+    SelectGuard select(dc, font);
+    return MeasureText(dc, text, length);
+}
+
 void KeepPictureOrientation(HDC dc)
 {
     const DWORD layout = ::GetLayout(dc);

@@ -159,6 +159,17 @@ private:
 // other code page (UTF-8 above all).
 QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);
 
+// The extent of a text in `font` (selected into `dc` for the measure) when
+// the text has characters beyond the code page's single bytes; {0, 0} for
+// any other text, or without a font. A DC as a window gives it out draws
+// with the stock system font, which has glyphs for those single bytes only
+// and draws any other character as its default glyph: the layouts that
+// measure in such a DC take the larger of the two extents, so that a Greek
+// or Japanese text is never measured narrower than its control draws it.
+QICLASS_API SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length);
+// The larger of two extents, side by side.
+inline SIZE LargerExtent(SIZE a, SIZE b) { return {a.cx > b.cx ? a.cx : b.cx, a.cy > b.cy ? a.cy : b.cy}; }
+
 // A mirrored DC (a right-to-left window's) would draw every bitmap mirrored
 // too: pictures keep their own orientation (LAYOUT_BITMAPORIENTATIONPRESERVED).
 // A left-to-right DC is left as it is.

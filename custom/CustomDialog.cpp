@@ -111,6 +111,20 @@ size_t ReadLines(CEdit& edit, char* text)
     return length;
 }
 
+// A check box's or radio button's label width as the layout takes it: in
+// the measuring DC's system font brought to the page's scale, and no less
+// than in the button's own font for a label that font cannot draw. The few
+// pixels the layout adds beside a label count on the system font's wider
+// glyphs; measured in the button's own font, the label also takes the
+// width of the button's box.
+int LabelWidth(HDC measure, const DpiScale& scale, int systemFontHeight, HFONT font, const char* label)
+{
+    const int length = static_cast<int>(std::strlen(label));
+    const int system = scale.FromSystemFont(MeasureText(measure, label, length).cx, systemFontHeight);
+    const int drawn = ExtentBeyondSystemFont(measure, font, label, length).cx;
+    return drawn > 0 ? std::max(system, drawn + ::GetSystemMetrics(SM_CXMENUCHECK)) : system;
+}
+
 class FileHandle {
 public:
     explicit FileHandle(HANDLE handle) : m_handle(handle) {}
@@ -385,9 +399,8 @@ void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index
 {
     const char* label = control->checkBox.text ? control->checkBox.text : "";
     // Made at the width its label needs rather than resized afterwards.
-    const SIZE extent = MeasureText(m_hMeasureDC, label, static_cast<int>(std::strlen(label)));
-    rect.right = rect.left + custom::LabelledButtonWidth(m_scale.FromSystemFont(extent.cx, m_nMeasureFontHeight),
-                                                         CU_CHECKBOX, m_scale);
+    const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
+    rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_CHECKBOX, m_scale);
     CButton& button = m_pCheckBoxes[static_cast<size_t>(index)];
     button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX));
     if (control->checkBox.checked) button.SetCheck(control->checkBox.checked);
@@ -400,9 +413,8 @@ void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int in
     const char* label = control->radioButton.text ? control->radioButton.text : "";
     style |= BS_AUTORADIOBUTTON;
     if (m_bGroupRegistered && control->id == m_nLastGroupFirstId) style |= WS_GROUP;
-    const SIZE extent = MeasureText(m_hMeasureDC, label, static_cast<int>(std::strlen(label)));
-    rect.right = rect.left + custom::LabelledButtonWidth(m_scale.FromSystemFont(extent.cx, m_nMeasureFontHeight),
-                                                         CU_RADIOBUTTON, m_scale);
+    const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
+    rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_RADIOBUTTON, m_scale);
     CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
     button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON));
     button.SetFont(font, FALSE);

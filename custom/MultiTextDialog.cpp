@@ -177,6 +177,13 @@ BOOL CMultiTextDialog::OnInitDialog()
     auto fromSystem = [&](SIZE extent) {
         return SIZE{scale.FromSystemFont(extent.cx, systemHeight), scale.FromSystemFont(extent.cy, systemHeight)};
     };
+    // A text that font cannot draw measures at least as in the font its
+    // static draws it with.
+    auto measured = [&](const char* text, HFONT drawnWith) {
+        const int length = lstrlenA(text);
+        return LargerExtent(fromSystem(MeasureText(dc, text, length)), ExtentBeyondSystemFont(dc, drawnWith, text, length));
+    };
+    const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
     if (fontKnown) {
         in.lineHeight = std::abs(description.lfHeight);
     } else {
@@ -188,7 +195,7 @@ BOOL CMultiTextDialog::OnInitDialog()
         in.lineHeight = metrics.tmHeight;
     }
     in.rowHeight = m_nRowHeight;
-    in.promptWidth = fromSystem(MeasureText(dc, m_strPrompt, m_strPrompt.GetLength())).cx;
+    in.promptWidth = measured(m_strPrompt, dialogFont).cx;
     in.promptLineFeeds = m_strPrompt.Count('\n');
     in.minWidth = scale.FromSystemFont(m_nMinWidth, HIWORD(::GetDialogBaseUnits()));
     in.showBack = m_bShowBack != 0;
@@ -200,11 +207,11 @@ BOOL CMultiTextDialog::OnInitDialog()
         const qidlmt& record = m_pFields[i];
         multitext::FieldInput& field = in.fields[static_cast<size_t>(i)];
         field.hasLabel = record.label != nullptr;
-        if (record.label) field.label = fromSystem(MeasureText(dc, record.label, lstrlenA(record.label)));
+        if (record.label) field.label = measured(record.label, labelFont);
         field.dropDown = record.itemCount != 0;
         field.browse = record.browse != 0;
         if (record.description && *record.description)
-            field.description = fromSystem(MeasureText(dc, record.description, lstrlenA(record.description)));
+            field.description = measured(record.description, dialogFont);
         anyDropDown = anyDropDown || field.dropDown;
         if (field.browse) {
             auto& button = m_pBrowseButtons[static_cast<size_t>(i)];

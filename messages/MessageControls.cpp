@@ -39,7 +39,9 @@ int ControlLineHeight(const CWnd& dialog, const CWnd& control, const char* failu
 SIZE MeasureInWindowDC(HWND window, const CString& text)
 {
     WindowDC dc(window);
-    return DpiScale::OfWindow(window).FromSystemFont(MeasureText(dc, text, text.GetLength()), dc);
+    const SIZE system = DpiScale::OfWindow(window).FromSystemFont(MeasureText(dc, text, text.GetLength()), dc);
+    const HFONT drawnWith = reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0));
+    return LargerExtent(system, ExtentBeyondSystemFont(dc, drawnWith, text, text.GetLength()));
 }
 
 void PlaceControl(const CWnd& dialog, const CWnd& control, const RECT& rect)

@@ -19,6 +19,8 @@ int ControlLineHeight(const CWnd& dialog, const CWnd& control, const char* failu
 // Extent of `text` as one line in a DC of `window` as it comes: the
 // window's font is not selected into it, so the stock system font measures
 // it; the extent is brought to the window's DPI (DpiScale::FromSystemFont).
+// A text with characters that font cannot draw measures at least as wide
+// as in the window's own font (ExtentBeyondSystemFont).
 SIZE MeasureInWindowDC(HWND window, const CString& text);
 
 // Moves `control` to `rect` (client coordinates of `dialog`) with

@@ -59,7 +59,7 @@ PromptFont ReadPromptFont(const CWnd& prompt)
     return font;
 }
 
-TextWidths::TextWidths(HDC dc) : m_dc(dc)
+TextWidths::TextWidths(HDC dc, HFONT drawnWith) : m_dc(dc), m_drawnWith(drawnWith)
 {
     // The bytes that are characters of the process's code page on their
     // own, and what each one is: all of them in a single-byte code page,
@@ -85,15 +85,24 @@ TextWidths::TextWidths(HDC dc) : m_dc(dc)
     }
 }
 
-int TextWidths::Width(const char* text) const
+int TextWidths::Width(const char* text, bool* measuredWhole) const
 {
+    if (measuredWhole) *measuredWhole = false;
     if (!text) return 0;
     const int length = lstrlenA(text);
+    bool fromTable = m_haveTable;
     int width = 0;
-    for (int i = 0; i < length && m_haveTable; ++i) {
+    for (int i = 0; i < length && fromTable; ++i) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (m_slot[byte] < 0) return MeasureText(m_dc, text, length).cx;
-        width += m_widths[byte];
+        fromTable = m_slot[byte] >= 0;
+        if (fromTable) width += m_widths[byte];
     }
-    return m_haveTable ? width : MeasureText(m_dc, text, length).cx;
+    if (fromTable || length == 0) return width;
+    if (measuredWhole) *measuredWhole = true;
+    return MeasureText(m_dc, text, length).cx;
+}
+
+int TextWidths::DrawnWidth(const char* text) const
+{
+    return text ? ExtentBeyondSystemFont(m_dc, m_drawnWith, text, lstrlenA(text)).cx : 0;
 }

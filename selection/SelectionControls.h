@@ -26,11 +26,18 @@ void FitChildHeight(const CWnd& dialog, CWnd& control, int height);
 // character, a UTF-8 sequence) is measured whole by the system.
 class TextWidths {
 public:
-    explicit TextWidths(HDC dc);
-    int Width(const char* text) const;
+    // `drawnWith`: the font the items are drawn in.
+    TextWidths(HDC dc, HFONT drawnWith);
+    // `measuredWhole` (unless null) tells whether the text was measured
+    // whole rather than from the table.
+    int Width(const char* text, bool* measuredWhole = nullptr) const;
+    // The width in `drawnWith` of a text the DC's system font cannot draw
+    // whole, 0 for any other (ExtentBeyondSystemFont).
+    int DrawnWidth(const char* text) const;
 
 private:
     HDC m_dc;
+    HFONT m_drawnWith;
     bool m_haveTable = false;
     short m_slot[256];  // place of the byte's character in the table; -1: not a character alone
     int m_widths[256] = {};
@@ -43,13 +50,19 @@ template <class TextOf>
 int WidestText(HWND window, int count, TextOf text)
 {
     WindowDC dc(window);
-    const TextWidths widths(dc);
+    const TextWidths widths(dc, reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0)));
     int widest = 0;
+    int widestDrawn = 0;
     for (int i = 0; i < count; ++i) {
-        const int width = widths.Width(text(i));
+        bool whole = false;
+        const int width = widths.Width(text(i), &whole);
         if (width > widest) widest = width;
+        // A text of the table's bytes alone is all the system font's.
+        const int drawn = whole ? widths.DrawnWidth(text(i)) : 0;
+        if (drawn > widestDrawn) widestDrawn = drawn;
     }
-    return DpiScale::OfWindow(window).FromSystemFont(SIZE{widest, 0}, dc).cx;
+    const int system = DpiScale::OfWindow(window).FromSystemFont(SIZE{widest, 0}, dc).cx;
+    return system > widestDrawn ? system : widestDrawn;
 }
 
 // The prompt's font as the layout reads it (WM_GETFONT, then its LOGFONT).

@@ -138,6 +138,7 @@ int CSingleSelectionDialog::SetNewSize()
     {
         WindowDC dc(m_stPrompt.m_hWnd);
         text = DpiScale::OfWindow(m_hWnd).FromSystemFont(MeasureText(dc, m_strPrompt, m_strPrompt.GetLength()), dc);
+        text = LargerExtent(text, ExtentBeyondSystemFont(dc, m_stPrompt.GetFont(), m_strPrompt, m_strPrompt.GetLength()));
     }
     const int dy = SinglePromptGrowth(prompt, text.cx, m_strPrompt.Count('\n'), font.lineHeight);
     FitChildHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);

@@ -36,9 +36,8 @@ std::string YesNo(void* context)
 {
     int answer = -1;
     const int status = qidlgyn(context,
-                               "Το πρόγραμμα εγκατάστασης βρήκε μια παλαιότερη έκδοση του Qx στον φάκελο "
-                               "προορισμού. Τα αρχεία που έχετε αλλάξει θα διατηρηθούν· όλα τα άλλα θα "
-                               "αντικατασταθούν.\nΘέλετε να συνεχίσετε;",
+                               "Το πρόγραμμα εγκατάστασης βρήκε μια παλαιότερη έκδοση του Qx. Θέλετε να την "
+                               "αντικαταστήσετε;",
                                kTitle, "", 1, 0, 0, &answer);
     return StatusText(status) + ", answer " + std::to_string(answer);
 }
@@ -76,15 +75,18 @@ std::string MultiField(void* context)
     };
     // The labels are bold, and Wine's bold Tahoma draws no Greek or Japanese.
     std::vector<qidlmt> fields = {
-        field("Сервер базы данных и его порт:", "Ο υπολογιστής που φιλοξενεί τη βάση δεδομένων.", "db01.example.com"),
-        field("Имя пользователя:", "セットアップがテーブルを作成するときに使うアカウント。", "セットアップ"),
+        field("Сервер:", "Ο υπολογιστής που φιλοξενεί τη βάση δεδομένων.", "db01.example.com"),
+        field("Порт:", "Η θύρα της βάσης δεδομένων.", "1433"),
+        field("Логин:", "セットアップが使うアカウント。", "セットアップ"),
         field("Пароль:", "Пароль этой учётной записи.", "secret"),
+        field("Папка:", "データベースのファイルを置くフォルダー。", "C:\\Данные\\Qx"),
+        field("Язык:", "Η γλώσσα των μηνυμάτων.", "Ελληνικά"),
     };
-    fields[2].password = 1;
+    fields[3].password = 1;
     char** values = nullptr;
     const int status = qidlgmt(context,
-                               "Το πρόγραμμα εγκατάστασης πρέπει να συνδεθεί με τη βάση δεδομένων.\n"
-                               "データベース管理者にこれらの設定を確認してください。",
+                               "Σύνδεση με τη βάση δεδομένων.\n"
+                               "データベースの設定を入力してください。",
                                kTitle, "", fields.data(), static_cast<unsigned short>(fields.size()), 0, 0, &values);
     if (values) {
         for (size_t i = 0; i < fields.size(); ++i) qidlgfm(values[i]);
@@ -95,8 +97,8 @@ std::string MultiField(void* context)
 
 std::string CustomPage(void* context)
 {
-    static qicu controls[4];
-    static qicule list[4];
+    static qicu controls[6];
+    static qicule list[6];
     std::memset(controls, 0, sizeof controls);
     std::memset(list, 0, sizeof list);
     const struct {
@@ -108,8 +110,10 @@ std::string CustomPage(void* context)
         {CU_CHECKBOX, "Установить документацию и примеры", 40},
         {CU_CHECKBOX, "デスクトップにショートカットを作成する", 65},
         {CU_RADIOBUTTON, "Για όλους τους χρήστες του υπολογιστή", 90},
+        {CU_RADIOBUTTON, "Только для меня", 115},
+        {CU_STATIC, "Η εγκατάσταση χρειάζεται 120 MB · 120 MB が必要です", 300},
     };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         qicu& c = controls[i];
         c.type = rows[i].type;
         c.id = i + 1;
@@ -119,9 +123,9 @@ std::string CustomPage(void* context)
         c.height = rows[i].type == CU_STATIC ? 16 : 17;
         if (c.type == CU_STATIC) c.staticText.text = rows[i].text;
         if (c.type == CU_CHECKBOX) c.checkBox.text = rows[i].text, c.checkBox.checked = i == 1;
-        if (c.type == CU_RADIOBUTTON) c.radioButton.text = rows[i].text, c.radioButton.checked = 1;
+        if (c.type == CU_RADIOBUTTON) c.radioButton.text = rows[i].text, c.radioButton.checked = i == 3;
         list[i].control = &c;
-        list[i].next = i + 1 < 4 ? &list[i + 1] : nullptr;
+        list[i].next = i + 1 < 6 ? &list[i + 1] : nullptr;
     }
     return StatusText(qidlgct(context, list, kTitle, "", 0, 0, 0));
 }
@@ -156,7 +160,7 @@ const GallerySection utf8(1, {
      "qidlgtx with six times \"インストール Εγκατάσταση \" as the prompt: it grows by the extent the system "
      "draws, with the initial text in Japanese.",
      TextEntry},
-    {"Yes/no question, UTF-8 Greek", "qidlgyn with a Greek prompt of two lines and more.", YesNo},
+    {"Yes/no question, UTF-8 Greek", "qidlgyn with a Greek prompt that wraps.", YesNo},
     {"Single selection, UTF-8",
      "qidlgss with Greek, Japanese and Cyrillic items on radio buttons: the dialog widens to the widest item "
      "as drawn.",
@@ -166,14 +170,13 @@ const GallerySection utf8(1, {
      "widest drawn one widening the dialog.",
      MultipleSelection},
     {"Multi-field page, UTF-8",
-     "qidlgmt with a Greek and Japanese prompt of two lines, Cyrillic labels (the first wider than its "
-     "column), Greek and Japanese descriptions and a Japanese value.",
+     "qidlgmt with a Greek and Japanese prompt of two lines, Cyrillic labels, Greek and Japanese "
+     "descriptions and values.",
      MultiField},
     {"Custom page, UTF-8",
-     "qidlgct with a Greek and Japanese static text, and two check boxes and a radio button with Cyrillic, "
-     "Japanese and Greek labels. The page's rule measures a label in a DC without the button's font: under "
-     "Wine that is the System font, which lacks these scripts, so the buttons come out narrower than their "
-     "labels draw.",
+     "qidlgct with Greek and Japanese static texts, and check boxes and radio buttons with Cyrillic, "
+     "Japanese and Greek labels: a label the fontless DC's system font cannot draw is measured in the "
+     "button's own font too, so each button is as wide as its label draws.",
      CustomPage},
     {"Home dialog, UTF-8",
      "qidlghm with Greek, Cyrillic and Japanese homes; the initial name \"ΚΎΡΙΑ\" is \"Κύρια\" in another case.",

@@ -261,6 +261,9 @@ TEST_F(GraphicDialogTest, PicturesThatCannotBeShownKeepTheTemplateSize)
 TEST_F(GraphicDialogTest, NothingLeaksOverShowAndCloseCycles)
 {
     TempFile notABitmap("broken.bmp", Bytes(100, 0x42));
+    TempFile selectPast("select.wmf", MetaFileOf({Rec(0x012D, {40000})}));
+    const std::vector<uint16_t> brush = Rec(0x02FC, {0, 0, 0, 0});
+    TempFile tableFull("full.wmf", MetaFileOf({brush, brush, brush}));  // three objects, two slots
     auto cycle = [&](const std::string& name) {
         ASSERT_EQ(qidlggr(m_context, name.c_str()), 1);
         UpdateWindow(ShownWindow());
@@ -270,7 +273,7 @@ TEST_F(GraphicDialogTest, NothingLeaksOverShowAndCloseCycles)
     };
     const std::string cases[] = {
         "samples\\missing.bmp", notABitmap.Path(), SamplePath("sample-640x480-8.bmp"),
-        SamplePath("sample-placeable.wmf"),
+        SamplePath("sample-placeable.wmf"), selectPast.Path(), tableFull.Path(),
     };
     for (const std::string& name : cases) {
         SCOPED_TRACE(name);

@@ -1,5 +1,7 @@
 // Custom and multi-field pages given UTF-8 texts: labels are as wide and
-// prompts and labels as tall as their drawn extents say, and what OK reads
+// prompts and labels as tall as their extents say, measured as the rules
+// say in a DC without the control's font and no less than in that font
+// (the DC's system font has no Greek or Japanese), and what OK reads
 // back fits its record's room in whole characters.
 #include "Tree.h"
 #include "custom/CustomDialog.h"
@@ -10,6 +12,7 @@
 #include "support/DrawnExtent.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,12 +32,11 @@ std::string Times(const std::string& text, int n)
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
-SIZE ExtentInDC(HWND window, const std::string& text)
+// The extent the pages take for a text measured in `window`'s DC as it
+// comes, and no less than in the font of `drawnBy`.
+SIZE LaidOut(HWND window, HWND drawnBy, const std::string& text)
 {
-    HDC dc = GetDC(window);
-    const SIZE size = testtext::DrawnExtent(dc, text);
-    ReleaseDC(window, dc);
-    return size;
+    return testtext::LaidOutExtent(window, drawnBy, text);
 }
 
 RECT ChildRect(HWND dialog, HWND child)
@@ -43,6 +45,20 @@ RECT ChildRect(HWND dialog, HWND child)
     GetWindowRect(child, &r);
     MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
     return r;
+}
+
+// The room a check box or radio button takes for a label with characters
+// the system font cannot draw: the larger of its extent in the system font
+// and its extent in the button's font with the box beside it.
+int LabelRoom(HWND button, const std::string& label)
+{
+    HDC dc = GetDC(button);
+    const int system = testtext::DrawnExtent(dc, label).cx;
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
+    const int drawn = testtext::DrawnExtent(dc, label).cx + GetSystemMetrics(SM_CXMENUCHECK);
+    SelectObject(dc, old);
+    ReleaseDC(button, dc);
+    return std::max(system, drawn);
 }
 
 class Utf8Pages : public testing::Test {
@@ -75,10 +91,10 @@ TEST_F(Utf8Pages, CustomLabelsAreAsWideAsTheirDrawnText)
     ASSERT_TRUE(page.created);
     for (int i = 0; i < 3; ++i) {
         const RECT box = ChildRect(page.dialog.m_hWnd, page.Button(i + 1));
-        EXPECT_EQ(Width(box), ExtentInDC(page.Button(i + 1), labels[i]).cx + 10) << labels[i];
+        EXPECT_EQ(Width(box), LabelRoom(page.Button(i + 1), labels[i]) + 10) << labels[i];
     }
     const RECT radio = ChildRect(page.dialog.m_hWnd, page.Button(4));
-    EXPECT_EQ(Width(radio), ExtentInDC(page.Button(4), labels[1]).cx + 10 + 7);
+    EXPECT_EQ(Width(radio), LabelRoom(page.Button(4), labels[1]) + 10 + 7);
 }
 
 TEST_F(Utf8Pages, OkReadsBackWholeCharactersWithinTheRoom)
@@ -148,8 +164,8 @@ TEST_F(Utf8Pages, MultiFieldPromptAndLabelGrowByTheirDrawnExtents)
             look.prompt = children[at].rect;
             look.label = children[at + 1].rect;
             look.field = children[at + 2].rect;
-            look.promptExtent = ExtentInDC(dialog, prompt);
-            look.labelExtent = ExtentInDC(dialog, label);
+            look.promptExtent = LaidOut(dialog, children[at].window, prompt);
+            look.labelExtent = LaidOut(dialog, children[at + 1].window, label);
             LOGFONTA font = {};
             GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
             look.lineHeight = std::abs(static_cast<int>(font.lfHeight));

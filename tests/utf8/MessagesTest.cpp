@@ -1,11 +1,14 @@
 // Message and entry dialogs given UTF-8 texts: the text entry's prompt grows
-// by its drawn extent, the notice by its drawn width, the information
+// by its drawn extent, the notice by its drawn width (measured as the rules
+// say, in a DC without the control's font, and no less than in that font,
+// since the DC's system font has no Greek or Japanese), the information
 // message by its characters; what the user types comes back as UTF-8 in a
 // block of its byte length plus one; broken UTF-8 shows as replacement
 // characters.
 #include "MessageTestSupport.h"
 #include "resources/ids.h"
 #include "resources/messages_ids.h"
+#include "support/DrawnExtent.h"
 #include <string>
 
 using namespace msgtest;
@@ -63,7 +66,8 @@ TEST_F(Utf8Messages, TextEntryPromptGrowsToItsDrawnExtent)
         const TextRun run = RunText(c.text, "", &result);
         EXPECT_EQ(run.status, DLG_OK) << c.what;
         qidlgfm(result);
-        const int wrapped = pristine.Measure(IDC_PROMPT, c.text).cx / Width(prompt);
+        HWND control = GetDlgItem(pristine.Get(), IDC_PROMPT);
+        const int wrapped = testtext::LaidOutExtent(control, control, c.text).cx / Width(prompt);
         RECT expected = prompt;
         expected.bottom = prompt.top + (wrapped + c.feedLines) * h;
         EXPECT_EQ(Describe(run.seen[IDC_PROMPT].rect), Describe(expected)) << c.what;
@@ -73,7 +77,8 @@ TEST_F(Utf8Messages, TextEntryPromptGrowsToItsDrawnExtent)
         EXPECT_EQ(Describe(run.seen[IDOK].rect), Describe(Offset(pristine.Control(IDOK), 0, growth))) << c.what;
     }
     // The six repeats wrap over more than one width: the case is not empty.
-    EXPECT_GE(pristine.Measure(IDC_PROMPT, Times(kInstall, 6)).cx, Width(prompt));
+    HWND control = GetDlgItem(pristine.Get(), IDC_PROMPT);
+    EXPECT_GE(testtext::LaidOutExtent(control, control, Times(kInstall, 6)).cx, Width(prompt));
 }
 
 TEST_F(Utf8Messages, TypedTextComesBackAsUtf8)
@@ -143,7 +148,8 @@ TEST_F(Utf8Messages, NoticeGrowsByItsDrawnWidthAndBrokenBytesShowReplaced)
                                 seen = Look(r, dialog, {IDC_NOTICE_MESSAGE});
                                 End(r, dialog, Ending::Click, IDOK);
                             });
-        const int width = pristine.Measure(IDC_NOTICE_MESSAGE, c.shown).cx;
+        HWND control = GetDlgItem(pristine.Get(), IDC_NOTICE_MESSAGE);
+        const int width = testtext::LaidOutExtent(control, control, c.shown).cx;
         EXPECT_EQ(Height(seen[IDC_NOTICE_MESSAGE].rect), h * (width / Width(message) + 2)) << c.what;
         EXPECT_EQ(seen[IDC_NOTICE_MESSAGE].text, c.shown) << c.what;
     }

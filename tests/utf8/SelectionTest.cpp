@@ -1,5 +1,5 @@
 // Selection dialogs given UTF-8 items and prompts: the dialog widens by the
-// drawn width of its widest item, on buttons and in the list, whether the
+// laid-out width of its widest item (see ItemWidth), on buttons and in the list, whether the
 // item is ASCII (the width table) or not (measured whole); the single
 // prompt grows by its drawn extent, the multiple prompt counts characters.
 #include "Pristine.h"
@@ -7,6 +7,7 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
+#include "support/DrawnExtent.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -66,6 +67,14 @@ DialogLook RunMultiple(const std::string& prompt, const std::vector<std::string>
 
 class Utf8Selection : public ResourceFixture {};
 
+// An item's width as the dialog takes it: measured in the dialog's DC as it
+// comes, and no less than in the dialog's font that draws the items when it
+// has characters the DC's system font cannot draw.
+int ItemWidth(const pristine::Template& original, const std::string& item)
+{
+    return testtext::LaidOutExtent(original.window, original.window, item).cx;
+}
+
 // Item lists: ASCII items go through the width table, the others are
 // measured whole; the widest by drawn width is not the longest in bytes.
 std::vector<std::vector<std::string>> ItemLists(const pristine::Template& original, int buttonWidth)
@@ -87,7 +96,7 @@ TEST_F(Utf8Selection, SingleWidensByTheDrawnWidthOfItsWidestItem)
     const int buttonWidth = original.Width(1018);
     for (const auto& items : ItemLists(original, buttonWidth)) {
         int widest = 0;
-        for (const std::string& item : items) widest = std::max(widest, original.TextWidth(item));
+        for (const std::string& item : items) widest = std::max(widest, ItemWidth(original, item));
         const int d = std::max(widest - buttonWidth, 0);
         SCOPED_TRACE(std::to_string(items.size()) + " items, widest " + std::to_string(widest));
         const DialogLook look = RunSingle("Επιλέξτε:", items);
@@ -104,7 +113,7 @@ TEST_F(Utf8Selection, MultipleWidensByTheDrawnWidthOfItsWidestItem)
     const int boxWidth = original.Width(1026);
     for (const auto& items : ItemLists(original, boxWidth)) {
         int widest = 0;
-        for (const std::string& item : items) widest = std::max(widest, original.TextWidth(item));
+        for (const std::string& item : items) widest = std::max(widest, ItemWidth(original, item));
         const int d = std::max(widest - boxWidth, 0);
         SCOPED_TRACE(std::to_string(items.size()) + " items, widest " + std::to_string(widest));
         const DialogLook look = RunMultiple("Επιλέξτε:", items);
@@ -124,10 +133,11 @@ TEST_F(Utf8Selection, SinglePromptGrowsByItsDrawnExtent)
     const int h = original.LineHeight(IDC_PROMPT);
     const int width = original.Width(IDC_PROMPT);
     std::string prompt;
-    while (original.TextWidth(prompt, IDC_PROMPT) < width * 5 / 2) prompt += "インストール Εγκατάσταση ";
+    HWND control = GetDlgItem(original.window, IDC_PROMPT);
+    while (testtext::LaidOutExtent(control, control, prompt).cx < width * 5 / 2) prompt += "インストール Εγκατάσταση ";
     for (const std::string& text : {prompt, "Выберите\n" + prompt}) {
         const int feeds = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        const int lines = original.TextWidth(text, IDC_PROMPT) / width + (feeds ? 1 + feeds : 3);
+        const int lines = testtext::LaidOutExtent(control, control, text).cx / width + (feeds ? 1 + feeds : 3);
         const DialogLook look = RunSingle(text, {"Α", "Β", "Γ", "Δ", "Ε"});
         EXPECT_EQ(h * lines, look.Rect(IDC_PROMPT).bottom - look.Rect(IDC_PROMPT).top);
         EXPECT_EQ(look[IDC_PROMPT].text, text);

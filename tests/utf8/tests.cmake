@@ -16,3 +16,8 @@ qi_add_test(utf8_test
 )
 target_include_directories(utf8_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/messages ${CMAKE_SOURCE_DIR}/tests/selection
   ${CMAKE_SOURCE_DIR}/tests/custom)
+
+# The UTF-8 gallery's pages, audited live in a UTF-8 program.
+qi_add_test(utf8_gallery_audit_test ${CMAKE_CURRENT_LIST_DIR}/Utf8Manifest.rc
+  ${CMAKE_CURRENT_LIST_DIR}/GalleryAuditTest.cpp)
+target_link_libraries(utf8_gallery_audit_test PRIVATE qigallery8 qirscheck)
