@@ -138,6 +138,7 @@ private:
         }
         for (const ControlRequirement& control : required.controls) CheckControl(required.id, dialog, control);
         CheckAccess(required.id, dialog);
+        if (required.messageId) CheckMessageOrder(required, dialog);
         m_templates[required.id] = dialog;
         for (const TemplateFormat& format : TemplateFormats())
             if (format.templateId == required.id) CheckTemplateFormat(dialog, format);
@@ -172,6 +173,20 @@ private:
         for (size_t index : FocusablePictures(dialog))
             AddAtControl(Severity::Error, Problem::PictureTakesFocus, templateId, dialog.items[index].id,
                          "is a picture with WS_TABSTOP: pictures must never take the focus");
+    }
+
+    void CheckMessageOrder(const TemplateRequirement& required, const DialogTemplate& dialog)
+    {
+        for (const DialogItem& item : dialog.items) {
+            if (item.id == required.messageId) return;
+            if (IsOfKind(ControlKind::PushButton, ClassOf(item), item.style)) {
+                AddAtControl(Severity::Error, Problem::MessageAfterButton, required.id, required.messageId,
+                             "comes after push button " + Number(item.id) +
+                                 " in the template: screen readers read the message when the dialog opens only "
+                                 "when it comes before the buttons");
+                return;
+            }
+        }
     }
 
     static std::string SharedKeyMessage(const SharedKey& shared)

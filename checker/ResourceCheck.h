@@ -25,6 +25,7 @@ enum class Problem {
     LabelMissing,       // a list, drop-down or edit without a label right before it
     AccessKeyShared,    // two texts of one dialog with the same access key
     PictureTakesFocus,  // a picture that is a tab stop
+    MessageAfterButton, // a dialog's message comes after one of its push buttons
 };
 
 struct Finding {

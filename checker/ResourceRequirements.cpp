@@ -77,6 +77,18 @@ std::vector<TemplateRequirement> MakeTemplates()
     t.push_back({IDD_DIRECTORY_PICKER, "directory picker",
                  {Of(1121, K::ListBox), Of(1152, K::Edit), Of(1120, K::ListBox), Of(1136, K::ComboBox),
                   Of(1089, K::Static), Of(1090, K::Static), Push(kOK), Push(kCancel), Push(kHelp), Push(kBack)}});
+    // What screen readers read when the dialog opens.
+    const struct {
+        int templateId;
+        int messageId;
+    } messages[] = {{IDD_INFORMATION, 1001},       {IDD_YESNO, IDC_PROMPT},      {IDD_TEXT, IDC_PROMPT},
+                    {IDD_SINGLE_SELECTION, IDC_PROMPT}, {IDD_MULTIPLE_SELECTION, IDC_PROMPT}, {IDD_NOTICE, 1005},
+                    {IDD_LIST_CONFIRM, IDC_PROMPT}, {IDD_VALUE, 1005},        {IDD_ERROR, 1005},
+                    {IDD_CONFIRMATION, IDC_PROMPT}, {IDD_CHOOSE_DIRECTORY, IDC_PROMPT}, {IDD_RETRY, IDC_PROMPT},
+                    {IDD_PASSWORD, IDC_PROMPT}};
+    for (const auto& m : messages)
+        for (TemplateRequirement& required : t)
+            if (required.id == m.templateId) required.messageId = m.messageId;
     return t;
 }
 

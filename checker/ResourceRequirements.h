@@ -49,6 +49,9 @@ struct TemplateRequirement {
     int id;
     const char* role;
     std::vector<ControlRequirement> controls;
+    // The message or prompt that a screen reader reads when the dialog
+    // opens: it must come before every push button in the z-order. 0: none.
+    int messageId = 0;
 };
 
 // Strings of the string table, by identifier ranges.

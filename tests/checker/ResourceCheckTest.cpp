@@ -86,6 +86,8 @@ const FaultCase kFaults[] = {
      {{Problem::LabelMissing, IDD_LIST_CONFIRM, true, 1003, 0, ""}}},
     {"qidrsckf.dll", "information icon that takes the focus",
      {{Problem::PictureTakesFocus, IDD_INFORMATION, true, IDC_ICON, 0, ""}}},
+    {"qidrsckg.dll", "error dialog with its message after OK",
+     {{Problem::MessageAfterButton, IDD_ERROR, true, 1005, 0, ""}}},
 };
 
 TEST(ResourceCheck, CleanLibraryHasNoFinding)

@@ -47,6 +47,7 @@ qi_add_checked_library(ckc FAULT_SHARED_KEY)
 qi_add_checked_library(ckd FAULT_SHARED_RUNTIME_KEY)
 qi_add_checked_library(cke FAULT_UNLABELLED_LIST)
 qi_add_checked_library(ckf FAULT_PICTURE_TABSTOP)
+qi_add_checked_library(ckg FAULT_MESSAGE_AFTER_BUTTON)
 
 # The shipped libraries pass the checker. The pseudo-locales' texts are made
 # longer than any language's on purpose: there, texts that do not fit are

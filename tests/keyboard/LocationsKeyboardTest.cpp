@@ -2,6 +2,7 @@
 // and the list confirmation driven by the keyboard alone to each of their
 // endings.
 #include "KeyboardFixture.h"
+#include "locations/Directory.h"
 #include "locations/LocationsTestSupport.h"
 #include <cstring>
 #include <vector>
@@ -86,6 +87,27 @@ TEST_F(LocationsKeyboard, ChooseDirectory)
                            {"access key of Back", "alt+b", DLG_BACK, "text untouched"},
                            {"Help and back, then Enter", "alt+h nested:esc enter", DLG_OK, started}});
     DriveEndings(open(1), {{"Escape without Cancel", "esc", DLG_CANCEL, "text untouched"}});
+}
+
+TEST_F(LocationsKeyboard, DirectoryPicker)
+{
+    TempFolder root;
+    const std::string start = root.Folder("Start");
+    const auto open = [&](int hideCancel, int showBack) {
+        return [&, hideCancel, showBack](std::string& outcome) {
+            // As the chooser's Browse opens it.
+            CDirectory picker(1, nullptr, nullptr, 2, nullptr, nullptr, "", "Folder", "Folders.", start.c_str(),
+                              hideCancel, showBack);
+            const int end = static_cast<int>(picker.DoModal());
+            outcome = end == IDOK ? "picked" : "";
+            return end;
+        };
+    };
+    DriveEndings(open(0, 1), {{"Enter on OK", "enter", IDOK, "picked"},
+                              {"Escape", "esc", IDCANCEL, ""},
+                              {"access key of Back", "alt+b", IDC_BACK_BUTTON, ""},
+                              {"Help and back, then Escape", "alt+h nested:esc esc", IDCANCEL, ""}});
+    DriveEndings(open(1, 0), {{"Escape without Cancel", "esc", IDCANCEL, ""}});
 }
 
 TEST_F(LocationsKeyboard, FileViewer)
