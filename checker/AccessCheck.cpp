@@ -1,4 +1,5 @@
 #include "checker/AccessCheck.h"
+#include "checker/TextFit.h"
 
 namespace {
 
@@ -8,22 +9,9 @@ bool IsPicture(DWORD style)
     return type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE;
 }
 
-// A static whose text is drawn as text, and so read as a label.
-bool ShowsText(DWORD style)
-{
-    switch (style & SS_TYPEMASK) {
-    case SS_LEFT:
-    case SS_CENTER:
-    case SS_RIGHT:
-    case SS_SIMPLE:
-    case SS_LEFTNOWORDWRAP: return true;
-    default: return false;
-    }
-}
-
 bool IsLabel(const DialogItem& item)
 {
-    return ClassOf(item) == WindowClass::Static && ShowsText(item.style) && (!ItemText(item).empty() || item.id != -1);
+    return ClassOf(item) == WindowClass::Static && StaticShowsText(item.style) && (!ItemText(item).empty() || item.id != -1);
 }
 
 bool TakesInput(WindowClass windowClass)
@@ -52,7 +40,7 @@ wchar_t AccessKey(const std::wstring& text)
 
 bool HasAccessKeyText(WindowClass windowClass, DWORD style)
 {
-    if (windowClass == WindowClass::Static) return ShowsText(style) && !(style & SS_NOPREFIX);
+    if (windowClass == WindowClass::Static) return StaticShowsText(style) && !(style & SS_NOPREFIX);
     if (windowClass != WindowClass::Button) return false;
     switch (style & BS_TYPEMASK) {
     case BS_OWNERDRAW:
