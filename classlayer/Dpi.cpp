@@ -70,13 +70,9 @@ void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSi
         ::BitBlt(paint, target.left, target.top, width, height, memory.Get(), 0, 0, SRCCOPY);
         return;
     }
-    const int oldMode = ::SetStretchBltMode(paint, HALFTONE);
-    POINT oldOrigin;
-    ::SetBrushOrgEx(paint, 0, 0, &oldOrigin);
+    StretchSmoothly smoothly(paint);
     ::StretchBlt(paint, target.left, target.top, width, height, memory.Get(), 0, 0, sourceSize.cx, sourceSize.cy,
                  SRCCOPY);
-    ::SetBrushOrgEx(paint, oldOrigin.x, oldOrigin.y, nullptr);
-    ::SetStretchBltMode(paint, oldMode);
 }
 
 Bitmap ScaledBitmapCopy(HBITMAP source, SIZE size)

@@ -152,6 +152,28 @@ private:
     HPALETTE m_old;
 };
 
+// Stretching in `dc` with the system's smoothing filter (HALFTONE, which
+// needs the brush origin reset) for the guard's scope; both are put back.
+class StretchSmoothly {
+public:
+    explicit StretchSmoothly(HDC dc) : m_dc(dc), m_oldMode(::SetStretchBltMode(dc, HALFTONE))
+    {
+        ::SetBrushOrgEx(dc, 0, 0, &m_oldOrigin);
+    }
+    ~StretchSmoothly()
+    {
+        ::SetBrushOrgEx(m_dc, m_oldOrigin.x, m_oldOrigin.y, nullptr);
+        ::SetStretchBltMode(m_dc, m_oldMode);
+    }
+    StretchSmoothly(const StretchSmoothly&) = delete;
+    StretchSmoothly& operator=(const StretchSmoothly&) = delete;
+
+private:
+    HDC m_dc;
+    int m_oldMode;
+    POINT m_oldOrigin;
+};
+
 // Text extent of a whole text as one line, in the DC's current font: the
 // text converted from the process's code page and measured with
 // GetTextExtentPoint32W, as the controls draw it. The 8-bit call would

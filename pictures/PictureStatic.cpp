@@ -63,11 +63,7 @@ LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
         m_pDib->Display(dc, POINT{0, 0});
         return 0;
     }
-    const int oldMode = ::SetStretchBltMode(dc, HALFTONE);
-    POINT oldOrigin;
-    ::SetBrushOrgEx(dc, 0, 0, &oldOrigin);
+    StretchSmoothly smoothly(dc);
     m_pDib->Stretch(dc, POINT{0, 0}, m_drawnSize, RECT{0, 0, m_drawnSize.cx, m_drawnSize.cy});
-    ::SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
-    ::SetStretchBltMode(dc, oldMode);
     return 0;
 }
