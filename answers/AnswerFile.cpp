@@ -20,15 +20,21 @@ std::vector<char> ProfileStrings(Call call)
     }
 }
 
-// Text that no INI file holds: a zero byte means the file is not text.
-bool HoldsZeroByte(const char* file)
+// Reads `file` through once: false when it cannot be opened. `empty` when
+// it holds no byte; `zeroByte` when it holds a zero byte, which no INI
+// file holds, so that the file is not text.
+bool ScanFile(const char* file, bool& empty, bool& zeroByte)
 {
     CFile reader;
     if (!reader.Open(file, CFile::modeRead | CFile::shareDenyNone)) return false;
+    empty = true;
+    zeroByte = false;
     char chunk[4096];
-    for (int got; (got = reader.Read(chunk, sizeof chunk)) > 0;)
-        if (std::memchr(chunk, 0, static_cast<size_t>(got))) return true;
-    return false;
+    for (int got; !zeroByte && (got = reader.Read(chunk, sizeof chunk)) > 0;) {
+        empty = false;
+        zeroByte = std::memchr(chunk, 0, static_cast<size_t>(got)) != nullptr;
+    }
+    return true;
 }
 
 } // namespace
@@ -44,18 +50,16 @@ std::string FullPath(const char* file)
 bool AnswerFile::OpenForAnswers(const char* file, std::string& problem)
 {
     const std::string path = FullPath(file);
-    CFile reader;
-    if (path.empty() || !reader.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone)) return false;
-    ULONGLONG size = 0;
-    reader.GetLength(size);
-    reader.Close();
+    bool empty = true;
+    bool zeroByte = false;
+    if (path.empty() || !ScanFile(path.c_str(), empty, zeroByte)) return false;
     m_path = path;
     m_unknown = Unknown::kDefault;
     m_modelessHidden = false;
     const std::vector<char> names = ProfileStrings([&](char* buffer, DWORD room) {
         return ::GetPrivateProfileSectionNamesA(buffer, room, m_path.c_str());
     });
-    m_damaged = HoldsZeroByte(m_path.c_str()) || (size > 0 && names[0] == '\0');
+    m_damaged = zeroByte || (!empty && names[0] == '\0');
     m_sections.clear();
     if (m_damaged) {
         problem = "the answer file " + m_path + " cannot be read as an INI file: no dialog is answered from it";

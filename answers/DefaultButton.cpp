@@ -76,7 +76,7 @@ LRESULT CALLBACK WatchMessages(int code, WPARAM wParam, LPARAM lParam)
 
 class Hooks {
 public:
-    explicit Hooks(DefaultRun& run) : m_outer(g_run)
+    explicit Hooks(DefaultRun& run) : m_outer(g_run), m_outerCbt(g_cbt), m_outerMessages(g_messages)
     {
         g_run = &run;
         const DWORD thread = ::GetCurrentThreadId();
@@ -87,14 +87,18 @@ public:
     {
         if (g_cbt) ::UnhookWindowsHookEx(g_cbt);
         if (g_messages) ::UnhookWindowsHookEx(g_messages);
-        g_cbt = g_messages = nullptr;
+        g_cbt = m_outerCbt;
+        g_messages = m_outerMessages;
         g_run = m_outer;
     }
     Hooks(const Hooks&) = delete;
     Hooks& operator=(const Hooks&) = delete;
 
 private:
+    // A run started inside another gets the other's hooks back when it ends.
     DefaultRun* m_outer;
+    HHOOK m_outerCbt;
+    HHOOK m_outerMessages;
 };
 
 } // namespace

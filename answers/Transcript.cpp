@@ -1,4 +1,5 @@
 #include "answers/Transcript.h"
+#include "classlayer/CodePage.h"
 #include <cstdio>
 #include <windows.h>
 
@@ -31,12 +32,9 @@ std::string JsonString(const std::string& text)
 
 std::string ToUtf8(const std::string& text)
 {
-    if (text.empty()) return text;
-    const int size = static_cast<int>(text.size());
-    const int wide = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-    if (wide <= 0) return std::string();
-    std::wstring utf16(static_cast<size_t>(wide), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, &utf16[0], wide);
+    const std::wstring utf16 = Widen(text.data(), static_cast<int>(text.size()));
+    if (utf16.empty()) return std::string();
+    const int wide = static_cast<int>(utf16.size());
     const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
     if (bytes > 0) ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, &out[0], bytes, nullptr, nullptr);
