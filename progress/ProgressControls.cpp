@@ -30,6 +30,30 @@ void CALLBACK SawEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWO
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 HMODULE ThisModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
 
+// SetWinEventHook on this thread for one kind of event, watching `control`;
+// UnhookWinEvent and the end of the watch when the scope ends, however it ends.
+class EventWatch {
+public:
+    EventWatch(DWORD event, HWND control)
+        : m_hook(::SetWinEventHook(event, event, ThisModule(), SawEvent, ::GetCurrentProcessId(),
+                                   ::GetCurrentThreadId(), WINEVENT_INCONTEXT))
+    {
+        t_watched = control;
+        t_seen = false;
+    }
+    ~EventWatch()
+    {
+        t_watched = nullptr;
+        if (m_hook) ::UnhookWinEvent(m_hook);
+    }
+    EventWatch(const EventWatch&) = delete;
+    EventWatch& operator=(const EventWatch&) = delete;
+    bool Hooked() const { return m_hook != nullptr; }
+
+private:
+    HWINEVENTHOOK m_hook;
+};
+
 // Runs `change` on `control` and makes sure the event is raised once.
 template <class Change>
 void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
@@ -39,16 +63,13 @@ void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
         if (kind.raisedBy == ChangeEvent::Ours) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
         return;
     }
-    HWINEVENTHOOK hook = ::SetWinEventHook(kind.event, kind.event, ThisModule(), SawEvent, ::GetCurrentProcessId(),
-                                           ::GetCurrentThreadId(), WINEVENT_INCONTEXT);
-    t_watched = control;
-    t_seen = false;
-    change();
-    t_watched = nullptr;
-    if (hook) {
-        ::UnhookWinEvent(hook);
-        kind.raisedBy = t_seen ? ChangeEvent::System : ChangeEvent::Ours;
+    bool hooked = false;
+    {
+        EventWatch watch(kind.event, control);
+        hooked = watch.Hooked();
+        change();
     }
+    if (hooked) kind.raisedBy = t_seen ? ChangeEvent::System : ChangeEvent::Ours;
     if (!t_seen) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
 }
 

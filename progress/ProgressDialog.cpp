@@ -177,19 +177,16 @@ void CProgressDialog::PlaceBelowCentre()
         MoveWindow(placed.left, placed.top, window.right - window.left, window.bottom - window.top, TRUE);
 }
 
-void CProgressDialog::SetHeading(const char* text)
+void CProgressDialog::SetPendingLine(CProgressLine& line, const char* text)
 {
-    m_stHeading.SetLatest(text);
+    line.SetLatest(text);
     m_bLinesPending = true;
     Changed();
 }
 
-void CProgressDialog::SetDescription(const char* text)
-{
-    m_stDescription.SetLatest(text);
-    m_bLinesPending = true;
-    Changed();
-}
+void CProgressDialog::SetHeading(const char* text) { SetPendingLine(m_stHeading, text); }
+
+void CProgressDialog::SetDescription(const char* text) { SetPendingLine(m_stDescription, text); }
 
 void CProgressDialog::SetAction(const char* text)
 {

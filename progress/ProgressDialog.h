@@ -87,6 +87,8 @@ protected:
 
 private:
     void PlaceBelowCentre();
+    // Keeps `text` as the line's latest and schedules a repaint of the lines.
+    void SetPendingLine(CProgressLine& line, const char* text);
     void MeasurePathLines();
     // Keeps the position; the previous one, low 16 bits.
     int MoveBar(int position);
