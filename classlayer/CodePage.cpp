@@ -36,6 +36,8 @@ int Utf8SequenceLength(const char* p, const char* end)
     return length;
 }
 
+UINT Resolved(UINT codePage) { return codePage == CP_ACP ? ProcessCodePage() : codePage; }
+
 } // namespace
 
 UINT ProcessCodePage() { return ::GetACP(); }
@@ -43,7 +45,7 @@ UINT ProcessCodePage() { return ::GetACP(); }
 const char* NextCharIn(UINT codePage, const char* p, const char* end)
 {
     if (p >= end) return end;
-    if (codePage == CP_ACP) codePage = ProcessCodePage();
+    codePage = Resolved(codePage);
     if (codePage == CP_UTF8) return p + Utf8SequenceLength(p, end);
     // IsDBCSLeadByteEx knows nothing of UTF-8, so it is asked only here.
     if (end - p >= 2 && p[1] != '\0' && ::IsDBCSLeadByteEx(codePage, static_cast<BYTE>(*p))) return p + 2;
@@ -53,8 +55,6 @@ const char* NextCharIn(UINT codePage, const char* p, const char* end)
 const char* NextChar(const char* p, const char* end) { return NextCharIn(ProcessCodePage(), p, end); }
 
 namespace {
-
-UINT Resolved(UINT codePage) { return codePage == CP_ACP ? ProcessCodePage() : codePage; }
 
 // What one character from `p` to `next` adds to the counted length.
 int Counted(UINT codePage, const char* p, const char* next)

@@ -426,9 +426,8 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
                                    int browseIndex)
 {
     const qicucombo& box = control->comboBox;
-    TEXTMETRICA metrics;
-    if (!::GetTextMetricsA(m_hMeasureDC, &metrics)) metrics.tmHeight = 0;
-    rect.bottom = custom::ComboBottom(rect.top, m_scale.FromSystemFont(metrics.tmHeight, metrics.tmHeight));
+    rect.bottom =
+        custom::ComboBottom(rect.top, m_scale.FromSystemFont(m_nMeasureFontHeight, m_nMeasureFontHeight));
     style |= (box.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | WS_VSCROLL | CBS_DISABLENOSCROLL;
     CComboBox& combo = m_pComboBoxes[static_cast<size_t>(index)];
     combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id));

@@ -1,4 +1,5 @@
 #include "custom/SidePicture.h"
+#include "classlayer/DpiFollow.h"
 
 Bitmap AdoptSidePicture(HWND picture, DpiScale scale)
 {
@@ -6,12 +7,8 @@ Bitmap AdoptSidePicture(HWND picture, DpiScale scale)
     const LRESULT image = ::SendMessageA(picture, STM_GETIMAGE, IMAGE_BITMAP, 0);
     if (!image) return Bitmap();
     Bitmap loaded(reinterpret_cast<HBITMAP>(image));
-    BITMAP info;
-    if (!scale.IsBase() && ::GetObjectA(loaded.Get(), sizeof info, &info) == sizeof info) {
-        Bitmap scaled = ScaledBitmapCopy(loaded.Get(), scale.Scale(SIZE{info.bmWidth, info.bmHeight}));
-        if (scaled) loaded = std::move(scaled);
-    }
-    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(loaded.Get()));
+    ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, image);
+    if (!scale.IsBase()) RescaleSidePicture(picture, loaded, DpiScale(), scale);
     return loaded;
 }
 
@@ -19,9 +16,10 @@ void RescaleSidePicture(HWND picture, Bitmap& owned, DpiScale from, DpiScale to)
 {
     BITMAP info;
     if (!picture || !owned || ::GetObjectA(owned.Get(), sizeof info, &info) != sizeof info) return;
-    const SIZE size = {::MulDiv(info.bmWidth, to.Dpi(), from.Dpi()), ::MulDiv(info.bmHeight, to.Dpi(), from.Dpi())};
+    const SIZE size = {CDpiFollower::Rescale(info.bmWidth, from, to), CDpiFollower::Rescale(info.bmHeight, from, to)};
     Bitmap scaled = ScaledBitmapCopy(owned.Get(), size);
     if (!scaled) return;
+    // The static shows the new picture before the old one is freed.
     ::SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled.Get()));
     owned = std::move(scaled);
 }
