@@ -3,12 +3,6 @@
 
 namespace {
 
-bool IsPicture(DWORD style)
-{
-    const DWORD type = style & SS_TYPEMASK;
-    return type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE;
-}
-
 bool IsLabel(const DialogItem& item)
 {
     return ClassOf(item) == WindowClass::Static && StaticShowsText(item.style) && (!ItemText(item).empty() || item.id != -1);
@@ -90,7 +84,7 @@ std::vector<size_t> FocusablePictures(const DialogTemplate& dialog)
     std::vector<size_t> found;
     for (size_t i = 0; i < dialog.items.size(); ++i) {
         const DialogItem& item = dialog.items[i];
-        if (ClassOf(item) == WindowClass::Static && IsPicture(item.style) && (item.style & WS_TABSTOP))
+        if (ClassOf(item) == WindowClass::Static && StaticShowsPicture(item.style) && (item.style & WS_TABSTOP))
             found.push_back(i);
     }
     return found;

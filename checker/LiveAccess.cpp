@@ -1,30 +1,15 @@
 #include "checker/LiveAccess.h"
 #include "checker/AccessCheck.h"
 #include "checker/DialogTemplate.h"
+#include "checker/TextFit.h"
 #include <oleacc.h>
 #include <algorithm>
 
 namespace {
 
-std::wstring ClassName(HWND window)
-{
-    wchar_t name[64] = L"";
-    ::GetClassNameW(window, name, sizeof name / sizeof name[0]);
-    return name;
-}
-
-WindowClass ClassOfWindow(HWND window) { return ClassOfName(ClassName(window)); }
+WindowClass ClassOfWindow(HWND window) { return ClassOfName(WindowClassName(window)); }
 
 DWORD StyleOf(HWND window) { return static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE)); }
-
-std::wstring WideText(HWND window)
-{
-    const int length = ::GetWindowTextLengthW(window);
-    if (length <= 0) return std::wstring();
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], length + 1)));
-    return text;
-}
 
 bool IsRadio(HWND control)
 {
@@ -36,10 +21,9 @@ bool IsRadio(HWND control)
 std::string LabelBefore(HWND control)
 {
     HWND before = ::GetWindow(control, GW_HWNDPREV);
-    if (!before || ClassOfWindow(before) != WindowClass::Static) return std::string();
-    const DWORD type = StyleOf(before) & SS_TYPEMASK;
-    if (type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE) return std::string();
-    std::wstring text = WideText(before);
+    if (!before || ClassOfWindow(before) != WindowClass::Static || StaticShowsPicture(StyleOf(before)))
+        return std::string();
+    std::wstring text = WindowText(before);
     text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());
     return Utf8(text);
 }
@@ -139,10 +123,7 @@ void AccessKeyRule(const LiveDialog& dialog, const AuditOptions&, std::vector<Au
 void PictureRule(const LiveDialog& dialog, const AuditOptions&, std::vector<AuditFinding>& out)
 {
     for (const LiveControl& control : dialog.controls) {
-        const DWORD type = control.style & SS_TYPEMASK;
-        if (control.windowClass != WindowClass::Static ||
-            (type != SS_BITMAP && type != SS_ICON && type != SS_ENHMETAFILE))
-            continue;
+        if (control.windowClass != WindowClass::Static || !StaticShowsPicture(control.style)) continue;
         const std::string name = AccessibleName(control.window);
         if (!name.empty())
             out.push_back(AuditFindingAt(control, Severity::Error, "picture",

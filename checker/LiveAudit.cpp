@@ -7,15 +7,6 @@ namespace {
 
 std::string Number(int value) { return std::to_string(value); }
 
-std::wstring TextOf(HWND window)
-{
-    const int length = ::GetWindowTextLengthW(window);
-    if (length <= 0) return std::wstring();
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], length + 1)));
-    return text;
-}
-
 std::string Corners(const RECT& r)
 {
     return Number(r.left) + "," + Number(r.top) + " to " + Number(r.right) + "," + Number(r.bottom);
@@ -104,13 +95,11 @@ LiveControl ReadControl(HWND dialog, HWND child)
     LiveControl control;
     control.window = child;
     control.id = static_cast<int>(static_cast<short>(::GetDlgCtrlID(child)));
-    wchar_t className[64] = L"";
-    ::GetClassNameW(child, className, sizeof className / sizeof className[0]);
-    control.className = className;
+    control.className = WindowClassName(child);
     control.windowClass = ClassOfName(control.className);
     control.style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
     control.exStyle = static_cast<DWORD>(::GetWindowLongW(child, GWL_EXSTYLE));
-    control.text = TextOf(child);
+    control.text = WindowText(child);
     ::GetWindowRect(child, &control.rect);
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&control.rect), 2);
     RECT client = {0, 0, 0, 0};
@@ -123,6 +112,22 @@ LiveControl ReadControl(HWND dialog, HWND child)
 }
 
 } // namespace
+
+std::wstring WindowText(HWND window)
+{
+    const int length = ::GetWindowTextLengthW(window);
+    if (length <= 0) return std::wstring();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], length + 1)));
+    return text;
+}
+
+std::wstring WindowClassName(HWND window)
+{
+    wchar_t name[64] = L"";
+    ::GetClassNameW(window, name, sizeof name / sizeof name[0]);
+    return name;
+}
 
 LiveDialog ReadLiveDialog(HWND dialog)
 {

@@ -51,6 +51,11 @@ struct LiveDialog {
 };
 LiveDialog ReadLiveDialog(HWND dialog);
 
+// A window's text (GetWindowTextW) and class name (GetClassNameW), as the
+// rules read them.
+std::wstring WindowText(HWND window);
+std::wstring WindowClassName(HWND window);
+
 using AuditRule = void (*)(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
 struct NamedAuditRule {
     const char* name;

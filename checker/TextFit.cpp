@@ -56,6 +56,12 @@ bool StaticShowsText(DWORD style)
     }
 }
 
+bool StaticShowsPicture(DWORD style)
+{
+    const DWORD type = style & SS_TYPEMASK;
+    return type == SS_BITMAP || type == SS_ICON || type == SS_ENHMETAFILE;
+}
+
 FormatScan ScanFormat(const std::wstring& text)
 {
     FormatScan scan;

@@ -29,6 +29,8 @@ bool StaticWraps(DWORD style, int height, int lineHeight);
 bool StaticEllipsis(DWORD style);
 // Whether the static shows text at all (not an icon, bitmap, frame, ...).
 bool StaticShowsText(DWORD style);
+// Whether the static shows a picture (an icon, bitmap or enhanced metafile).
+bool StaticShowsPicture(DWORD style);
 
 // The "%" sequences of a format: how many plain "%s", and the first other
 // one (empty when there is none), which the library would show as it is.
