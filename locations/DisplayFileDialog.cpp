@@ -1,4 +1,5 @@
 #include "locations/DisplayFileDialog.h"
+#include "classlayer/Failure.h"
 #include "classlayer/File.h"
 #include "locations/FileText.h"
 #include "locations/LocationsMessage.h"
@@ -47,7 +48,7 @@ CDisplayFileDialog::CDisplayFileDialog(const char* file, int hideCancel, int sho
       m_bShowBack(showBack),
       m_crFace(::GetSysColor(COLOR_BTNFACE))
 {
-    m_hFaceBrush.Reset(::CreateSolidBrush(m_crFace));
+    m_hFaceBrush.Reset(QI_LOG_IF_NULL(::CreateSolidBrush(m_crFace)));
 }
 
 CDisplayFileDialog::~CDisplayFileDialog() = default;

@@ -1,4 +1,5 @@
 #include "locations/ListConfirmDialog.h"
+#include "classlayer/Failure.h"
 
 CListConfirmDialog::CListConfirmDialog(const char** items, unsigned int count, CWnd* parent)
     : CDialog(IDD, parent),
@@ -6,7 +7,7 @@ CListConfirmDialog::CListConfirmDialog(const char** items, unsigned int count, C
       m_nCount(static_cast<int>(count & 0xFFFFu)),
       m_crFace(::GetSysColor(COLOR_BTNFACE))
 {
-    m_hFaceBrush.Reset(::CreateSolidBrush(m_crFace));
+    m_hFaceBrush.Reset(QI_LOG_IF_NULL(::CreateSolidBrush(m_crFace)));
 }
 
 CListConfirmDialog::~CListConfirmDialog() = default;
