@@ -1,8 +1,8 @@
 #include "custom/MultiTextDialog.h"
-#include "classlayer/Thread.h"
 #include "custom/MultiTextLayout.h"
 #include "custom/SidePicture.h"
 #include "frame/HelpButton.h"
+#include "frame/Report.h"
 #include "frame/ResourceLibrary.h"
 #include "locations/Browse.h"
 #include "resources/multitext_ids.h"
@@ -10,10 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-const char kCaption[] = "Qendix Installer";
-const char kFontMessage[] = "Error in accessing the font information";
-const UINT kBoxStyle = MB_ICONEXCLAMATION | MB_OK;
 
 const DWORD kStaticStyle = WS_CHILD | WS_VISIBLE;
 const DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
@@ -199,7 +195,7 @@ int CMultiTextDialog::ReadDialogFont(HDC dc, HFONT dialogFont)
         m_nRowHeight = multitext::FontRowHeight(description.lfHeight);
         return std::abs(description.lfHeight);
     }
-    AppMessageBox(nullptr, kFontMessage, kCaption, kBoxStyle);
+    ReportToUser(nullptr, kFontUnreadableReport, ReportLook::Warning);
     // The prompt is measured in lines of the dialog font as it draws.
     SelectGuard select(dc, dialogFont ? static_cast<HGDIOBJ>(dialogFont) : nullptr);
     TEXTMETRICA metrics = {};

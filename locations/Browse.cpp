@@ -1,6 +1,6 @@
 #include "locations/Browse.h"
+#include "frame/Report.h"
 #include "locations/Directory.h"
-#include "locations/LocationsMessage.h"
 #include "locations/PickedDirectory.h"
 #include "resources/browse_ids.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 void ReportLostDirectory(const CWnd* owner)
 {
-    ShowLocationsMessage(owner, CString::FromResource(IDS_CURRENT_DIRECTORY), MB_ICONEXCLAMATION | MB_OK);
+    ReportToUser(owner, CString::FromResource(IDS_CURRENT_DIRECTORY), ReportLook::Warning);
 }
 
 } // namespace
