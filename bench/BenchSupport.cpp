@@ -50,18 +50,6 @@ PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std
     return {Median(as), Median(bs), Median(ratios)};
 }
 
-long GdiHeadroom()
-{
-    std::vector<HRGN> regions;
-    regions.reserve(70000);
-    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
-        regions.push_back(region);
-        if (regions.size() > 200000) break;
-    }
-    for (HRGN region : regions) DeleteObject(region);
-    return static_cast<long>(regions.size());
-}
-
 namespace {
 
 BOOL CALLBACK CountChild(HWND, LPARAM count)

@@ -1,6 +1,7 @@
 // Shared measuring tools of the benchmarks: timing, medians, and the leak
 // probes that work under Wine (GDI headroom, window count, heap bytes).
 #pragma once
+#include "tests/support/GdiHeadroom.h"
 #include <windows.h>
 #include <functional>
 #include <vector>
@@ -22,8 +23,7 @@ struct PairResult {
 };
 PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std::function<void()>& b);
 
-// How many more GDI objects the process can create before failing.
-long GdiHeadroom();
+using testkit::GdiHeadroom;
 // Windows of this process, with all their children.
 long WindowCount();
 // Bytes in busy blocks of every heap of the process (HeapWalk).

@@ -1,6 +1,6 @@
 // CBitmapButton: the browse button's four pictures, chosen by state and
 // painted through the parent dialog's WM_DRAWITEM.
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "classlayer/BitmapButton.h"
 #include "classlayer/Gdi.h"
 #include "custom/CustomDialog.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 const char* const kPictures[] = {"FOPENU", "FOPEND", "FOPENF", "FOPENX"};
 

@@ -3,7 +3,7 @@
 // page is gone. The test keeps its own copies of the secrets on the stack
 // (and types them in pieces short enough to stay there), so that only the
 // page's copies and the caller's record can stand in the heap.
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "qidlg.h"
 #include "support/MemoryScan.h"
 #include "support/Robot.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 unsigned char* Code(const char* code) { return reinterpret_cast<unsigned char*>(const_cast<char*>(code)); }
 

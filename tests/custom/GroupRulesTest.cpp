@@ -1,5 +1,5 @@
 // Totals and alternates lines and the scan loop, without windows.
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "custom/GroupRules.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -11,7 +11,7 @@
 namespace {
 
 using custom::Group;
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 struct Lines {
     std::vector<Group> totals;

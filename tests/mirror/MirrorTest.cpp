@@ -4,7 +4,7 @@
 // mirror image of its left-to-right layout: the same rectangles in client
 // coordinates, which a mirrored window counts from its right edge. Paths
 // and pictures keep reading left to right.
-#include "custom/Tree.h"
+#include "support/RecordTree.h"
 #include "qidlg.h"
 #include "resources/multitext_ids.h"
 #include "support/Keyboard.h"
@@ -166,7 +166,7 @@ std::vector<MirrorCase> Cases()
          }},
         {"custom page laid out from its records",
          [](void* c) {
-             customtest::Tree t;
+             testkit::RecordTree t;
              qicu& label = t.Static(1, "Folder:", 0, 0);
              qicu& folder = t.Edit(2, "C:\\Sample", 0, 18);
              folder.edit.browse = 1;

@@ -8,6 +8,7 @@
 #include "resources/ids.h"
 #include "resources/multitext_ids.h"
 #include "support/DrawnExtent.h"
+#include "support/GdiHeadroom.h"
 #include "support/MemoryScan.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 
 using robot::Robot;
 using robot::RunWithRobot;
+using testkit::GdiHeadroom;
 
 namespace {
 
@@ -741,20 +743,6 @@ TEST_F(MultiText, LostCurrentDirectoryIsReportedAfterBrowsing)
     ASSERT_NE(values, kUntouched);
     EXPECT_EQ(lstrcmpiA(values[0], start.path.c_str()), 0) << values[0];
     ReleaseArray(values, 1);
-}
-
-// How many more GDI objects the process can make: the owners' counter
-// cannot see what a control loads by itself.
-long GdiHeadroom()
-{
-    std::vector<HRGN> regions;
-    regions.reserve(70000);
-    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
-        regions.push_back(region);
-        if (regions.size() > 200000) break;
-    }
-    for (HRGN region : regions) DeleteObject(region);
-    return static_cast<long>(regions.size());
 }
 
 TEST_F(MultiText, OpeningAndClosingPagesLeavesNoGdiObjectBehind)

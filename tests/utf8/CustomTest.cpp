@@ -3,7 +3,7 @@
 // say in a DC without the control's font and no less than in that font
 // (the DC's system font has no Greek or Japanese), and what OK reads
 // back fits its record's room in whole characters.
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "custom/CustomDialog.h"
 #include "qidlg.h"
 #include "resources/custom_ids.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 std::string Times(const std::string& text, int n)
 {
