@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
+#include "qidlg.h"
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -48,6 +49,26 @@ PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std
         if (t2 > t1) ratios.push_back((t1 - t0) / (t2 - t1));
     }
     return {Median(as), Median(bs), Median(ratios)};
+}
+
+HMODULE LoadEnglishLibrary()
+{
+    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
+        std::printf("cannot load qidrsus.dll\n");
+        return nullptr;
+    }
+    return GetModuleHandleA("qidrsus.dll");
+}
+
+void CentreInWorkArea(HWND dialog)
+{
+    RECT work, window;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(dialog, &window);
+    const int x = (work.left + work.right) / 2 - (window.right - window.left) / 2;
+    const int y = (work.top + work.bottom) / 2 - (window.bottom - window.top) / 2;
+    if (x != window.left || y != window.top)
+        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 namespace {

@@ -24,6 +24,14 @@ struct PairResult {
 PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std::function<void()>& b);
 
 using testkit::GdiHeadroom;
+// Loads the English resource library and returns its module; null, having
+// said so, when it cannot be loaded.
+HMODULE LoadEnglishLibrary();
+
+// Moves a raw dialog to the middle of the work area, as the library
+// centres a dialog without an owner, unless it stands there already.
+void CentreInWorkArea(HWND dialog);
+
 // Windows of this process, with all their children.
 long WindowCount();
 // Bytes in busy blocks of every heap of the process (HeapWalk).

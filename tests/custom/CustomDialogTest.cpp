@@ -10,6 +10,7 @@
 #include "resources/ids.h"
 #include "support/DrawnExtent.h"
 #include "support/GdiHeadroom.h"
+#include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -111,8 +112,8 @@ SIZE BitmapSizeOf(const char* name)
     return SIZE{info.bmWidth, info.bmHeight};
 }
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
+using testkit::Width;
+using testkit::Height;
 
 // Layout
 

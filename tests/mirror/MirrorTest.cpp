@@ -8,6 +8,7 @@
 #include "qidlg.h"
 #include "resources/multitext_ids.h"
 #include "support/Keyboard.h"
+#include "support/Rects.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <functional>
@@ -112,11 +113,7 @@ bool Shows(const std::vector<COLORREF>& row, const std::vector<COLORREF>& pictur
     return false;
 }
 
-std::string Describe(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
+using testkit::Describe;
 
 const char kLong[] =
     "Setup has found an earlier version of Sample Application in the destination folder. Files of the earlier "

@@ -62,8 +62,7 @@ public:
                 int width = 200, int height = 21)
     {
         qicu& c = Control(CU_COMBOBOX, id, x, y, width, height);
-        c.comboBox.items = Strings(items);
-        c.comboBox.itemCount = static_cast<unsigned short>(items.size());
+        Offer(c.comboBox, items);
         c.comboBox.editable = editable;
         return c;
     }
@@ -71,8 +70,7 @@ public:
                int width = 200, int height = 80)
     {
         qicu& c = Control(CU_LISTBOX, id, x, y, width, height);
-        c.listBox.items = Strings(items);
-        c.listBox.itemCount = static_cast<unsigned short>(items.size());
+        Offer(c.listBox, items);
         c.listBox.multiple = multiple;
         return c;
     }
@@ -157,6 +155,14 @@ public:
     int ControlCount() const { return static_cast<int>(m_controls.size()); }
 
 private:
+    // The lines of a combo box or list box record.
+    template <class Box>
+    void Offer(Box& box, const std::vector<const char*>& items)
+    {
+        box.items = Strings(items);
+        box.itemCount = static_cast<unsigned short>(items.size());
+    }
+
     template <class T>
     static T& Zeroed(std::deque<T>& store)
     {
