@@ -36,8 +36,15 @@ void CChooseDirectoryDialog::OnBrowse()
 {
     // The picker starts where the chooser started, not in what the field
     // holds now.
-    CDirectory picker(1, nullptr, nullptr, 2, nullptr, this, m_strPrompt, m_strTitle, m_strHelp, m_strInitialDir,
-                      m_bHideCancel, m_bShowBack);
+    DirectoryPickerSetup setup;
+    setup.parent = this;
+    setup.prompt = m_strPrompt;
+    setup.title = m_strTitle;
+    setup.help = m_strHelp;
+    setup.initialDir = m_strInitialDir;
+    setup.hideCancel = m_bHideCancel != 0;
+    setup.showBack = m_bShowBack != 0;
+    CDirectory picker(setup);
     if (picker.DoModal() != IDOK) return;
     m_edDirectory.SetWindowText(CutBeforeFileName(picker.GetPathName(), picker.GetFileOffset()));
 }

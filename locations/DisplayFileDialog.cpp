@@ -1,7 +1,7 @@
 #include "locations/DisplayFileDialog.h"
 #include "classlayer/File.h"
+#include "frame/Report.h"
 #include "locations/FileText.h"
-#include "locations/LocationsMessage.h"
 #include "resources/locations_files_ids.h"
 #include <new>
 #include <string>
@@ -112,6 +112,6 @@ BOOL CDisplayFileDialog::OnInitDialog()
 void CDisplayFileDialog::ReportUnreadable()
 {
     const CString message = FormatPlain(CString::FromResource(IDS_FILE_MISSING), {m_strFile.c_str()});
-    ShowLocationsMessage(nullptr, message, MB_OK);
+    ReportToUser(nullptr, message, ReportLook::Plain);
     EndDialog(IDCANCEL);
 }

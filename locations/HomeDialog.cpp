@@ -1,11 +1,9 @@
 #include "locations/HomeDialog.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
+#include "locations/Browse.h"
 #include "locations/ButtonChain.h"
-#include "locations/Directory.h"
 #include "locations/HomeRules.h"
-#include "locations/LocationsMessage.h"
-#include "locations/PickedDirectory.h"
 #include "resources/locations_files_ids.h"
 
 namespace {
@@ -80,22 +78,10 @@ void CHomeDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
 
 void CHomeDialog::OnBrowse()
 {
-    char saved[MAX_PATH];
-    const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, saved);
-    if (length == 0 || length >= MAX_PATH) {
-        ShowLocationsMessage(this, CString::FromResource(IDS_CURRENT_DIRECTORY), MB_ICONEXCLAMATION | MB_OK);
-        return;
-    }
-    {
-        CDirectory picker(TRUE, nullptr, nullptr, 2, nullptr, this, nullptr, nullptr, nullptr, m_strPath, 0, 0);
-        if (picker.DoModal() == IDOK) {
-            m_strPath = CutBeforeFileName(picker.GetPathName(), picker.GetFileOffset());
-            m_edPath.SetWindowText(m_strPath);
-            m_btnOK.EnableWindow(TRUE);
-        }
-    }
-    if (!::SetCurrentDirectoryA(saved))
-        ShowLocationsMessage(this, CString::FromResource(IDS_CURRENT_DIRECTORY), MB_ICONEXCLAMATION | MB_OK);
+    const KeptCurrentDirectory kept(this);
+    if (!kept || !PickDirectory(this, m_strPath, m_strPath)) return;
+    m_edPath.SetWindowText(m_strPath);
+    m_btnOK.EnableWindow(TRUE);
 }
 
 void CHomeDialog::OnComp() { m_strComp = m_edComp.GetWindowText(); }
@@ -188,8 +174,7 @@ BOOL CHomeDialog::OnInitDialog()
     }
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
-    m_btnBrowse.LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
-    m_btnBrowse.SetScale(DpiScale::OfWindow(m_hWnd));
+    LoadBrowsePictures(m_btnBrowse, DpiScale::OfWindow(m_hWnd));
     // The template's text (with its access key) is what screen readers
     // announce; a template without one gets the library's name.
     if (::GetWindowTextLengthA(m_btnBrowse.m_hWnd) == 0) m_btnBrowse.SetWindowText(BrowseButtonName());
