@@ -25,7 +25,8 @@ public:
     // taller.
     void MoveControls(int dy);
     // Moves child `id` by the two offsets keeping its size; a missing child
-    // is skipped.
+    // is skipped. Kept for modules built against this class: MoveControls
+    // moves the controls with GrowDownwards (frame/ControlParts.h).
     void MoveDialogControl(int id, int xOffset, int yOffset);
 
 protected:
