@@ -132,6 +132,7 @@ void CMultipleSelectionDialog::OnOK()
     CDialog::OnOK();
 }
 
+// The exported sizing members, each a step of SelectionSizing.h.
 void CMultipleSelectionDialog::SetNewWidth()
 {
     WidenToWidest(PartsOf(*this), WidestText(m_hWnd, ItemCount(), [this](int i) { return ItemText(i); }));

@@ -105,6 +105,7 @@ BOOL CSingleSelectionDialog::OnInitDialog()
     return TRUE;
 }
 
+// The exported sizing members, each a step of SelectionSizing.h.
 void CSingleSelectionDialog::SetNewWidth()
 {
     WidenToWidest(PartsOf(*this), WidestText(m_hWnd, std::max(m_nCount, 0), [this](int i) { return ItemText(i); }));
