@@ -1,0 +1,2 @@
+// The custom page's pictures.
+#pragma once
