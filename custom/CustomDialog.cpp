@@ -43,7 +43,9 @@ void CCustomDialog::DoDataExchange(CDataExchange&) {}
 
 // Initialisation
 
-BOOL CCustomDialog::OnInitDialog()
+BOOL CCustomDialog::OnInitDialog() { return OpenPage(TreeCheck::Run); }
+
+BOOL CCustomDialog::OpenPage(TreeCheck check)
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     m_scale = DpiScale::OfWindow(m_hWnd);
@@ -60,12 +62,17 @@ BOOL CCustomDialog::OnInitDialog()
     m_Behavior = {};
     m_bGroupRegistered = false;
     m_nLastGroupFirstId = 0;
-    // qidlgct refuses such a tree before the page exists; a page opened by
-    // its class is ended here, before any control is made.
-    if (custom::CheckTree(m_pControls) != custom::TreeFault::None) {
+    // A tree no walk could finish ends the page before any control is made.
+    if (check == TreeCheck::Run && custom::CheckTree(m_pControls) != custom::TreeFault::None) {
         EndDialog(-1);
         return FALSE;
     }
+    BuildPage();
+    return TRUE;
+}
+
+void CCustomDialog::BuildPage()
+{
     CountControls();
     CreateControls();
     ParseControls();
@@ -78,7 +85,6 @@ BOOL CCustomDialog::OnInitDialog()
     RunScanLoop();
     CenterWindow();
     if (IsWindowVisible()) ::UpdateWindow(m_hWnd);
-    return TRUE;
 }
 
 void CCustomDialog::CountControls() { custom::CountRecords(m_pControls, m_nCount); }
