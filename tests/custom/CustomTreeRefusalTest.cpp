@@ -5,15 +5,14 @@
 #include "custom/CustomDialog.h"
 #include "classlayer/Gdi.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include "support/Robot.h"
 #include "support/Watchdog.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-using customtest::Tree;
-
-unsigned char* Code(const char* code) { return reinterpret_cast<unsigned char*>(const_cast<char*>(code)); }
+using Tree = testkit::RecordTree;
 
 // Windows created on the thread that installed the hook.
 long g_created = 0;
@@ -24,11 +23,7 @@ LRESULT CALLBACK CountCreations(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-class CustomTreeRefusal : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(Code("us")), 0); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class CustomTreeRefusal : public testkit::EnglishResources {};
 
 TEST_F(CustomTreeRefusal, RefusedTreesShowNothingAndGiveMinusOne)
 {
