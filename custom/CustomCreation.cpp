@@ -76,7 +76,8 @@ private:
 // dependents exist.
 class CCustomDialog::Creation : public custom::RecordVisitor {
 public:
-    explicit Creation(CCustomDialog& dialog) : m_dialog(dialog) {}
+    // Every control is made in the dialog's font.
+    explicit Creation(CCustomDialog& dialog) : m_dialog(dialog), m_font(dialog.GetFont()) {}
 
     void Enter(const custom::WalkStep& step) override
     {
@@ -87,7 +88,7 @@ public:
         custom::Enclose(d.m_nWidth, d.m_nHeight, rect);
         if (custom::HasWindow(step.kind))
             d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
-        HFONT font = d.m_hPassFont;
+        HFONT font = m_font;
         switch (step.kind) {
         case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
         case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
@@ -110,11 +111,11 @@ public:
 
 private:
     CCustomDialog& m_dialog;
+    HFONT m_font;
 };
 
 void CCustomDialog::ParseControls()
 {
-    m_hPassFont = GetFont();
     // Labels and combo heights are measured in a DC as a window gives it
     // out, with no font selected: every such DC starts alike, so one serves
     // the whole pass.

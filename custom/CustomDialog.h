@@ -195,8 +195,10 @@ private:
     // Owners whose state is being passed on, so that a cascade never
     // re-enters one (a tree with shared ids could otherwise loop).
     std::vector<char> m_applying[3];
-    // The dialog's font and a DC for measuring labels during creation.
+    // Kept for the exported class's shape only: the creation pass holds
+    // the font it makes the controls in.
     HFONT m_hPassFont = nullptr;
+    // A DC for measuring labels during creation.
     HDC m_hMeasureDC = nullptr;
     int m_nMeasureFontHeight = 0;
     // The page's DPI: the records' coordinates, the fonts' sizes, the
