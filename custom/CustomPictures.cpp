@@ -64,7 +64,7 @@ Palette CCustomDialog::MakeDIBPalette(BITMAPINFOHEADER* header)
 Bitmap CCustomDialog::DIBToBitmap(BITMAPINFOHEADER* header, const void* bits, HPALETTE palette)
 {
     WindowDC dc(m_hWnd);
-    const RealizedPalette selected(dc, PaletteOrDefault(palette), FALSE);
+    const RealizedPalette selected(dc, PaletteOrDefault(palette), false);
     return Bitmap(::CreateDIBitmap(dc, header, CBM_INIT, bits, reinterpret_cast<const BITMAPINFO*>(header),
                                    DIB_RGB_COLORS));
 }

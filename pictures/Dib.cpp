@@ -287,7 +287,7 @@ BOOL CDib::Display(HDC dc, POINT origin)
 {
     if (m_bMetaFile) return ProcessMetaFile(dc);
     if (!m_pDIB) return FALSE;
-    const RealizedPalette selected(dc, PictureOf(m_pPalette), TRUE);
+    const RealizedPalette selected(dc, PictureOf(m_pPalette), true);
     const int width = Low16(HeaderWidth(m_pInfoHeader));
     const int height = Low16(HeaderHeight(m_pInfoHeader));
     return ::SetDIBitsToDevice(dc, origin.x, origin.y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
@@ -298,7 +298,7 @@ BOOL CDib::Stretch(HDC dc, POINT origin, SIZE size, RECT rect)
 {
     if (m_hEnhMetaFile) return PlayEnhanced(dc, m_hEnhMetaFile.Get(), rect, m_rect);
     if (!m_pDIB) return FALSE;
-    const RealizedPalette selected(dc, PictureOf(m_pPalette), TRUE);
+    const RealizedPalette selected(dc, PictureOf(m_pPalette), true);
     const int width = Low16(HeaderWidth(m_pInfoHeader));
     const int height = Low16(HeaderHeight(m_pInfoHeader));
     const int lines = ::StretchDIBits(dc, origin.x, origin.y, size.cx, size.cy, 0, 0, width, height, m_pBits,
@@ -315,7 +315,7 @@ BOOL CDib::DisplayWashScreen(HDC dc, POINT extent, RECT rect)
     const int width = Low16(headerWidth);
     const int height = Low16(headerHeight);
     {
-        const RealizedPalette selected(dc, PictureOf(m_pPalette), TRUE);
+        const RealizedPalette selected(dc, PictureOf(m_pPalette), true);
         if (!::SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
                                  static_cast<UINT>(height), m_pBits, m_pBitmapInfo, DIB_RGB_COLORS))
             return FALSE;

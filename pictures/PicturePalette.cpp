@@ -21,8 +21,3 @@ HPALETTE PaletteOrDefault(HPALETTE palette)
 {
     return palette ? palette : static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
 }
-
-RealizedPalette::RealizedPalette(HDC dc, HPALETTE palette, BOOL background) : m_selected(dc, palette, background)
-{
-    if (palette) ::RealizePalette(dc);
-}
