@@ -90,10 +90,7 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
     const int cycles = bench::Arg(argc, argv, "--cycles", 2000);
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
+    if (!bench::LoadEnglishLibrary()) return 1;
     const int warm = 5;
     const std::string timed = TempFile("timed.ini");
     const std::string soakFile = TempFile("soak.ini");

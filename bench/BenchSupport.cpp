@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
+#include "qidlg.h"
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -50,16 +51,24 @@ PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std
     return {Median(as), Median(bs), Median(ratios)};
 }
 
-long GdiHeadroom()
+HMODULE LoadEnglishLibrary()
 {
-    std::vector<HRGN> regions;
-    regions.reserve(70000);
-    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
-        regions.push_back(region);
-        if (regions.size() > 200000) break;
+    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
+        std::printf("cannot load qidrsus.dll\n");
+        return nullptr;
     }
-    for (HRGN region : regions) DeleteObject(region);
-    return static_cast<long>(regions.size());
+    return GetModuleHandleA("qidrsus.dll");
+}
+
+void CentreInWorkArea(HWND dialog)
+{
+    RECT work, window;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(dialog, &window);
+    const int x = (work.left + work.right) / 2 - (window.right - window.left) / 2;
+    const int y = (work.top + work.bottom) / 2 - (window.bottom - window.top) / 2;
+    if (x != window.left || y != window.top)
+        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 namespace {

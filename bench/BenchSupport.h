@@ -1,6 +1,7 @@
 // Shared measuring tools of the benchmarks: timing, medians, and the leak
 // probes that work under Wine (GDI headroom, window count, heap bytes).
 #pragma once
+#include "tests/support/GdiHeadroom.h"
 #include <windows.h>
 #include <functional>
 #include <vector>
@@ -22,8 +23,15 @@ struct PairResult {
 };
 PairResult InterleavedRatio(int pairs, const std::function<void()>& a, const std::function<void()>& b);
 
-// How many more GDI objects the process can create before failing.
-long GdiHeadroom();
+using testkit::GdiHeadroom;
+// Loads the English resource library and returns its module; null, having
+// said so, when it cannot be loaded.
+HMODULE LoadEnglishLibrary();
+
+// Moves a raw dialog to the middle of the work area, as the library
+// centres a dialog without an owner, unless it stands there already.
+void CentreInWorkArea(HWND dialog);
+
 // Windows of this process, with all their children.
 long WindowCount();
 // Bytes in busy blocks of every heap of the process (HeapWalk).

@@ -14,17 +14,17 @@
 #include "qidlg.h"
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
+#include "tests/support/RecordTree.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
 namespace {
 
 // The engine's tree of the page, built once.
-class PageTree {
+class PageTree : private testkit::RecordTree {
 public:
     PageTree()
     {
@@ -51,8 +51,7 @@ public:
             check.checkBox.text = Text("Component " + std::to_string(i));
             check.checkBox.checked = i % 2;
             place(check, 180, 20);
-            qiculr& behaviour = Behaviour(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&note, &folder}));
-            check.checkBox.behaviors = &behaviour;
+            Attach(check, {Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&note, &folder}))});
             top.push_back(&check);
             buttonIds[buttons++] = i;
         }
@@ -83,7 +82,7 @@ public:
         }
         for (int i = 0; i < 10; ++i) {
             qicu& combo = Control(CU_COMBOBOX, 600 + i);
-            combo.comboBox.items = Items({"English", "French", "German", "Italian", "Spanish"});
+            combo.comboBox.items = Strings({"English", "French", "German", "Italian", "Spanish"});
             combo.comboBox.itemCount = 5;
             combo.comboBox.editable = i % 2;
             std::strcpy(combo.comboBox.text, "English");
@@ -92,7 +91,7 @@ public:
         }
         for (int i = 0; i < 10; ++i) {
             qicu& list = Control(CU_LISTBOX, 700 + i);
-            list.listBox.items = Items({"Core", "Tools", "Fonts", "Themes", "Extras", "Maps", "Help", "Samples"});
+            list.listBox.items = Strings({"Core", "Tools", "Fonts", "Themes", "Extras", "Maps", "Help", "Samples"});
             list.listBox.itemCount = 8;
             list.listBox.multiple = i % 2;
             place(list, 180, 20);
@@ -105,73 +104,18 @@ public:
             top.push_back(&label);
         }
         qicu& totals = Control(CU_TOTALS, 900);
-        qicuti* entries = nullptr;
-        for (int b = buttons - 1; b >= 0; --b) {
-            qicuti& entry = Zeroed(m_entries);
-            entry.button = buttonIds[b];
-            entry.isLiteral = 1;
-            entry.value = 100 + b;
-            entry.next = entries;
-            entries = &entry;
-        }
-        totals.totals.items = entries;
+        std::vector<Entry> entries;
+        for (int b = 0; b < buttons; ++b) entries.push_back({buttonIds[b], 1, 100 + b});
+        totals.totals.items = Entries(entries);
         totals.totals.label = "KB required";
         place(totals, 180, 20);
         top.push_back(&totals);
         head = Chain(top, 0);
-        described = static_cast<int>(m_controls.size());
+        described = ControlCount();
     }
 
     qicule* head = nullptr;
     int described = 0;
-
-private:
-    template <class T>
-    static T& Zeroed(std::deque<T>& store)
-    {
-        T& t = store.emplace_back();
-        std::memset(&t, 0, sizeof t);
-        return t;
-    }
-    qicu& Control(unsigned short type, int id)
-    {
-        qicu& c = Zeroed(m_controls);
-        c.type = type;
-        c.id = id;
-        return c;
-    }
-    const char* Text(const std::string& text) { return m_texts.emplace_back(text).c_str(); }
-    const char** Items(std::initializer_list<const char*> items) { return m_items.emplace_back(items).data(); }
-    qicule* Chain(const std::vector<qicu*>& controls, int firstId = 0)
-    {
-        qicule* head = nullptr;
-        qicule* last = nullptr;
-        for (qicu* c : controls) {
-            qicule& e = Zeroed(m_elements);
-            e.control = c;
-            (last ? last->next : head) = &e;
-            last = &e;
-        }
-        if (head) head->id = firstId;
-        return head;
-    }
-    qiculr& Behaviour(short onChecked, short onUnchecked, short onDisabled, short onHidden, qicule* controls)
-    {
-        qiculr& b = Zeroed(m_behaviors);
-        b.onChecked = onChecked;
-        b.onUnchecked = onUnchecked;
-        b.onDisabled = onDisabled;
-        b.onHidden = onHidden;
-        b.controls = controls;
-        return b;
-    }
-
-    std::deque<qicu> m_controls;
-    std::deque<qicule> m_elements;
-    std::deque<qiculr> m_behaviors;
-    std::deque<qicuti> m_entries;
-    std::deque<std::string> m_texts;
-    std::deque<std::vector<const char*>> m_items;
 };
 
 // One window of the raw page, as a peer's page builder would make it: in
@@ -379,11 +323,8 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each page makes ~190 windows
     const int cycles = bench::Arg(argc, argv, "--cycles", 2000) / 20 + 5;
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
-    HMODULE resources = GetModuleHandleA("qidrsus.dll");
+    HMODULE resources = bench::LoadEnglishLibrary();
+    if (!resources) return 1;
     void* context = qidlggc(nullptr);
     int failures = 0;
     {

@@ -86,11 +86,8 @@ int main(int argc, char** argv)
     const int pairs1 = bench::Arg(argc, argv, "--pairs", 31);
     const int pairs10 = bench::Arg(argc, argv, "--pairs10", 9);
     const int cycles = bench::Arg(argc, argv, "--cycles", 200);
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
-    HMODULE resources = GetModuleHandleA("qidrsus.dll");
+    HMODULE resources = bench::LoadEnglishLibrary();
+    if (!resources) return 1;
     void* context = qidlggc(nullptr);
     g_faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     char temp[MAX_PATH];

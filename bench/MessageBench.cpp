@@ -89,17 +89,6 @@ void GrowDialog(HWND dialog, int dy)
 
 void Hide(HWND dialog, int id) { ShowWindow(GetDlgItem(dialog, id), SW_HIDE); }
 
-void CentreInWorkArea(HWND dialog)
-{
-    RECT work, window;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    GetWindowRect(dialog, &window);
-    const int x = (work.left + work.right) / 2 - (window.right - window.left) / 2;
-    const int y = (work.top + work.bottom) / 2 - (window.bottom - window.top) / 2;
-    if (x != window.left || y != window.top)
-        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 HMODULE g_resources = nullptr;
 
 INT_PTR CALLBACK RawInformation(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -123,7 +112,7 @@ INT_PTR CALLBACK RawInformation(HWND dialog, UINT message, WPARAM wParam, LPARAM
         SetWindowTextA(text, kMessage.c_str());
         HICON icon = LoadIconA(g_resources, MAKEINTRESOURCEA(IDI_DIALOG_INFORMATION));
         SendDlgItemMessageA(dialog, IDC_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-        CentreInWorkArea(dialog);
+        bench::CentreInWorkArea(dialog);
         return TRUE;
     }
     case WM_COMMAND:
@@ -163,7 +152,7 @@ INT_PTR CALLBACK RawText(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         Hide(dialog, IDC_BACK_BUTTON);
         SendMessageA(entry, EM_SETSEL, 0, -1);
         SendMessageA(entry, EM_SCROLLCARET, 0, 0);
-        CentreInWorkArea(dialog);
+        bench::CentreInWorkArea(dialog);
         return TRUE;
     }
     case WM_COMMAND:
@@ -200,11 +189,8 @@ void Report(const char* what, const bench::PairResult& result, int pairs)
 int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
-    g_resources = GetModuleHandleA("qidrsus.dll");
+    g_resources = bench::LoadEnglishLibrary();
+    if (!g_resources) return 1;
     void* context = qidlggc(nullptr);
     int failures = 0;
 

@@ -243,11 +243,8 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
     const int cycles = bench::Arg(argc, argv, "--cycles", 300);
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
-    HMODULE resources = GetModuleHandleA("qidrsus.dll");
+    HMODULE resources = bench::LoadEnglishLibrary();
+    if (!resources) return 1;
     void* context = qidlggc(nullptr);
     Page page = MakePage();
     int failures = 0;

@@ -331,11 +331,8 @@ int main(int argc, char** argv)
 {
     const int files = bench::Arg(argc, argv, "--files", 100000);
     const int cycles = bench::Arg(argc, argv, "--cycles", 1000);
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
-    HMODULE resources = GetModuleHandleA("qidrsus.dll");
+    HMODULE resources = bench::LoadEnglishLibrary();
+    if (!resources) return 1;
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&classes);
     void* context = qidlggc(nullptr);

@@ -33,13 +33,7 @@ INT_PTR CALLBACK RawProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         SendMessageA(dialog, DM_SETDEFID, IDYES, 0);
         SetFocus(GetDlgItem(dialog, IDYES));
         ShowWindow(GetDlgItem(dialog, IDC_BACK_BUTTON), SW_HIDE);
-        RECT work, window;
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-        GetWindowRect(dialog, &window);
-        const int x = (work.left + work.right) / 2 - (window.right - window.left) / 2;
-        const int y = (work.top + work.bottom) / 2 - (window.bottom - window.top) / 2;
-        if (x != window.left || y != window.top)
-            SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bench::CentreInWorkArea(dialog);
         return FALSE;
     }
     case WM_COMMAND:
@@ -59,11 +53,8 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
     const int cycles = bench::Arg(argc, argv, "--cycles", 2000);
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
-    HMODULE resources = GetModuleHandleA("qidrsus.dll");
+    HMODULE resources = bench::LoadEnglishLibrary();
+    if (!resources) return 1;
     void* context = qidlggc(nullptr);
     int failures = 0;
 

@@ -121,11 +121,8 @@ int main(int argc, char** argv)
     // 65,535 lines take a few hundred milliseconds a dialog: the default
     // keeps the run to about a minute.
     const int pairs = bench::Arg(argc, argv, "--pairs", 30);
-    if (LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))) != 0) {
-        std::printf("cannot load qidrsus.dll\n");
-        return 1;
-    }
-    HMODULE resources = GetModuleHandleA("qidrsus.dll");
+    HMODULE resources = bench::LoadEnglishLibrary();
+    if (!resources) return 1;
     void* context = qidlggc(nullptr);
     int failures = 0;
     bench::AutoAnswer answer(IDOK);

@@ -8,6 +8,8 @@
 #include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
 #include "custom/BehaviorRules.h"
+#include "custom/CustomBehaviors.h"
+#include "custom/CustomBrowse.h"
 #include "custom/CustomLayout.h"
 #include "custom/GroupRules.h"
 #include "custom/RecordWalk.h"
@@ -16,22 +18,6 @@
 #include "resources/ids.h"
 #include <memory>
 #include <vector>
-
-namespace custom {
-
-// One browse button: what it chooses and the field it fills.
-struct BrowseInfo {
-    int browseKind;
-    int ownerKind;
-    int ownerIndex;
-};
-
-struct RadioGroupInfo {
-    int groupId;
-    int firstId;
-};
-
-} // namespace custom
 
 class QIDLG_CLASS CCustomDialog : public CDialog {
 public:
@@ -44,6 +30,8 @@ public:
 
     const MessageMap* GetMessageMap() const override;
 
+    // The layout's constants under their exported names, kept for modules
+    // built on this class; the page reads custom/CustomLayout.h.
     static const int m_nButtonWidth = custom::kButtonWidth;
     static const int m_nButtonHeight = custom::kButtonHeight;
     static const int m_nButtonSpace = custom::kButtonSpace;
@@ -65,20 +53,26 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
+    // Whether opening the page checks the tree first: a page that its
+    // class opens does; qidlgct has checked the tree before making the page.
+    enum class TreeCheck { Run, Done };
+    // The work of OnInitDialog: a tree that fails the check ends the page
+    // with -1 before any control is made.
+    BOOL OpenPage(TreeCheck check);
+
 public:
-    // The walks over the tree (one order for all of them).
+    // The walks over the tree (one order for all of them) and the tables
+    // they fill (CustomDialog.cpp).
     void CountControls();
     void CreateControls();
     void ParseControls();
     void RetrieveControls();
     void PostScanChildren();
 
-    // Position of the control with window identifier `windowId` among its
-    // kind; 0 when there is none.
-    int FindIndex(int kind, int windowId) const;
     static unsigned SetId(int id, int kind) { return custom::SetId(id, kind); }
 
-    // Creation of one control of a kind at its index.
+    // Creation of one control of a kind at its index (CustomCreation.cpp;
+    // pictures in CustomPictures.cpp, browse buttons in CustomBrowse.cpp).
     void CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
     void CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex);
     void CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
@@ -92,24 +86,21 @@ public:
     void CreateBitmapButton(int browseKind, unsigned ownerKind, int ownerIndex, const RECT& ownerRect, int index);
     // Appends the dependents of a check box's or radio button's behaviours.
     void AttachBehaviors(BehaviorType type, qicu* control, int index);
+    void GetBehavior(const qiculr* behavior);
 
-    // The button row.
-    int NumControlButtons() const;
+    // The button row (CustomDialog.cpp).
     void SetControlButtons();
 
-    // Pictures.
+    // Pictures (CustomPictures.cpp).
     int GetBitmapPaletteFromFile(const char* path, Bitmap& bitmap, Palette& palette);
     Palette MakeDIBPalette(BITMAPINFOHEADER* header);
     Bitmap DIBToBitmap(BITMAPINFOHEADER* header, const void* bits, HPALETTE palette);
     void PutBitmap(HDC paint, HBITMAP bitmap, HPALETTE palette, const RECT& rect);
 
-    // Line feeds become carriage return and line feed.
-    static CString ExpandString(const char* text, size_t room);
-    // Moves a radio group's buttons to the end of the window order.
-    void SetZOrder(int group);
-
-    // Behaviours, radio groups, totals and alternates.
-    void GetBehavior(const qiculr* behavior);
+    // Behaviours, radio groups, totals and alternates (CustomBehaviors.cpp).
+    // Position of the control with window identifier `windowId` among its
+    // kind; 0 when there is none.
+    int FindIndex(int kind, int windowId) const;
     void GetTestBehavior(BehaviorType type, int index, custom::TestBehavior* test, int first);
     // Applies an owner's tested state to one dependent, and to the browse
     // buttons of a dependent field.
@@ -118,14 +109,13 @@ public:
     void SetRadioBehavior(int radioIndex);
     void ProcessRadioGroup(int group);
     void ProcessAllRadioGroups();
-    int ScanTotal();
-    int ScanAlternate();
+    // Moves a radio group's buttons to the end of the window order.
+    void SetZOrder(int group);
     void RunScanLoop();
-    unsigned GetValue(unsigned id) const;
     void DeleteChildren(BehaviorType type);
     void DeleteGroup(std::vector<custom::Group>& groups, int count);
 
-    // Writing one control's value back.
+    // Writing one control's value back (CustomRetrieval.cpp).
     void RetrieveEdit(qicu* control, int index);
     void RetrieveCheckBox(qicu* control, int index);
     void RetrieveRadioButton(qicu* control, int index);
@@ -134,6 +124,18 @@ public:
     void RetrieveTotalGroup(qicu* control, int index);
     void RetrieveAlternateGroup(qicu* control, int index);
 
+    // Kept for modules built on this class; the page itself calls none of
+    // them.
+    int NumControlButtons() const;
+    // Line feeds become carriage return and line feed.
+    static CString ExpandString(const char* text, size_t room);
+    int ScanTotal();
+    int ScanAlternate();
+    unsigned GetValue(unsigned id) const;
+
+    // The members below make the exported class's shape: their order,
+    // types and sizes stay as they are, since modules built on the class
+    // (the same toolchain) lay it out from this header.
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nLeft = 0;
@@ -184,14 +186,19 @@ private:
     void ApplyState(HWND window, const custom::Children& dependent, const custom::TestBehavior& test);
     void ShowLine(int kind, int index);
     void FindGroupButtons();
+    // Makes every control of a checked tree and the button row, and sizes
+    // and centres the page.
+    void BuildPage();
 
     // Window identifiers per kind, for FindIndex.
     std::vector<int> m_windowIds[custom::kKindCount];
     // Owners whose state is being passed on, so that a cascade never
     // re-enters one (a tree with shared ids could otherwise loop).
     std::vector<char> m_applying[3];
-    // The dialog's font and a DC for measuring labels during creation.
+    // Kept for the exported class's shape only: the creation pass holds
+    // the font it makes the controls in.
     HFONT m_hPassFont = nullptr;
+    // A DC for measuring labels during creation.
     HDC m_hMeasureDC = nullptr;
     int m_nMeasureFontHeight = 0;
     // The page's DPI: the records' coordinates, the fonts' sizes, the

@@ -1,20 +1,15 @@
 #include "custom/MultiTextDialog.h"
-#include "classlayer/Thread.h"
 #include "custom/MultiTextLayout.h"
 #include "custom/SidePicture.h"
 #include "frame/HelpButton.h"
+#include "frame/Report.h"
 #include "frame/ResourceLibrary.h"
-#include "locations/Directory.h"
-#include "locations/PickedDirectory.h"
+#include "locations/Browse.h"
 #include "resources/multitext_ids.h"
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-const char kCaption[] = "Qendix Installer";
-const char kFontMessage[] = "Error in accessing the font information";
-const UINT kBoxStyle = MB_ICONEXCLAMATION | MB_OK;
 
 const DWORD kStaticStyle = WS_CHILD | WS_VISIBLE;
 const DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
@@ -23,7 +18,29 @@ const DWORD kBrowseStyle = kFieldStyle | BS_OWNERDRAW;
 
 const char* Text(const char* text) { return text ? text : ""; }
 
+// A dialog without a font of its own leaves its controls on the system
+// font; telling them so again changes nothing.
+void GiveFont(CWnd& control, HFONT font)
+{
+    if (font && control) control.SetFont(font, FALSE);
+}
+
 } // namespace
+
+// Extents of texts as the page lays them out: measured in `dc`, whose font
+// is the stock system font, and brought to the page's scale. A text that
+// font cannot draw measures at least as in the font its static draws it
+// with.
+struct CMultiTextDialog::TextMeasure {
+    HDC dc;
+    DpiScale scale;
+    SIZE operator()(const char* text, HFONT drawnWith) const
+    {
+        const int length = lstrlenA(text);
+        return LargerExtent(scale.FromSystemFont(MeasureText(dc, text, length), dc),
+                            ExtentBeyondSystemFont(dc, drawnWith, text, length));
+    }
+};
 
 int CMultiTextDialog::m_nRowHeight = 0;
 
@@ -106,22 +123,10 @@ BOOL CMultiTextDialog::OnBrowse(UINT id)
 {
     const int i = static_cast<int>(id) - multitext::kFirstBrowseId;
     if (i >= ShownCount() || !m_pBrowseButtons[static_cast<size_t>(i)]) return FALSE;
-    const CString failure = CString::FromResource(IDS_CURRENT_DIRECTORY);
-
-    char saved[MAX_PATH];
-    const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, saved);
-    if (length == 0 || length >= MAX_PATH) {
-        AppMessageBox(this, failure, kCaption, kBoxStyle);
-        return TRUE;
-    }
+    const KeptCurrentDirectory kept(this);
     CWnd& field = FieldWindow(i);
-    const CString current = field.GetWindowText();
-    {
-        CDirectory picker(TRUE, nullptr, nullptr, 2, nullptr, this, nullptr, nullptr, nullptr, current, 0, 0);
-        if (picker.DoModal() == IDOK)
-            field.SetWindowText(CutBeforeFileName(picker.GetPathName(), picker.GetFileOffset()).Left(MAX_PATH - 1));
-    }
-    if (!::SetCurrentDirectoryA(saved)) AppMessageBox(this, failure, kCaption, kBoxStyle);
+    CString chosen;
+    if (kept && PickDirectory(this, field.GetWindowText(), chosen)) field.SetWindowText(chosen.Left(MAX_PATH - 1));
     return TRUE;
 }
 
@@ -145,138 +150,121 @@ BOOL CMultiTextDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
+    const HFONT dialogFont = GetFont();
+    const multitext::PageLayout page = multitext::LayOutPage(MeasurePage(dialogFont));
+    CreateControls(page, dialogFont);
+    ShowPage(page);
+    return TRUE;
+}
 
+multitext::PageInput CMultiTextDialog::MeasurePage(HFONT dialogFont)
+{
     // Taken before any field exists: field identifiers can repeat 1048.
     multitext::PageInput in;
     in.scale = DpiScale::OfWindow(m_hWnd);
-    const DpiScale& scale = in.scale;
-    m_dpiFollower.Start(scale);
+    m_dpiFollower.Start(in.scale);
     if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) {
-        m_sidePicture = AdoptSidePicture(picture.m_hWnd, scale);
+        m_sidePicture = AdoptSidePicture(picture.m_hWnd, in.scale);
         in.picture = ChildRect(picture).right;
     }
     m_nColumn = multitext::kColumn;
 
-    const int shown = ShownCount();
-    const HFONT dialogFont = GetFont();
+    // Measures in the DC as it comes are in the stock system font.
+    WindowDC dc(m_hWnd);
+    in.lineHeight = ReadDialogFont(dc, dialogFont);
+    in.rowHeight = m_nRowHeight;
+    const TextMeasure measure{dc, in.scale};
+    in.promptWidth = measure(m_strPrompt, dialogFont).cx;
+    in.promptLineFeeds = m_strPrompt.Count('\n');
+    in.minWidth = in.scale.FromSystemFont(m_nMinWidth, HIWORD(::GetDialogBaseUnits()));
+    in.showBack = m_bShowBack != 0;
+    in.hideCancel = m_bHideCancel != 0;
+    MeasureFields(measure, dialogFont, in);
+    return in;
+}
+
+int CMultiTextDialog::ReadDialogFont(HDC dc, HFONT dialogFont)
+{
     LOGFONTA description = {};
-    const bool fontKnown = dialogFont && ::GetObjectA(dialogFont, sizeof description, &description) != 0;
-    if (fontKnown) {
-        if (shown > 0) {
+    if (dialogFont && ::GetObjectA(dialogFont, sizeof description, &description) != 0) {
+        if (ShownCount() > 0) {
             LOGFONTA bold = description;
             bold.lfWeight = FW_BOLD;
             m_pLabelFonts[0].Reset(::CreateFontIndirectA(&bold));
         }
         m_nRowHeight = multitext::FontRowHeight(description.lfHeight);
+        return std::abs(description.lfHeight);
     }
+    ReportToUser(nullptr, kFontUnreadableReport, ReportLook::Warning);
+    // The prompt is measured in lines of the dialog font as it draws.
+    SelectGuard select(dc, dialogFont ? static_cast<HGDIOBJ>(dialogFont) : nullptr);
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(dc, &metrics);
+    return metrics.tmHeight;
+}
 
-    WindowDC dc(m_hWnd);
-    // Measures in the DC as it comes are in the stock system font.
-    TEXTMETRICA systemMetrics = {};
-    const int systemHeight = ::GetTextMetricsA(dc, &systemMetrics) ? systemMetrics.tmHeight : 0;
-    auto fromSystem = [&](SIZE extent) {
-        return SIZE{scale.FromSystemFont(extent.cx, systemHeight), scale.FromSystemFont(extent.cy, systemHeight)};
-    };
-    // A text that font cannot draw measures at least as in the font its
-    // static draws it with.
-    auto measured = [&](const char* text, HFONT drawnWith) {
-        const int length = lstrlenA(text);
-        return LargerExtent(fromSystem(MeasureText(dc, text, length)), ExtentBeyondSystemFont(dc, drawnWith, text, length));
-    };
-    const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
-    if (fontKnown) {
-        in.lineHeight = std::abs(description.lfHeight);
-    } else {
-        AppMessageBox(nullptr, kFontMessage, kCaption, kBoxStyle);
-        // The prompt is measured in lines of the dialog font as it draws.
-        SelectGuard select(dc, dialogFont ? static_cast<HGDIOBJ>(dialogFont) : nullptr);
-        TEXTMETRICA metrics = {};
-        ::GetTextMetricsA(dc, &metrics);
-        in.lineHeight = metrics.tmHeight;
-    }
-    in.rowHeight = m_nRowHeight;
-    in.promptWidth = measured(m_strPrompt, dialogFont).cx;
-    in.promptLineFeeds = m_strPrompt.Count('\n');
-    in.minWidth = scale.FromSystemFont(m_nMinWidth, HIWORD(::GetDialogBaseUnits()));
-    in.showBack = m_bShowBack != 0;
-    in.hideCancel = m_bHideCancel != 0;
-
+void CMultiTextDialog::MeasureFields(const TextMeasure& measure, HFONT dialogFont, multitext::PageInput& in)
+{
+    const int shown = ShownCount();
+    const HFONT labelFont = LabelFont(dialogFont);
     bool anyDropDown = false;
     in.fields.resize(static_cast<size_t>(shown));
     for (int i = 0; i < shown; ++i) {
         const qidlmt& record = m_pFields[i];
         multitext::FieldInput& field = in.fields[static_cast<size_t>(i)];
         field.hasLabel = record.label != nullptr;
-        if (record.label) field.label = measured(record.label, labelFont);
+        if (record.label) field.label = measure(record.label, labelFont);
         field.dropDown = record.itemCount != 0;
         field.browse = record.browse != 0;
-        if (record.description && *record.description)
-            field.description = measured(record.description, dialogFont);
+        if (record.description && *record.description) field.description = measure(record.description, dialogFont);
         anyDropDown = anyDropDown || field.dropDown;
         if (field.browse) {
             auto& button = m_pBrowseButtons[static_cast<size_t>(i)];
             button.reset(new CBitmapButton);
-            button->LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
-            button->SetScale(scale);
+            LoadBrowsePictures(*button, in.scale);
             in.browseBitmap = button->DrawnSize();
         }
     }
     if (anyDropDown) {
         TEXTMETRICA metrics = {};
-        ::GetTextMetricsA(dc, &metrics);
-        in.charHeight = scale.FromSystemFont(metrics.tmHeight, metrics.tmHeight);
+        ::GetTextMetricsA(measure.dc, &metrics);
+        in.charHeight = in.scale.FromSystemFont(metrics.tmHeight, metrics.tmHeight);
     }
+}
 
-    const multitext::PageLayout page = multitext::LayOutPage(in);
-    CreateControls(page, dialogFont);
+HFONT CMultiTextDialog::LabelFont(HFONT dialogFont) const
+{
+    return ShownCount() > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
+}
 
+void CMultiTextDialog::ShowPage(const multitext::PageLayout& page)
+{
     m_nColumn = page.width;
     if (m_pParentWnd && m_pParentWnd->m_hWnd && ::GetWindow(m_hWnd, GW_OWNER) != m_pParentWnd->m_hWnd)
         ::SetWindowLongPtrA(m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_pParentWnd->m_hWnd));
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, page.width, page.height, SWP_NOZORDER | SWP_NOACTIVATE);
     CenterWindow();
     ShowWindow(SW_SHOW);
-    return TRUE;
 }
 
 void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT dialogFont)
 {
-    // A dialog without a font of its own leaves its controls on the system
-    // font; telling them so again changes nothing.
-    auto giveFont = [&](CWnd& control, HFONT font) {
-        if (font && control) control.SetFont(font, FALSE);
-    };
-
     m_stPrompt.CreateEx(0, "Static", m_strPrompt, kStaticStyle, page.prompt, m_hWnd, multitext::kStaticId);
-    giveFont(m_stPrompt, dialogFont);
+    GiveFont(m_stPrompt, dialogFont);
 
     const int shown = ShownCount();
     // What screen readers announce for the browse buttons, which paint only
     // their pictures.
     const CString browseName = BrowseButtonName();
-    const HFONT labelFont = shown > 0 && m_pLabelFonts[0] ? m_pLabelFonts[0].Get() : dialogFont;
+    const HFONT labelFont = LabelFont(dialogFont);
     for (int i = 0; i < shown; ++i) {
-        const qidlmt& record = m_pFields[i];
         const multitext::FieldLayout& place = page.fields[static_cast<size_t>(i)];
         const size_t at = static_cast<size_t>(i);
-        const UINT id = static_cast<UINT>(multitext::kFirstFieldId + i);
-        if (record.label) {
-            m_pLabels[at].CreateEx(0, "Static", record.label, kStaticStyle, place.label, m_hWnd,
-                                   multitext::kStaticId);
-            giveFont(m_pLabels[at], labelFont);
+        if (const char* label = m_pFields[i].label) {
+            m_pLabels[at].CreateEx(0, "Static", label, kStaticStyle, place.label, m_hWnd, multitext::kStaticId);
+            GiveFont(m_pLabels[at], labelFont);
         }
-        if (record.itemCount) {
-            CComboBox& combo = m_pComboBoxes[at];
-            combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", kDropDownStyle, place.field, m_hWnd, id);
-            giveFont(combo, dialogFont);
-            for (unsigned n = 0; record.items && n < record.itemCount; ++n) combo.AddString(record.items[n]);
-            combo.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Text(record.value)));
-        } else {
-            CEdit& edit = m_pEdits[at];
-            const DWORD style = kFieldStyle | (record.password ? ES_PASSWORD : ES_AUTOHSCROLL);
-            edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, place.field, m_hWnd, id);
-            giveFont(edit, dialogFont);
-        }
+        CreateField(i, place.field, dialogFont);
         if (auto& button = m_pBrowseButtons[at]) {
             // A field with a browse button holds a path.
             KeepLeftToRight(FieldWindow(i).m_hWnd);
@@ -288,11 +276,34 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
     m_strShownDescription = shown > 0 ? Text(m_pFields[0].label) : "";
     m_stDescription.CreateEx(0, "Static", m_strShownDescription, kStaticStyle, page.description, m_hWnd,
                              multitext::kStaticId);
-    giveFont(m_stDescription, dialogFont);
+    GiveFont(m_stDescription, dialogFont);
+    CreateButtons(page, dialogFont);
+}
 
+void CMultiTextDialog::CreateField(int i, const RECT& rect, HFONT dialogFont)
+{
+    const qidlmt& record = m_pFields[i];
+    const size_t at = static_cast<size_t>(i);
+    const UINT id = static_cast<UINT>(multitext::kFirstFieldId + i);
+    if (record.itemCount) {
+        CComboBox& combo = m_pComboBoxes[at];
+        combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", kDropDownStyle, rect, m_hWnd, id);
+        GiveFont(combo, dialogFont);
+        for (unsigned n = 0; record.items && n < record.itemCount; ++n) combo.AddString(record.items[n]);
+        combo.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Text(record.value)));
+    } else {
+        CEdit& edit = m_pEdits[at];
+        const DWORD style = kFieldStyle | (record.password ? ES_PASSWORD : ES_AUTOHSCROLL);
+        edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, rect, m_hWnd, id);
+        GiveFont(edit, dialogFont);
+    }
+}
+
+void CMultiTextDialog::CreateButtons(const multitext::PageLayout& page, HFONT dialogFont)
+{
     auto button = [&](CButton& control, const RECT& rect, UINT text, UINT id, DWORD kind) {
         control.CreateEx(0, "Button", CString::FromResource(text), kFieldStyle | kind, rect, m_hWnd, id);
-        giveFont(control, dialogFont);
+        GiveFont(control, dialogFont);
     };
     button(m_btnHelp, page.help, IDS_BUTTON_HELP, IDC_HELP_BUTTON, BS_PUSHBUTTON);
     if (m_bShowBack) button(m_btnBack, page.back, IDS_BUTTON_BACK, IDC_BACK_BUTTON, BS_PUSHBUTTON);

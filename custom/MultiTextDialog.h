@@ -45,9 +45,28 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+    // What the layout needs: the scale, the side picture's edge, the
+    // dialog font's heights and every text's extent.
+    multitext::PageInput MeasurePage(HFONT dialogFont);
+    // Makes the labels' bold font and the row height from the dialog font
+    // and gives the height of a prompt line; a font that cannot be read is
+    // reported, and the line is then the font's height as it draws.
+    int ReadDialogFont(HDC dc, HFONT dialogFont);
+    // The fields' extents; loads the browse buttons' pictures, whose size
+    // the rows take.
+    struct TextMeasure;
+    void MeasureFields(const TextMeasure& measure, HFONT dialogFont, multitext::PageInput& in);
+    // The labels' font: the bold one when it could be made.
+    HFONT LabelFont(HFONT dialogFont) const;
     // Creates the prompt, the rows, the description line and the buttons
     // where `page` puts them.
     void CreateControls(const multitext::PageLayout& page, HFONT dialogFont);
+    // Field `i`'s drop-down list or edit field, with its initial value.
+    void CreateField(int i, const RECT& rect, HFONT dialogFont);
+    // Help, Back, OK and Cancel as the flags ask.
+    void CreateButtons(const multitext::PageLayout& page, HFONT dialogFont);
+    // Sizes the page to its layout under its owner, centred, and shows it.
+    void ShowPage(const multitext::PageLayout& page);
     // The shown fields: all of them, at most 201.
     int ShownCount() const;
     // The window of field `i`: its drop-down list or its edit field.

@@ -10,22 +10,6 @@ namespace {
 const StatusRow kMultiTextRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK_BUTTON, DLG_BACK}},
                                  kPassEndCode};
 
-// A new array of `count` entries, each a new copy of its text, or all null
-// without texts. Nothing is left behind when the allocator gives out.
-char** NewArray(size_t count, const std::vector<CString>* texts)
-{
-    auto** array = static_cast<char**>(AllocateBlock(count * sizeof(char*)));
-    for (size_t i = 0; i < count; ++i) array[i] = nullptr;
-    try {
-        for (size_t i = 0; texts && i < count; ++i) array[i] = CopyToBlock((*texts)[i]);
-    } catch (...) {
-        for (size_t i = 0; i < count; ++i) ReleaseBlock(array[i]);
-        ReleaseBlock(array);
-        throw;
-    }
-    return array;
-}
-
 } // namespace
 
 int qidlgmt(void*, const char* prompt, const char* title, const char* help, qidlmt* fields, unsigned short count,
@@ -37,9 +21,9 @@ int qidlgmt(void*, const char* prompt, const char* title, const char* help, qidl
         const int end = answers::Modal({"qidlgmt", title, prompt}, answers::kPageEndings, dialog, {&field});
         if (values) {
             if (end == IDOK)
-                *values = NewArray(count, &dialog.Values());
+                *values = CopyToBlockArray(dialog.Values().data(), count);
             else if (end != IDCANCEL && end != IDC_BACK_BUTTON)
-                *values = NewArray(count, nullptr);
+                *values = CopyToBlockArray(nullptr, count);
         }
         return StatusFor(kMultiTextRow, end);
     });

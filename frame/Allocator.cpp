@@ -20,6 +20,20 @@ char* CopyToBlock(const CString& text)
     return block;
 }
 
+char** CopyToBlockArray(const CString* texts, size_t count)
+{
+    auto** array = static_cast<char**>(AllocateBlock(count * sizeof(char*)));
+    for (size_t i = 0; i < count; ++i) array[i] = nullptr;
+    try {
+        for (size_t i = 0; texts && i < count; ++i) array[i] = CopyToBlock(texts[i]);
+    } catch (...) {
+        for (size_t i = 0; i < count; ++i) ReleaseBlock(array[i]);
+        ReleaseBlock(array);
+        throw;
+    }
+    return array;
+}
+
 void HandBackString(char** out, const CString& text)
 {
     if (out) *out = CopyToBlock(text);

@@ -11,6 +11,10 @@ void ReleaseBlock(void* block);
 // A fresh block holding `text` and its terminating zero.
 char* CopyToBlock(const CString& text);
 
+// A fresh array of `count` entries, each a fresh copy of its text, or all
+// null without texts. Nothing is left behind when the allocator gives out.
+char** CopyToBlockArray(const CString* texts, size_t count);
+
 // The hand-back rule: stores a fresh copy of `text` through `out`; a null
 // `out` is not written through.
 void HandBackString(char** out, const CString& text);

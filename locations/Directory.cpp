@@ -1,4 +1,5 @@
 #include "locations/Directory.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
@@ -22,21 +23,29 @@ std::string CaptionOf(HINSTANCE module, LPCSTR id)
 
 CDirectory::CDirectory(int, const char*, const char*, unsigned long, const char*, CWnd* parent, const char* prompt,
                        const char* title, const char* help, const char* initialDir, int hideCancel, int showBack)
-    : CFileDialog(TRUE, nullptr, nullptr, kPickerFlags, nullptr, parent),
-      m_strPrompt(prompt),
-      m_strHelp(help),
-      m_strTitle(title),
-      m_bHideCancel(hideCancel),
-      m_bShowBack(showBack)
+    : CDirectory(DirectoryPickerSetup{parent, prompt, title, help, initialDir, hideCancel != 0, showBack != 0})
+{
+    // The public flags keep the values the caller gave.
+    m_bHideCancel = hideCancel;
+    m_bShowBack = showBack;
+}
+
+CDirectory::CDirectory(const DirectoryPickerSetup& setup)
+    : CFileDialog(TRUE, nullptr, nullptr, kPickerFlags, nullptr, setup.parent),
+      m_strPrompt(setup.prompt),
+      m_strHelp(setup.help),
+      m_strTitle(setup.title),
+      m_bHideCancel(setup.hideCancel),
+      m_bShowBack(setup.showBack)
 {
     m_ofn.hInstance = reinterpret_cast<HINSTANCE>(GetModuleHandleA(GetResourceLibraryName()));
     m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD);
     m_ofn.Flags &= ~static_cast<DWORD>(OFN_EXPLORER);
-    SetInitialDir(initialDir);
+    SetInitialDir(setup.initialDir);
     // An empty title keeps the template's caption, which the system dialog
     // would otherwise replace with its own.
-    if (title && *title) {
-        SetTitle(title);
+    if (setup.title && *setup.title) {
+        SetTitle(setup.title);
     } else {
         const std::string caption = CaptionOf(m_ofn.hInstance, m_ofn.lpTemplateName);
         if (!caption.empty()) SetTitle(caption.c_str());
@@ -138,7 +147,7 @@ BOOL CDirectory::OnInitDialog()
     SetDlgItemText(kPickerFileName, "Junk");
     // The folder line is a path.
     KeepLeftToRight(GetDlgItem(1088).m_hWnd);
-    m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd);
+    QI_LOG_IF_FALSE(m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd));
     m_bPicked = false;
     GetDlgItem(kPickerDirectoryList).SetFocus();
     m_bFirstPaint = 1;

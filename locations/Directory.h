@@ -12,6 +12,23 @@
 #include "frame/Export.h"
 #include "resources/ids.h"
 
+// What a directory picker shows, by name; what is left out is not shown:
+//     DirectoryPickerSetup setup;
+//     setup.parent = this;
+//     setup.initialDir = path;
+//     CDirectory picker(setup);
+struct DirectoryPickerSetup {
+    CWnd* parent = nullptr;
+    const char* prompt = nullptr;
+    // Empty keeps the template's caption.
+    const char* title = nullptr;
+    // The Help button's text; empty shows none.
+    const char* help = nullptr;
+    const char* initialDir = nullptr;
+    bool hideCancel = false;
+    bool showBack = false;
+};
+
 class QIDLG_CLASS CDirectory : public CFileDialog {
 public:
     enum { IDD = IDD_DIRECTORY_PICKER };
@@ -22,6 +39,8 @@ public:
                unsigned long flags = 70, const char* filter = nullptr, CWnd* parent = nullptr,
                const char* prompt = nullptr, const char* title = nullptr, const char* help = nullptr,
                const char* initialDir = nullptr, int hideCancel = 0, int showBack = 0);
+    // The same picker, set up by name.
+    explicit CDirectory(const DirectoryPickerSetup& setup);
     ~CDirectory() override;
 
     const MessageMap* GetMessageMap() const override;

@@ -1,11 +1,9 @@
 #include "locations/HomeDialog.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
+#include "locations/Browse.h"
 #include "locations/ButtonChain.h"
-#include "locations/Directory.h"
 #include "locations/HomeRules.h"
-#include "locations/LocationsMessage.h"
-#include "locations/PickedDirectory.h"
 #include "resources/locations_files_ids.h"
 
 namespace {
@@ -80,22 +78,10 @@ void CHomeDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
 
 void CHomeDialog::OnBrowse()
 {
-    char saved[MAX_PATH];
-    const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, saved);
-    if (length == 0 || length >= MAX_PATH) {
-        ShowLocationsMessage(this, CString::FromResource(IDS_CURRENT_DIRECTORY), MB_ICONEXCLAMATION | MB_OK);
-        return;
-    }
-    {
-        CDirectory picker(TRUE, nullptr, nullptr, 2, nullptr, this, nullptr, nullptr, nullptr, m_strPath, 0, 0);
-        if (picker.DoModal() == IDOK) {
-            m_strPath = CutBeforeFileName(picker.GetPathName(), picker.GetFileOffset());
-            m_edPath.SetWindowText(m_strPath);
-            m_btnOK.EnableWindow(TRUE);
-        }
-    }
-    if (!::SetCurrentDirectoryA(saved))
-        ShowLocationsMessage(this, CString::FromResource(IDS_CURRENT_DIRECTORY), MB_ICONEXCLAMATION | MB_OK);
+    const KeptCurrentDirectory kept(this);
+    if (!kept || !PickDirectory(this, m_strPath, m_strPath)) return;
+    m_edPath.SetWindowText(m_strPath);
+    m_btnOK.EnableWindow(TRUE);
 }
 
 void CHomeDialog::OnComp() { m_strComp = m_edComp.GetWindowText(); }
@@ -118,10 +104,7 @@ void CHomeDialog::OnName()
     m_strName = selected >= 0 ? m_cbName.GetLBText(selected) : m_cbName.GetWindowText();
     const int home = FindHome(m_pHomes, m_nHomes, m_strName, NameMatch::Exact);
     if (home >= 0) {
-        m_btnOK.EnableWindow(TRUE);
-        EnableLocation(FALSE);
-        m_strPath = HomePath(m_pHomes[home]);
-        m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
+        TakeHome(home);
         SelectByPrefix(m_cbName, m_strName);
     }
     ShowPathAndLanguage();
@@ -132,15 +115,20 @@ void CHomeDialog::OnEdit()
     m_strName = m_cbName.GetWindowText();
     const int home = FindHome(m_pHomes, m_nHomes, m_strName, NameMatch::IgnoringCase);
     if (home >= 0) {
-        m_btnOK.EnableWindow(TRUE);
-        EnableLocation(FALSE);
-        m_strPath = HomePath(m_pHomes[home]);
-        m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
+        TakeHome(home);
     } else {
         m_btnOK.EnableWindow(FALSE);
         EnableLocation(TRUE);
     }
     ShowPathAndLanguage();
+}
+
+void CHomeDialog::TakeHome(int home)
+{
+    m_btnOK.EnableWindow(TRUE);
+    EnableLocation(FALSE);
+    m_strPath = HomePath(m_pHomes[home]);
+    m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
 }
 
 void CHomeDialog::ShowPathAndLanguage()
@@ -175,21 +163,12 @@ BOOL CHomeDialog::OnInitDialog()
     if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
 
     if (m_bHideCancel || !m_bShowBack) {
-        CWnd* buttons[kChainButtons] = {nullptr, &m_btnBack, &m_btnOK, &m_btnCancel};
-        RECT rects[kChainButtons] = {};
-        for (int i = kChainBack; i < kChainButtons; ++i) rects[i] = ChildRect(*buttons[i]);
-        const ButtonPlacement placement = PlaceHomeButtons(rects, m_bHideCancel != 0, m_bShowBack != 0);
-        for (int i = kChainBack; i < kChainButtons; ++i) {
-            if (!placement.visible[i])
-                buttons[i]->ShowWindow(SW_HIDE);
-            else if (!EqualRect(&placement.rect[i], &rects[i]))
-                buttons[i]->MoveWindow(placement.rect[i]);
-        }
+        CWnd* const row[kChainButtons] = {nullptr, &m_btnBack, &m_btnOK, &m_btnCancel};
+        MoveChainButtons(*this, row, PlaceHomeButtons, m_bHideCancel != 0, m_bShowBack != 0);
     }
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
-    m_btnBrowse.LoadBitmaps("FOPENU", "FOPEND", "FOPENF", "FOPENX");
-    m_btnBrowse.SetScale(DpiScale::OfWindow(m_hWnd));
+    LoadBrowsePictures(m_btnBrowse, DpiScale::OfWindow(m_hWnd));
     // The template's text (with its access key) is what screen readers
     // announce; a template without one gets the library's name.
     if (::GetWindowTextLengthA(m_btnBrowse.m_hWnd) == 0) m_btnBrowse.SetWindowText(BrowseButtonName());

@@ -9,23 +9,7 @@ namespace {
 
 const StatusRow kHomeRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK_BUTTON, DLG_BACK}}, kPassEndCode};
 
-const int kHomeTexts = 4;
-
-// A new array of fresh copies of the four texts; nothing is left behind
-// when an allocation fails.
-char** CopyHomeTexts(const CString* texts)
-{
-    char** array = static_cast<char**>(AllocateBlock(kHomeTexts * sizeof(char*)));
-    for (int i = 0; i < kHomeTexts; ++i) array[i] = nullptr;
-    try {
-        for (int i = 0; i < kHomeTexts; ++i) array[i] = CopyToBlock(texts ? texts[i] : CString());
-    } catch (...) {
-        for (int i = 0; i < kHomeTexts; ++i) ReleaseBlock(array[i]);
-        ReleaseBlock(array);
-        throw;
-    }
-    return array;
-}
+const size_t kHomeTexts = 4;
 
 } // namespace
 
@@ -38,7 +22,10 @@ int qidlghm(void*, const char* title, const char* help, qidlhm* homes, qidllg* l
         CString* texts[4] = {&dialog.m_strComp, &dialog.m_strName, &dialog.m_strPath, &dialog.m_strLang};
         answers::HomeField field(texts, dialog.m_pResult);
         const int end = answers::Modal({"qidlghm", title, ""}, answers::kPageEndings, dialog, {&field});
-        if (end == IDOK && result) *result = CopyHomeTexts(dialog.GetResult());
+        // Without a result, four empty texts.
+        const CString none[kHomeTexts];
+        if (end == IDOK && result)
+            *result = CopyToBlockArray(dialog.GetResult() ? dialog.GetResult() : none, kHomeTexts);
         return StatusFor(kHomeRow, end);
     });
 }

@@ -1,11 +1,7 @@
 #include "locations/LocationsMessage.h"
-#include "classlayer/Thread.h"
-
-namespace {
-const char kCaption[] = "Qendix Installer";
-}
+#include "frame/Report.h"
 
 void ShowLocationsMessage(const CWnd* owner, const CString& text, UINT style)
 {
-    AppMessageBox(owner, text, kCaption, style);
+    ReportToUser(owner, text, style == MB_OK ? ReportLook::Plain : ReportLook::Warning);
 }

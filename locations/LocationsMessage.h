@@ -1,8 +1,6 @@
-// The message boxes of the locations dialogs: a text of the resource
-// library under the library's own caption.
+// The message boxes of the locations dialogs, through the library's one
+// reporter (frame/Report.h); `style` is MB_OK or MB_ICONEXCLAMATION | MB_OK.
 #pragma once
 #include "classlayer/Wnd.h"
 
-// MessageBoxA with the caption "Qendix Installer", owned by `owner` (the
-// safe owner when null).
 void ShowLocationsMessage(const CWnd* owner, const CString& text, UINT style);

@@ -1,11 +1,8 @@
 #include "messages/MessageControls.h"
 #include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
-#include "classlayer/Thread.h"
+#include "frame/Report.h"
 #include "messages/MessageLayout.h"
-
-const char kMessageBoxCaption[] = "Qendix Installer";
-const char kFontInformationError[] = "Error in accessing the font information";
 
 namespace {
 
@@ -30,7 +27,7 @@ int ControlLineHeight(const CWnd& dialog, const CWnd& control, const char* failu
     LOGFONTA description = {};
     HFONT font = control.GetFont();
     const bool read = font && ::GetObjectA(font, sizeof description, &description) == sizeof description;
-    if (!read && failureText) AppMessageBox(nullptr, failureText, kMessageBoxCaption, MB_OK);
+    if (!read && failureText) ReportToUser(nullptr, failureText, ReportLook::Plain);
     // A height of zero would collapse the control, or divide by it.
     if (read && description.lfHeight != 0) return description.lfHeight;
     return DialogFontTextHeight(dialog);
@@ -94,7 +91,7 @@ void SetControlBottom(const CWnd& dialog, const CWnd& control, RECT screen, int 
 int FitNoticeMessage(const CWnd& dialog, const CWnd& control, const CString& message)
 {
     if (!control) return 0;
-    const int fontHeight = ControlLineHeight(dialog, control, kFontInformationError);
+    const int fontHeight = ControlLineHeight(dialog, control, kFontUnreadableReport);
     const RECT rect = control.GetWindowRect();
     const SIZE text = MeasureInWindowDC(control.m_hWnd, message);
     const int growth = NoticeGrowth(text.cx, message.Count('\n'), rect.right - rect.left, rect.bottom - rect.top,

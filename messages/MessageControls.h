@@ -4,16 +4,10 @@
 #pragma once
 #include "classlayer/Wnd.h"
 
-// Caption and style of the library's own message boxes.
-extern const char kMessageBoxCaption[];
-constexpr UINT kMessageBoxStyle = MB_ICONEXCLAMATION | MB_OK;
-// Shown when a control's font cannot be described; the fitting goes on.
-extern const char kFontInformationError[];
-
 // The height field of the font that `control` reports for itself (as
 // stored: negative for a character height). When the font cannot be read,
-// `failureText` (unless null) is shown in a message box with an OK button
-// only, and the text-metric height of `dialog`'s font stands in for it.
+// `failureText` (unless null) is reported with an OK button only
+// (ReportToUser), and the text-metric height of `dialog`'s font stands in for it.
 int ControlLineHeight(const CWnd& dialog, const CWnd& control, const char* failureText);
 
 // Extent of `text` as one line in a DC of `window` as it comes: the

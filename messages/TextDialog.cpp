@@ -1,5 +1,6 @@
 #include "messages/TextDialog.h"
 #include "frame/HelpButton.h"
+#include "frame/Report.h"
 #include "messages/MessageControls.h"
 #include "messages/MessageLayout.h"
 #include "resources/messages_ids.h"
@@ -70,7 +71,7 @@ int CTextDialog::SetNewSize()
 {
     const CWnd prompt = GetDlgItem(IDC_PROMPT);
     if (!prompt) return 0;
-    const int fontHeight = ControlLineHeight(*this, prompt, kFontInformationError);
+    const int fontHeight = ControlLineHeight(*this, prompt, kFontUnreadableReport);
     const RECT rect = prompt.GetWindowRect();
     const SIZE text = MeasureInWindowDC(prompt.m_hWnd, m_strPrompt);
     const int growth = TextPromptGrowth(text.cx, m_strPrompt.Count('\n'), rect.right - rect.left,

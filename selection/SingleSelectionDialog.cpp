@@ -1,14 +1,9 @@
 #include "selection/SingleSelectionDialog.h"
-#include "classlayer/Thread.h"
 #include "frame/HelpButton.h"
+#include "frame/Report.h"
 #include "selection/SelectionControls.h"
 #include "selection/SelectionLayout.h"
 #include <algorithm>
-
-namespace {
-const char kFontError[] = "Error in accessing the font information";
-const char kCaption[] = "Qendix Installer";
-}
 
 CSingleSelectionDialog::CSingleSelectionDialog(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -131,7 +126,7 @@ int CSingleSelectionDialog::SetNewSize()
 {
     SetNewWidth();
     const PromptFont font = ReadPromptFont(m_stPrompt);
-    if (!font.described) AppMessageBox(this, kFontError, kCaption, MB_OK);
+    if (!font.described) ReportToUser(this, kFontUnreadableReport, ReportLook::Plain);
 
     const RECT prompt = m_stPrompt.GetWindowRect();
     SIZE text;

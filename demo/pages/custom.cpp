@@ -5,8 +5,8 @@
 #include "custom/CustomDialog.h"
 #include "demo/Gallery.h"
 #include "qidlg.h"
+#include "tests/support/RecordTree.h"
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -57,7 +57,7 @@ std::string LogoFile()
 }
 
 // The page's records, as an engine fills them in.
-class ComponentPage {
+class ComponentPage : private testkit::RecordTree {
 public:
     ComponentPage()
     {
@@ -84,11 +84,11 @@ public:
         languages.listBox.selected = const_cast<char**>(preselected);
         languages.listBox.selCount = 2;
         qicu& typical = Radio(10, "Typical", 1, 0, 86);
-        Attach(typical, Behavior(BF_SHOW, BF_HIDE, BF_HIDE, BF_HIDE, Chain({&typicalNote})));
+        Attach(typical, {Behavior(BF_SHOW, BF_HIDE, BF_HIDE, BF_HIDE, Chain({&typicalNote}))});
         qicu& compact = Radio(11, "Compact", 0, 0, 104);
-        Attach(compact, Behavior(BF_SHOW, BF_HIDE, BF_HIDE, BF_HIDE, Chain({&compactNote})));
+        Attach(compact, {Behavior(BF_SHOW, BF_HIDE, BF_HIDE, BF_HIDE, Chain({&compactNote}))});
         qicu& customised = Radio(12, "Custom", 0, 0, 122);
-        Attach(customised, Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&languages})));
+        Attach(customised, {Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&languages}))});
         qicu& type = Group(30, Chain({&typical, &compact, &customised}, 10), 0, 86, 200, 54);
 
         // Components: the program's shortcuts follow it (with cascade), the
@@ -96,19 +96,19 @@ public:
         qicu& componentsLabel = Static(7, "Components:", 0, 180, 200, 16);
         qicu& folderName = Edit(22, "Sample Application", 32, 252, 188, 20);
         qicu& startMenu = CheckBox(3, "Start menu shortcuts", 1, 16, 234);
-        Attach(startMenu, Behavior(BF_SHOW, BF_HIDE, BF_DISABLE, BF_HIDE, Chain({&folderName})));
+        Attach(startMenu, {Behavior(BF_SHOW, BF_HIDE, BF_DISABLE, BF_HIDE, Chain({&folderName}))});
         qicu& desktop = CheckBox(2, "Desktop shortcut", 0, 16, 216);
         qicu& program = CheckBox(1, "Program files", 1, 0, 198);
-        Attach(program, Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&desktop, &startMenu}), 1));
+        Attach(program, {Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&desktop, &startMenu}), 1)});
         qicu& local = Radio(13, "Local help", 1, 16, 296);
         qicu& online = Radio(14, "Online help", 0, 16, 314);
         qicu& helpFormat = Group(31, Chain({&local, &online}, 13), 16, 296, 150, 36);
         qicu& help = CheckBox(4, "Help files", 1, 0, 278);
-        Attach(help, Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&helpFormat}), 1));
+        Attach(help, {Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&helpFormat}), 1)});
         qicu& sampleSet = Combo(23, {"Basic samples", "Advanced samples", "All samples"}, 1, 16, 354, 180);
         std::strcpy(sampleSet.comboBox.text, "Basic samples");
         qicu& samples = CheckBox(5, "Sample projects", 0, 0, 336);
-        Attach(samples, Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&sampleSet})));
+        Attach(samples, {Behavior(BF_SHOW, BF_DISABLE, BF_DISABLE, BF_HIDE, Chain({&sampleSet}))});
 
         // Right column: languages (above), program language, destination.
         qicu& languagesLabel = Static(8, "Additional languages (Custom):", 240, 68, 220, 16);
@@ -121,10 +121,10 @@ public:
 
         // What the choices need: the help line picks its format's size, the
         // totals line adds the components and the help line.
-        qicu& helpSize = Line(CU_ALTERNATES, 51, Entries({{13, 1, 3260}, {14, 1, 120}}), "KB for help", 240, 300);
+        qicu& helpSize = Line(CU_ALTERNATES, 51, Entries({{13, 1, 3260}, {14, 1, 120}}), "KB for help", 240, 300, 220);
         qicu& required = Line(CU_TOTALS, 50,
                               Entries({{1, 1, 12480}, {2, 1, 4}, {3, 1, 12}, {4, 0, 51}, {5, 1, 5120}}),
-                              "KB required", 240, 320);
+                              "KB required", 240, 320, 220);
 
         head = Chain({&title, &logo, &intro, &typeLabel, &type, &componentsLabel, &program, &help, &samples,
                       &languagesLabel, &languageLabel, &language, &destinationLabel, &destination, &helpSize,
@@ -151,136 +151,8 @@ public:
     qicule* head = nullptr;
 
 private:
-    template <class T>
-    static T& Zeroed(std::deque<T>& store)
-    {
-        T& t = store.emplace_back();
-        std::memset(&t, 0, sizeof t);
-        return t;
-    }
-    qicu& Control(unsigned short type, int id, int x, int y, int width, int height)
-    {
-        qicu& c = Zeroed(m_controls);
-        c.type = type;
-        c.id = id;
-        c.x = static_cast<unsigned short>(x);
-        c.y = static_cast<unsigned short>(y);
-        c.width = static_cast<unsigned short>(width);
-        c.height = static_cast<unsigned short>(height);
-        return c;
-    }
-    qicu& Static(int id, const char* text, int x, int y, int width, int height)
-    {
-        qicu& c = Control(CU_STATIC, id, x, y, width, height);
-        c.staticText.text = text;
-        return c;
-    }
-    qicu& Edit(int id, const char* text, int x, int y, int width, int height)
-    {
-        qicu& c = Control(CU_EDIT, id, x, y, width, height);
-        std::strncpy(c.edit.text, text, sizeof c.edit.text - 1);
-        return c;
-    }
-    qicu& CheckBox(int id, const char* text, int checked, int x, int y)
-    {
-        qicu& c = Control(CU_CHECKBOX, id, x, y, 200, 17);
-        c.checkBox.text = text;
-        c.checkBox.checked = checked;
-        return c;
-    }
-    qicu& Radio(int id, const char* text, int checked, int x, int y)
-    {
-        qicu& c = Control(CU_RADIOBUTTON, id, x, y, 200, 17);
-        c.radioButton.text = text;
-        c.radioButton.checked = checked;
-        return c;
-    }
-    qicu& Group(int id, qicule* members, int x, int y, int width, int height)
-    {
-        qicu& c = Control(CU_RADIOGROUP, id, x, y, width, height);
-        c.radioGroup.members = members;
-        return c;
-    }
-    qicu& Combo(int id, std::initializer_list<const char*> items, int editable, int x, int y, int width)
-    {
-        qicu& c = Control(CU_COMBOBOX, id, x, y, width, 21);
-        c.comboBox.items = m_items.emplace_back(items).data();
-        c.comboBox.itemCount = static_cast<unsigned short>(items.size());
-        c.comboBox.editable = editable;
-        return c;
-    }
-    qicu& List(int id, std::initializer_list<const char*> items, int multiple, int x, int y, int width, int height)
-    {
-        qicu& c = Control(CU_LISTBOX, id, x, y, width, height);
-        c.listBox.items = m_items.emplace_back(items).data();
-        c.listBox.itemCount = static_cast<unsigned short>(items.size());
-        c.listBox.multiple = multiple;
-        return c;
-    }
-    struct Entry {
-        int button;
-        int isLiteral;
-        int value;
-    };
-    qicuti* Entries(std::initializer_list<Entry> entries)
-    {
-        qicuti* head = nullptr;
-        qicuti* last = nullptr;
-        for (const Entry& e : entries) {
-            qicuti& t = Zeroed(m_entries);
-            t.button = e.button;
-            t.isLiteral = e.isLiteral;
-            (e.isLiteral ? t.value : t.ref) = e.value;
-            (last ? last->next : head) = &t;
-            last = &t;
-        }
-        return head;
-    }
-    qicu& Line(unsigned short type, int id, qicuti* items, const char* label, int x, int y)
-    {
-        qicu& c = Control(type, id, x, y, 220, 16);
-        c.totals.items = items;
-        c.totals.label = label;
-        return c;
-    }
-    qicule* Chain(std::initializer_list<qicu*> controls, int firstId = 0)
-    {
-        qicule* head = nullptr;
-        qicule* last = nullptr;
-        for (qicu* c : controls) {
-            qicule& e = Zeroed(m_elements);
-            e.control = c;
-            (last ? last->next : head) = &e;
-            last = &e;
-        }
-        if (head) head->id = firstId;
-        return head;
-    }
-    qiculr* Behavior(short onChecked, short onUnchecked, short onDisabled, short onHidden, qicule* controls,
-                     int cascade = 0)
-    {
-        qiculr& b = Zeroed(m_behaviors);
-        b.onChecked = onChecked;
-        b.onUnchecked = onUnchecked;
-        b.onDisabled = onDisabled;
-        b.onHidden = onHidden;
-        b.controls = controls;
-        b.cascade = cascade;
-        return &b;
-    }
-    static void Attach(qicu& owner, qiculr* behavior)
-    {
-        if (owner.type == CU_CHECKBOX) owner.checkBox.behaviors = behavior;
-        if (owner.type == CU_RADIOBUTTON) owner.radioButton.behaviors = behavior;
-    }
-
     std::string m_logo;
     qicufont m_heading = {};
-    std::deque<qicu> m_controls;
-    std::deque<qicule> m_elements;
-    std::deque<qiculr> m_behaviors;
-    std::deque<qicuti> m_entries;
-    std::deque<std::vector<const char*>> m_items;
     qicu* m_program = nullptr;
     qicu* m_destination = nullptr;
     qicu* m_required = nullptr;

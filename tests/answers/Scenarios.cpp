@@ -1,6 +1,6 @@
 #include "Scenarios.h"
 #include "custom/MultiTextLayout.h"
-#include "custom/Tree.h"
+#include "support/RecordTree.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/locations_files_ids.h"
@@ -116,7 +116,7 @@ std::string Value()
 // The custom page: every kind that writes back, a password field among them.
 std::string Custom()
 {
-    customtest::Tree t;
+    testkit::RecordTree t;
     qicu& heading = t.Static(90, "Choose the components", 0, 0);
     qicu& folder = t.Edit(91, "C:\\Apps", 0, 20);
     qicu& secret = t.Edit(92, "", 0, 50);

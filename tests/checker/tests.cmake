@@ -4,23 +4,10 @@
 # qi_add_checked_library(code [FAULT]): bin/qidrs<code>.dll from
 # CheckedLibrary.rc, spoilt by FAULT (a FAULT_ name) when it is given.
 function(qi_add_checked_library code)
-  set(rc ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckedLibrary.rc)
-  set(obj ${CMAKE_BINARY_DIR}/tests/qidrs${code}.o)
-  set(dll ${CMAKE_BINARY_DIR}/bin/qidrs${code}.dll)
-  set(defines)
-  foreach(fault ${ARGN})
-    list(APPEND defines -D${fault})
-  endforeach()
-  add_custom_command(OUTPUT ${obj}
-    COMMAND ${CMAKE_RC_COMPILER} ${defines} -I${CMAKE_SOURCE_DIR}/resources -I${CMAKE_SOURCE_DIR}/resources/common
-            -I${CMAKE_CURRENT_FUNCTION_LIST_DIR} -i ${rc} -O coff -o ${obj}
-    DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/ids.h ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/browse16.bmp
-            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/browse18.bmp
-    VERBATIM)
-  add_custom_command(OUTPUT ${dll}
-    COMMAND ${CMAKE_C_COMPILER} -shared -nostdlib -Wl,-e,0 ${obj} -o ${dll}
-    DEPENDS ${obj} VERBATIM)
-  add_custom_target(qidrs${code} DEPENDS ${dll})
+  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  qi_add_resource_dll(qidrs${code} ${CMAKE_BINARY_DIR}/bin/qidrs${code}.dll ${here}/CheckedLibrary.rc DEFINES ${ARGN}
+    INCLUDES ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/resources/common ${here}
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/ids.h ${here}/browse16.bmp ${here}/browse18.bmp)
   add_dependencies(resource_check_test qidrs${code})
 endfunction()
 

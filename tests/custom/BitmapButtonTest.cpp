@@ -1,6 +1,7 @@
 // CBitmapButton: the browse button's four pictures, chosen by state and
 // painted through the parent dialog's WM_DRAWITEM.
-#include "Tree.h"
+#include "support/EnglishResources.h"
+#include "support/RecordTree.h"
 #include "classlayer/BitmapButton.h"
 #include "classlayer/Gdi.h"
 #include "custom/CustomDialog.h"
@@ -9,15 +10,11 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 const char* const kPictures[] = {"FOPENU", "FOPEND", "FOPENF", "FOPENX"};
 
-class BitmapButton : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class BitmapButton : public testkit::EnglishResources {};
 
 // A pixel of a picture of the resource library, read on its own.
 COLORREF PicturePixel(const char* name, int x, int y)

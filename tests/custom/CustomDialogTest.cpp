@@ -1,7 +1,7 @@
 // CCustomDialog: pages built from trees of records. Most cases open the page
 // modeless on the test thread, click its buttons and press OK through the
 // dialog's own messages; the end-to-end cases run qidlgct with the robot.
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "classlayer/Gdi.h"
 #include "custom/CustomDialog.h"
 #include "custom/CustomLayout.h"
@@ -9,6 +9,8 @@
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
 #include "support/DrawnExtent.h"
+#include "support/GdiHeadroom.h"
+#include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -18,7 +20,8 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
+using testkit::GdiHeadroom;
 
 unsigned char* Code(const char* code) { return reinterpret_cast<unsigned char*>(const_cast<char*>(code)); }
 
@@ -109,8 +112,8 @@ SIZE BitmapSizeOf(const char* name)
     return SIZE{info.bmWidth, info.bmHeight};
 }
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
+using testkit::Width;
+using testkit::Height;
 
 // Layout
 
@@ -877,19 +880,6 @@ TEST_F(CustomPage, StaticFontsLiveAsLongAsThePage)
         EXPECT_EQ(::SendMessageA(page.Item(2), WM_GETFONT, 0, 0), ::SendMessageA(page.Window(), WM_GETFONT, 0, 0));
     }
     EXPECT_EQ(LiveGdiOwners(), before);
-}
-
-// How many more GDI objects the process can make.
-long GdiHeadroom()
-{
-    std::vector<HRGN> regions;
-    regions.reserve(70000);
-    while (HRGN region = ::CreateRectRgn(0, 0, 1, 1)) {
-        regions.push_back(region);
-        if (regions.size() > 200000) break;
-    }
-    for (HRGN region : regions) ::DeleteObject(region);
-    return static_cast<long>(regions.size());
 }
 
 TEST_F(CustomPage, OpeningAndClosingPagesLeavesNoGdiObjectBehind)

@@ -3,7 +3,8 @@
 // page is gone. The test keeps its own copies of the secrets on the stack
 // (and types them in pieces short enough to stay there), so that only the
 // page's copies and the caller's record can stand in the heap.
-#include "Tree.h"
+#include "support/EnglishResources.h"
+#include "support/RecordTree.h"
 #include "qidlg.h"
 #include "support/MemoryScan.h"
 #include "support/Robot.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-using customtest::Tree;
-
-unsigned char* Code(const char* code) { return reinterpret_cast<unsigned char*>(const_cast<char*>(code)); }
+using Tree = testkit::RecordTree;
 
 const size_t kLongest = 40;
 
@@ -36,11 +35,7 @@ bool SameButLineFeeds(const char* read, const char* typed)
     return *typed == '\0';
 }
 
-class CustomSecrets : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(Code("us")), 0); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class CustomSecrets : public testkit::EnglishResources {};
 
 TEST_F(CustomSecrets, PasswordFieldsLeaveNoCopyOfTheInitialOrTypedText)
 {

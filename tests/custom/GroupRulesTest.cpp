@@ -1,5 +1,5 @@
 // Totals and alternates lines and the scan loop, without windows.
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "custom/GroupRules.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -11,7 +11,7 @@
 namespace {
 
 using custom::Group;
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 struct Lines {
     std::vector<Group> totals;
@@ -214,7 +214,7 @@ TEST(ScanLoop, LinesWithoutACycleAlwaysSettleWithinTheBound)
 
 // A page of lines described in a given order. Entries are on buttons 1 and
 // up; `checked` says which are checked.
-struct LineSpec {
+struct LineRecord {
     int kind;  // CU_TOTALS or CU_ALTERNATES
     int id;
     std::vector<custom::GroupItem> entries;
@@ -223,7 +223,7 @@ struct LineSpec {
 custom::GroupItem Lit(int value, int button = 1) { return {1003 + button, 1, value, nullptr}; }
 custom::GroupItem Ref(int id, int button = 1) { return {1003 + button, 0, id, nullptr}; }
 
-Lines PageInOrder(const std::vector<LineSpec>& specs, const std::vector<size_t>& order, std::set<int> checked)
+Lines PageInOrder(const std::vector<LineRecord>& specs, const std::vector<size_t>& order, std::set<int> checked)
 {
     Lines l;
     for (size_t i : order) {
@@ -262,12 +262,12 @@ std::vector<std::vector<size_t>> OrdersOf(size_t count)
 
 // A chain of `length` lines of alternating kinds, each reading the next;
 // the last is the literal 1 and every totals line adds 1 of its own.
-std::vector<LineSpec> Chain(int length)
+std::vector<LineRecord> Chain(int length)
 {
-    std::vector<LineSpec> chain;
+    std::vector<LineRecord> chain;
     for (int i = 0; i < length; ++i) {
         const int kind = i % 2 ? CU_ALTERNATES : CU_TOTALS;
-        LineSpec line{kind, 1000 + i, {}};
+        LineRecord line{kind, 1000 + i, {}};
         if (i + 1 == length)
             line.entries = {Lit(1)};
         else if (kind == CU_TOTALS)
@@ -294,7 +294,7 @@ TEST(ScanLoop, PagesWithoutACycleSettleWhateverTheDescriptionOrder)
 {
     struct Case {
         const char* what;
-        std::vector<LineSpec> lines;
+        std::vector<LineRecord> lines;
         std::set<int> checked;
         std::vector<std::pair<int, int>> settled;  // (id, value)
     };
@@ -369,12 +369,12 @@ TEST(ScanLoop, PagesWithoutACycleSettleWhateverTheDescriptionOrder)
 
 TEST(ScanLoop, LinesOnACycleEndAndWhatReadsThemFollows)
 {
-    std::vector<LineSpec> ring;
+    std::vector<LineRecord> ring;
     for (int i = 0; i < 1000; ++i)
         ring.push_back({i % 2 ? CU_ALTERNATES : CU_TOTALS, 5000 + i, {Ref(5000 + (i + 1) % 1000), Lit(1)}});
     struct Case {
         const char* what;
-        std::vector<LineSpec> lines;
+        std::vector<LineRecord> lines;
         std::set<int> checked;
         int unsettled;
         int reader = 0;  // a line that reads line `read`, or 0

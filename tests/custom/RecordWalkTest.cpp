@@ -1,6 +1,6 @@
 // The walking order that counting, creation and retrieval share, the
 // indexes it hands out, and the window identifiers.
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "custom/BehaviorRules.h"
 #include "custom/RecordWalk.h"
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 // Records the walk as "kind:index" on entry (with "+b<n>" for a browse
 // button) and ">" when what hangs from a control is done.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 TEST(TreeCheck, EachShapeGetsItsVerdictWithinTheWatchdog)
 {

@@ -1,11 +1,13 @@
 // Trees that no walk of a custom page may follow to the end, beside sound
 // ones of the same make, for the check and for qidlgct alike.
 #pragma once
-#include "Tree.h"
+#include "support/RecordTree.h"
 #include "custom/RecordWalk.h"
 #include "qidlg.h"
 
 namespace customtest {
+
+using Tree = testkit::RecordTree;
 
 // `levels` check boxes, each listed in a behaviour of the one before.
 inline qicule* CheckBoxChain(Tree& t, int levels)

@@ -4,7 +4,7 @@
 // suggested rectangle, scale their run-time buttons and fonts, and give the
 // live audit nothing it did not find before (a short page cuts its side
 // picture at every DPI alike).
-#include "../custom/Tree.h"
+#include "support/RecordTree.h"
 #include "checker/LiveAudit.h"
 #include "classlayer/DpiFollow.h"
 #include "classlayer/Wnd.h"
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(DpiChange, CustomPageLaysItselfOutAgain)
 {
-    customtest::Tree tree;
+    testkit::RecordTree tree;
     qicule* page = tree.Chain({&tree.Static(3, "Choose the parts to install.", 0, 0, 300, 16),
                                &tree.CheckBox(4, "Desktop shortcut", 1, 0, 30), &tree.Radio(5, "Typical", 1, 0, 55),
                                &tree.Edit(6, "C:\\Program Files\\Sample", 0, 80, 250, 21)});

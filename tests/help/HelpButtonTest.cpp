@@ -5,6 +5,7 @@
 #include "qidlg.h"
 #include "resources/help_ids.h"
 #include "resources/ids.h"
+#include "support/EnglishResources.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-unsigned char* Code(const char* code) { return reinterpret_cast<unsigned char*>(const_cast<char*>(code)); }
 
 const char kTitle[] = "Replace Existing File";
 const char kHelp[] = "Setup found a newer copy of this file.\nKeep it unless the publisher says otherwise.";
@@ -41,11 +40,7 @@ const HelpCase kCases[] = {
      IDYES},
 };
 
-class HelpButton : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(Code("us")), 0); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class HelpButton : public testkit::EnglishResources {};
 
 TEST_F(HelpButton, TextReferenceOpensTheViewerWithTheCallersTopic)
 {

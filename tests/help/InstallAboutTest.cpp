@@ -7,6 +7,7 @@
 #include "qidlg.h"
 #include "resources/help_ids.h"
 #include "resources/ids.h"
+#include "support/PristineTemplate.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -46,21 +47,12 @@ std::string Fill(std::string format, const std::string& a, const std::string& b)
     return format;
 }
 
-INT_PTR CALLBACK Untouched(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
 // The details format as template 152 holds it, read from a copy of the
 // template created without the about box's code.
 std::string TemplateDetailsFormat()
 {
-    HMODULE library = GetModuleHandleA("qidrsus.dll");
-    HRSRC resource = FindResourceA(library, MAKEINTRESOURCEA(IDD_ABOUT), MAKEINTRESOURCEA(5));
-    if (!resource) return "<no template>";
-    auto* dialogTemplate = static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(library, resource)));
-    HWND window = CreateDialogIndirectParamA(library, dialogTemplate, nullptr, Untouched, 0);
-    char text[512] = "";
-    GetDlgItemTextA(window, IDC_ABOUT_DETAILS, text, sizeof text);
-    DestroyWindow(window);
-    return text;
+    const testkit::PristineTemplate about(IDD_ABOUT);
+    return about.Get() ? about.Text(IDC_ABOUT_DETAILS) : "<no template>";
 }
 
 // What the running about box shows.

@@ -1,13 +1,13 @@
 // The custom page built from the engine's records and the multi-field
 // entry page, driven by the keyboard alone to each of their endings.
 #include "KeyboardFixture.h"
-#include "custom/Tree.h"
+#include "support/RecordTree.h"
 #include <cstring>
 #include <vector>
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 using keyboard::Ending;
 
 class CustomKeyboard : public keyboard::KeyboardTest {};

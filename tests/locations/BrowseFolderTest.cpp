@@ -47,7 +47,7 @@ TEST_F(BrowseFolder, ACancelledBrowserReturnsTwoAndKeepsThePreviousPath)
 {
     CBrowseFolder browser;
     browser.m_strPath = "C:\\Previous";
-    const std::string instruction = ResourceString(IDS_BROWSE_FOLDER);
+    const std::string instruction = EnglishString(IDS_BROWSE_FOLDER);
     ASSERT_FALSE(instruction.empty());
     for (bool escape : {false, true}) {
         const int result = RunWithRobot([&] { return browser.DoModal(); },

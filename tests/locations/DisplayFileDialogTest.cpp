@@ -181,7 +181,7 @@ TEST_F(DisplayFile, AFileOfSeveralMegabytesIsShownWhole)
 // without the viewer ever showing.
 int ViewUnreadable(const std::string& path)
 {
-    const std::string expected = ResourceString(IDS_FILE_MISSING);
+    const std::string expected = EnglishString(IDS_FILE_MISSING);
     EXPECT_NE(std::string::npos, expected.find("%s"));
     return RunWithRobot([&] { return qidlgdf(nullptr, path.c_str(), 0, 1); },
                         [&](Robot& r) {

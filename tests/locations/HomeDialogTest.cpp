@@ -524,7 +524,7 @@ TEST_F(Home, ACurrentDirectoryThatCannotBeRestoredIsReported)
     const std::string homes = tree.Folder("homes");
     Start start;
     start.path = homes.c_str();
-    const std::string expected = ResourceString(IDS_CURRENT_DIRECTORY);
+    const std::string expected = EnglishString(IDS_CURRENT_DIRECTORY);
     ASSERT_FALSE(expected.empty());
     {
         CurrentDirectoryScope scope(doomed);

@@ -6,6 +6,7 @@
 #include "resources/ids.h"
 #include "resources/locations_ids.h"
 #include "selection/SelectionLook.h"
+#include "support/EnglishResources.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -16,11 +17,7 @@ namespace {
 
 const int kUntouched = 7;
 
-class ListConfirm : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(0, LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us")))); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class ListConfirm : public testkit::EnglishResources {};
 
 // The engine passes the count in a 32-bit slot; only its low half counts.
 using WideCountEntry = int(__cdecl*)(void*, const char**, unsigned int, int*);
@@ -50,12 +47,7 @@ Result RunDialog(const std::vector<const char*>& items, unsigned int count,
     return result;
 }
 
-std::string ResourceString(UINT id)
-{
-    char text[1024] = "";
-    LoadStringA(GetModuleHandleA("qidrsus.dll"), id, text, sizeof text);
-    return text;
-}
+using testkit::EnglishString;
 
 TEST_F(ListConfirm, EnterAtOnceStopsBecauseCancelIsTheDefaultAndHasTheFocus)
 {
@@ -104,7 +96,7 @@ TEST_F(ListConfirm, ShowsEachItemUnchangedUnderTheLibrarysPrompt)
         r.Click(dialog, IDOK);
     });
     EXPECT_EQ(std::vector<std::string>(items.begin(), items.end()), result.look.lines);
-    EXPECT_EQ(ResourceString(IDS_LIST_CONFIRM_PROMPT), result.look[IDC_PROMPT].text);
+    EXPECT_EQ(EnglishString(IDS_LIST_CONFIRM_PROMPT), result.look[IDC_PROMPT].text);
     EXPECT_FALSE(result.look[IDC_PROMPT].text.empty());
 }
 

@@ -1,30 +1,11 @@
 #include "LocationsTestSupport.h"
+#include "support/PristineTemplate.h"
 #include <windows.h>
 #include <shellapi.h>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-INT_PTR CALLBACK Untouched(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
-
-struct Reading {
-    HWND dialog;
-    PristineDialog* pristine;
-};
-
-BOOL CALLBACK ReadChild(HWND child, LPARAM param)
-{
-    auto* reading = reinterpret_cast<Reading*>(param);
-    if (GetParent(child) != reading->dialog) return TRUE;
-    RECT rect;
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, reading->dialog, reinterpret_cast<POINT*>(&rect), 2);
-    const int id = GetDlgCtrlID(child);
-    reading->pristine->controls[id] = rect;
-    reading->pristine->visible[id] = (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0;
-    return TRUE;
-}
 
 std::string Lower(std::string text)
 {
@@ -34,41 +15,11 @@ std::string Lower(std::string text)
 
 } // namespace
 
-void LocationsTest::SetUp()
-{
-    ASSERT_EQ(0, LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))));
-}
-
-void LocationsTest::TearDown() { FreeDerozarRes(); }
-
 PristineDialog ReadPristine(UINT id)
 {
-    PristineDialog pristine;
-    HWND dialog = CreateDialogParamA(GetModuleHandleA("qidrsus.dll"), MAKEINTRESOURCEA(id), nullptr, Untouched, 0);
-    EXPECT_NE(nullptr, dialog) << "template " << id;
-    if (!dialog) return pristine;
-    Reading reading = {dialog, &pristine};
-    EnumChildWindows(dialog, ReadChild, reinterpret_cast<LPARAM>(&reading));
-    char caption[256] = "";
-    GetWindowTextA(dialog, caption, sizeof caption);
-    pristine.caption = caption;
-    DestroyWindow(dialog);
-    return pristine;
-}
-
-std::string ResourceString(UINT id)
-{
-    char text[1024] = "";
-    LoadStringA(GetModuleHandleA("qidrsus.dll"), id, text, sizeof text);
-    return text;
-}
-
-::testing::AssertionResult SameRect(const RECT& a, const RECT& e)
-{
-    if (EqualRect(&a, &e)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << a.left << "," << a.top << ")-(" << a.right << "," << a.bottom
-                                         << "), expected (" << e.left << "," << e.top << ")-(" << e.right << ","
-                                         << e.bottom << ")";
+    const testkit::PristineTemplate dialog(id);
+    EXPECT_NE(nullptr, dialog.Get()) << "template " << id;
+    return {dialog.Caption(), dialog.Controls(), dialog.Visible()};
 }
 
 ::testing::AssertionResult SamePath(const std::string& actual, const std::string& expected)

@@ -5,17 +5,15 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/locations_files_ids.h"
+#include "support/EnglishResources.h"
+#include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
 
-class LocationsTest : public testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
+class LocationsTest : public testkit::EnglishResources {};
 
 struct PristineDialog {
     std::string caption;
@@ -23,14 +21,12 @@ struct PristineDialog {
     std::map<int, bool> visible;   // WS_VISIBLE in the template
 };
 
-// Creates template `id` of the loaded resource library untouched (never
-// shown), reads it and destroys it.
+// Creates template `id` of the English library untouched (never shown),
+// reads it and destroys it.
 PristineDialog ReadPristine(UINT id);
 
-// A resource library string as the library would load it.
-std::string ResourceString(UINT id);
-
-::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected);
+using testkit::EnglishString;
+using testkit::SameRect;
 // Paths compare without regard to case: the system dialogs spell drives and
 // folders their own way.
 ::testing::AssertionResult SamePath(const std::string& actual, const std::string& expected);

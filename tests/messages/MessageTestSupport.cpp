@@ -1,22 +1,9 @@
 #include "MessageTestSupport.h"
 #include "classlayer/Module.h"
-#include "support/DrawnExtent.h"
 #include <malloc.h>
 #include <vector>
 
 namespace msgtest {
-
-RECT Offset(RECT r, int dx, int dy)
-{
-    OffsetRect(&r, dx, dy);
-    return r;
-}
-
-std::string Describe(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-}
 
 bool CentredInWorkArea(const RECT& window)
 {
@@ -26,75 +13,16 @@ bool CentredInWorkArea(const RECT& window)
            window.top == (work.top + work.bottom) / 2 - Height(window) / 2;
 }
 
-void MessageTest::SetUp() { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
-
-void MessageTest::TearDown() { FreeDerozarRes(); }
-
-namespace {
-INT_PTR CALLBACK Untouched(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
-}
-
 PristineDialog::PristineDialog(int templateId)
+    : PristineTemplate(templateId, testkit::LibraryWithTemplate(templateId))
 {
-    LPCSTR name = MAKEINTRESOURCEA(templateId);
-    HMODULE module = FindResourceModule(name, MAKEINTRESOURCEA(5));
-    HRSRC resource = module ? FindResourceA(module, name, MAKEINTRESOURCEA(5)) : nullptr;
-    HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-    auto* dialogTemplate = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
-    if (dialogTemplate) m_dialog = CreateDialogIndirectParamA(module, dialogTemplate, nullptr, Untouched, 0);
-    EXPECT_NE(m_dialog, nullptr) << "template " << templateId;
-}
-
-PristineDialog::~PristineDialog()
-{
-    if (m_dialog) DestroyWindow(m_dialog);
+    EXPECT_NE(Get(), nullptr) << "template " << templateId;
 }
 
 RECT PristineDialog::Control(int id) const
 {
-    RECT rect = {0, 0, 0, 0};
-    HWND control = GetDlgItem(m_dialog, id);
-    EXPECT_NE(control, nullptr) << "control " << id;
-    GetWindowRect(control, &rect);
-    MapWindowPoints(HWND_DESKTOP, m_dialog, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-RECT PristineDialog::Window() const
-{
-    RECT rect = {0, 0, 0, 0};
-    GetWindowRect(m_dialog, &rect);
-    return rect;
-}
-
-int PristineDialog::FontHeight(int id) const
-{
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(GetDlgItem(m_dialog, id), WM_GETFONT, 0, 0));
-    LOGFONTA description = {};
-    if (!font || !GetObjectA(font, sizeof description, &description)) return 0;
-    return description.lfHeight < 0 ? -description.lfHeight : description.lfHeight;
-}
-
-int PristineDialog::DialogFontTextHeight() const
-{
-    HDC dc = GetDC(m_dialog);
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(m_dialog, WM_GETFONT, 0, 0));
-    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    TEXTMETRICA metrics = {};
-    GetTextMetricsA(dc, &metrics);
-    if (old) SelectObject(dc, old);
-    ReleaseDC(m_dialog, dc);
-    return metrics.tmHeight;
-}
-
-SIZE PristineDialog::Measure(int id, const std::string& text) const
-{
-    HWND window = id ? GetDlgItem(m_dialog, id) : m_dialog;
-    HDC dc = GetDC(window);
-    SIZE size = {0, 0};
-    if (!text.empty()) size = testtext::DrawnExtent(dc, text);
-    ReleaseDC(window, dc);
-    return size;
+    EXPECT_NE(GetDlgItem(Get(), id), nullptr) << "control " << id;
+    return PristineTemplate::Control(id);
 }
 
 std::string PristineDialog::TextOfWidth(int measureIn, int widthOf, double widths) const
@@ -107,17 +35,6 @@ std::string PristineDialog::TextOfWidth(int measureIn, int widthOf, double width
         text += words[i % 8];
     }
     return text;
-}
-
-Overlay::Overlay(const char* file)
-{
-    m_module = LoadTrackedLibrary((ModuleDirectory(GetModuleHandleA(nullptr)) + file).c_str());
-    EXPECT_NE(m_module, nullptr) << file;
-}
-
-Overlay::~Overlay()
-{
-    if (m_module) FreeTrackedLibrary(m_module);
 }
 
 const robot::Control& Seen::operator[](int id) const
@@ -171,13 +88,5 @@ void End(robot::Robot& r, HWND dialog, Ending ending, int id)
 }
 
 size_t BlockSize(const void* block) { return _msize(const_cast<void*>(block)); }
-
-std::string EnglishString(UINT id)
-{
-    HMODULE english = GetModuleHandleA("qidrsus.dll");
-    char buffer[1024] = {};
-    const int length = english ? LoadStringA(english, id, buffer, sizeof buffer) : 0;
-    return std::string(buffer, static_cast<size_t>(length > 0 ? length : 0));
-}
 
 } // namespace msgtest

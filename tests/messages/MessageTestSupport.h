@@ -4,6 +4,9 @@
 // at a dialog through the robot.
 #pragma once
 #include "qidlg.h"
+#include "support/EnglishResources.h"
+#include "support/PristineTemplate.h"
+#include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,60 +16,37 @@
 
 namespace msgtest {
 
-inline int Width(const RECT& r) { return r.right - r.left; }
-inline int Height(const RECT& r) { return r.bottom - r.top; }
-RECT Offset(RECT r, int dx, int dy);
-std::string Describe(const RECT& r);
+using testkit::Describe;
+using testkit::Height;
+using testkit::Offset;
+using testkit::Width;
 // Whether `window` stands centred in the work area, as a dialog without an
 // owner is centred.
 bool CentredInWorkArea(const RECT& window);
 
 // Loads the English resource library for each case.
-class MessageTest : public testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
+class MessageTest : public testkit::EnglishResources {};
 
-// A template of the resource search created as it stands: modeless, hidden,
-// with a dialog procedure that does nothing, so no code of the library
-// touches it.
-class PristineDialog {
+// A template as the resource search finds it (an overlay first), created
+// as it stands.
+class PristineDialog : public testkit::PristineTemplate {
 public:
     explicit PristineDialog(int templateId);
-    ~PristineDialog();
-    PristineDialog(const PristineDialog&) = delete;
-    PristineDialog& operator=(const PristineDialog&) = delete;
 
-    HWND Get() const { return m_dialog; }
-    RECT Control(int id) const;   // in the dialog's client coordinates
-    RECT Window() const;          // screen coordinates
-    // |lfHeight| of the font the control reports; 0 when it has none.
-    int FontHeight(int id) const;
+    // In the dialog's client coordinates; fails the case when the template
+    // has no control `id`.
+    RECT Control(int id) const;
     // tmHeight of the dialog's font (the DC's own font when it has none).
-    int DialogFontTextHeight() const;
+    int DialogFontTextHeight() const { return TextHeight(true); }
     // Extent of `text` as one line in a DC of control `id` (0: the dialog)
     // with no font selected into it.
-    SIZE Measure(int id, const std::string& text) const;
+    SIZE Measure(int id, const std::string& text) const { return PristineTemplate::Measure(text, id); }
     // Words of filler until `text` measured as above reaches `widths` times
     // the width of control `widthOf`.
     std::string TextOfWidth(int measureIn, int widthOf, double widths) const;
-
-private:
-    HWND m_dialog = nullptr;
 };
 
-// A library of degenerate templates put over the English one for one case;
-// it is searched before it.
-class Overlay {
-public:
-    explicit Overlay(const char* file);
-    ~Overlay();
-    bool Loaded() const { return m_module != nullptr; }
-
-private:
-    HMODULE m_module = nullptr;
-};
+using testkit::Overlay;
 
 // What the robot saw of one dialog.
 struct Seen {
@@ -97,7 +77,6 @@ void End(robot::Robot& r, HWND dialog, Ending ending, int id = 0);
 // The size of a block the library handed back.
 size_t BlockSize(const void* block);
 
-// The text of string `id` read straight from the English library.
-std::string EnglishString(UINT id);
+using testkit::EnglishString;
 
 } // namespace msgtest

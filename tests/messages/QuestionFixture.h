@@ -5,6 +5,8 @@
 #pragma once
 #include "qidlg.h"
 #include "resources/ids.h"
+#include "support/EnglishResources.h"
+#include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -18,20 +20,17 @@ struct PristineDialog {
     std::string caption;
 };
 
-// Creates template `id` untouched (hidden), reads it, destroys it.
+// Creates template `id` of the English library untouched (hidden), reads
+// it, destroys it.
 PristineDialog ReadPristine(UINT id, const std::string& prompt);
 
-class QuestionTest : public testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
+class QuestionTest : public testkit::EnglishResources {};
 
-int Height(const RECT& r);
-int Width(const RECT& r);
-RECT Offset(RECT r, int dy);
-
-::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected);
+using testkit::Height;
+using testkit::SameRect;
+using testkit::Width;
+// The question dialogs move controls only downwards.
+inline RECT Offset(RECT r, int dy) { return testkit::Offset(r, 0, dy); }
 
 // Text extent in template `id`'s own DC as it comes (no font selected).
 SIZE MeasureInTemplateDC(UINT id, const std::string& text);

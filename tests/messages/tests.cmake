@@ -11,15 +11,8 @@ qi_add_test(yesno_test
 # single cases: controls without a font, and message controls too narrow to
 # divide by.
 function(qi_messages_overlay name rc)
-  set(obj ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
-  set(dll ${CMAKE_BINARY_DIR}/bin/${name}.dll)
-  add_custom_command(OUTPUT ${obj}
-    COMMAND ${CMAKE_RC_COMPILER} -c 1252 -I${CMAKE_SOURCE_DIR}/resources -i ${rc} -O coff -o ${obj}
-    DEPENDS ${rc} ${CMAKE_SOURCE_DIR}/resources/ids.h ${CMAKE_SOURCE_DIR}/resources/messages_ids.h VERBATIM)
-  add_custom_command(OUTPUT ${dll}
-    COMMAND ${CMAKE_C_COMPILER} -shared -nostdlib -Wl,-e,0 -Wl,--no-insert-timestamp ${obj} -o ${dll}
-    DEPENDS ${obj} VERBATIM)
-  add_custom_target(${name} ALL DEPENDS ${dll})
+  qi_add_resource_dll(${name} ${CMAKE_BINARY_DIR}/bin/${name}.dll ${rc} ALL INCLUDES ${CMAKE_SOURCE_DIR}/resources
+    DEPENDS ${CMAKE_SOURCE_DIR}/resources/ids.h ${CMAKE_SOURCE_DIR}/resources/messages_ids.h)
 endfunction()
 qi_messages_overlay(qimsgfontless ${CMAKE_CURRENT_LIST_DIR}/Fontless.rc)
 qi_messages_overlay(qimsgnarrow ${CMAKE_CURRENT_LIST_DIR}/Narrow.rc)

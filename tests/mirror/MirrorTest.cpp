@@ -4,10 +4,11 @@
 // mirror image of its left-to-right layout: the same rectangles in client
 // coordinates, which a mirrored window counts from its right edge. Paths
 // and pictures keep reading left to right.
-#include "custom/Tree.h"
+#include "support/RecordTree.h"
 #include "qidlg.h"
 #include "resources/multitext_ids.h"
 #include "support/Keyboard.h"
+#include "support/Rects.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <functional>
@@ -112,11 +113,7 @@ bool Shows(const std::vector<COLORREF>& row, const std::vector<COLORREF>& pictur
     return false;
 }
 
-std::string Describe(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
+using testkit::Describe;
 
 const char kLong[] =
     "Setup has found an earlier version of Sample Application in the destination folder. Files of the earlier "
@@ -166,7 +163,7 @@ std::vector<MirrorCase> Cases()
          }},
         {"custom page laid out from its records",
          [](void* c) {
-             customtest::Tree t;
+             testkit::RecordTree t;
              qicu& label = t.Static(1, "Folder:", 0, 0);
              qicu& folder = t.Edit(2, "C:\\Sample", 0, 18);
              folder.edit.browse = 1;

@@ -7,8 +7,12 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/multitext_ids.h"
+#include "support/EnglishResources.h"
 #include "support/DrawnExtent.h"
+#include "support/GdiHeadroom.h"
 #include "support/MemoryScan.h"
+#include "support/PristineTemplate.h"
+#include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -21,6 +25,7 @@
 
 using robot::Robot;
 using robot::RunWithRobot;
+using testkit::GdiHeadroom;
 
 namespace {
 
@@ -29,70 +34,29 @@ const int kFirstFieldId = 1010;
 const int kFirstBrowseId = 1003;
 const int kStaticId = 65535;
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-
-std::string Describe(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-}
-
-testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
-{
-    if (EqualRect(&actual, &expected)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << Describe(actual) << " instead of " << Describe(expected);
-}
+using testkit::Describe;
+using testkit::Height;
+using testkit::SameRect;
+using testkit::Width;
 
 // Template 144 as the resource search finds it, created untouched and
 // hidden: its picture's right edge, its font, and text measured in its DC
 // as the window gives it out.
 class Pristine {
 public:
-    Pristine()
+    Pristine() : m_template(IDD_MULTI_TEXT, testkit::LibraryWithTemplate(IDD_MULTI_TEXT))
     {
-        LPCSTR name = MAKEINTRESOURCEA(IDD_MULTI_TEXT);
-        HMODULE module = FindResourceModule(name, MAKEINTRESOURCEA(5));
-        HRSRC resource = module ? FindResourceA(module, name, MAKEINTRESOURCEA(5)) : nullptr;
-        HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-        auto* dialogTemplate = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
-        if (dialogTemplate) m_dialog = CreateDialogIndirectParamA(module, dialogTemplate, nullptr, Untouched, 0);
-        EXPECT_NE(m_dialog, nullptr) << "template 144";
-        if (!m_dialog) return;
-        RECT rect = {0, 0, 0, 0};
-        HWND picture = GetDlgItem(m_dialog, IDC_MULTITEXT_PICTURE);
-        EXPECT_NE(picture, nullptr) << "control 1048";
-        GetWindowRect(picture, &rect);
-        MapWindowPoints(HWND_DESKTOP, m_dialog, reinterpret_cast<POINT*>(&rect), 2);
-        picture_ = rect.right;
-        HFONT font = reinterpret_cast<HFONT>(SendMessageA(m_dialog, WM_GETFONT, 0, 0));
+        EXPECT_NE(m_template.Get(), nullptr) << "template 144";
+        if (!m_template.Get()) return;
+        EXPECT_NE(GetDlgItem(m_template.Get(), IDC_MULTITEXT_PICTURE), nullptr) << "control 1048";
+        picture_ = m_template.Control(IDC_MULTITEXT_PICTURE).right;
+        HFONT font = reinterpret_cast<HFONT>(SendMessageA(m_template.Get(), WM_GETFONT, 0, 0));
         hasFont = font && GetObjectA(font, sizeof font_, &font_);
-        HDC dc = GetDC(m_dialog);
-        TEXTMETRICA metrics = {};
-        GetTextMetricsA(dc, &metrics);
-        charHeight = metrics.tmHeight;
-        HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-        GetTextMetricsA(dc, &metrics);
-        fontTextHeight = metrics.tmHeight;
-        if (old) SelectObject(dc, old);
-        ReleaseDC(m_dialog, dc);
+        charHeight = m_template.TextHeight(false);
+        fontTextHeight = m_template.TextHeight(true);
     }
-    ~Pristine()
-    {
-        if (m_dialog) DestroyWindow(m_dialog);
-    }
-    Pristine(const Pristine&) = delete;
-    Pristine& operator=(const Pristine&) = delete;
 
-    SIZE Measure(const char* text) const
-    {
-        SIZE size = {0, 0};
-        if (!text || !*text) return size;
-        HDC dc = GetDC(m_dialog);
-        size = testtext::DrawnExtent(dc, text, lstrlenA(text));
-        ReleaseDC(m_dialog, dc);
-        return size;
-    }
+    SIZE Measure(const char* text) const { return m_template.Measure(text ? text : ""); }
     // Words until `text` measures at least `widths` x `room` pixels.
     std::string TextOfWidth(int room, double widths) const
     {
@@ -111,8 +75,7 @@ public:
     int fontTextHeight = 0;  // tmHeight with the dialog's font selected
 
 private:
-    static INT_PTR CALLBACK Untouched(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
-    HWND m_dialog = nullptr;
+    testkit::PristineTemplate m_template;
     int picture_ = 0;
     LOGFONTA font_ = {};
 };
@@ -254,11 +217,7 @@ Call ThreeFields()
     return call;
 }
 
-class MultiText : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class MultiText : public testkit::EnglishResources {};
 
 // Endings
 
@@ -743,20 +702,6 @@ TEST_F(MultiText, LostCurrentDirectoryIsReportedAfterBrowsing)
     ReleaseArray(values, 1);
 }
 
-// How many more GDI objects the process can make: the owners' counter
-// cannot see what a control loads by itself.
-long GdiHeadroom()
-{
-    std::vector<HRGN> regions;
-    regions.reserve(70000);
-    while (HRGN region = CreateRectRgn(0, 0, 1, 1)) {
-        regions.push_back(region);
-        if (regions.size() > 200000) break;
-    }
-    for (HRGN region : regions) DeleteObject(region);
-    return static_cast<long>(regions.size());
-}
-
 TEST_F(MultiText, OpeningAndClosingPagesLeavesNoGdiObjectBehind)
 {
     Call call = ThreeFields();
@@ -775,24 +720,7 @@ TEST_F(MultiText, OpeningAndClosingPagesLeavesNoGdiObjectBehind)
 
 // Degenerate templates
 
-// An overlay put in front of the English library for one case.
-class Overlay {
-public:
-    explicit Overlay(const char* file)
-    {
-        m_module = LoadTrackedLibrary((ModuleDirectory(GetModuleHandleA(nullptr)) + file).c_str());
-        EXPECT_NE(m_module, nullptr) << file;
-    }
-    ~Overlay()
-    {
-        if (m_module) FreeTrackedLibrary(m_module);
-    }
-    Overlay(const Overlay&) = delete;
-    Overlay& operator=(const Overlay&) = delete;
-
-private:
-    HMODULE m_module = nullptr;
-};
+using testkit::Overlay;
 
 TEST_F(MultiText, FontlessTemplateWithAPictureAsWideAsTheColumns)
 {

@@ -1,6 +1,7 @@
 // The multi-field page's pixel arithmetic: the prompt's height rule, rows,
 // labels, the description line and the button slots, with no window.
 #include "custom/MultiTextLayout.h"
+#include "support/Rects.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -8,11 +9,7 @@ using namespace multitext;
 
 namespace {
 
-std::string Describe(const RECT& r)
-{
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-}
+using testkit::Describe;
 
 void ExpectRect(const RECT& actual, int left, int top, int right, int bottom, const std::string& what)
 {

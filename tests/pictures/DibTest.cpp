@@ -6,6 +6,7 @@
 #include "pictures/Dib.h"
 #include "pictures/PictureFormat.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -23,10 +24,8 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kGrey = RGB(192, 192, 192);
 const COLORREF kSentinel = RGB(255, 0, 255);
 
-class DibTest : public testing::Test {
+class DibTest : public testkit::EnglishResources {
 protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
-    void TearDown() override { FreeDerozarRes(); }
 
     // Loads `path` the way the background window does.
     static RECT Load(CDib& dib, const std::string& path, RECT rect = {0, 0, 0, 0})
@@ -59,7 +58,7 @@ protected:
 // A small 8-bit bitmap in two colours: red on even columns, blue on odd.
 Bytes TwoColourBitmap(int width = 7, int height = 5)
 {
-    BitmapSpec spec;
+    BitmapFileLayout spec;
     spec.width = width;
     spec.height = height;
     spec.bits = 8;
@@ -190,7 +189,7 @@ TEST_F(DibTest, ReadsAndPaintsEveryDepth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, colours used " << c.coloursUsed << (c.core ? ", core" : ""));
-        BitmapSpec spec;
+        BitmapFileLayout spec;
         spec.width = 9;
         spec.height = 3;
         spec.bits = c.bits;
@@ -232,7 +231,7 @@ TEST_F(DibTest, ReadsAndPaintsEveryDepth)
 
 TEST_F(DibTest, PaintsWithTheLow16BitsOfTheWidth)
 {
-    BitmapSpec spec;
+    BitmapFileLayout spec;
     spec.width = 65537;  // low 16 bits: 1
     spec.height = 1;
     spec.bits = 1;
@@ -346,7 +345,7 @@ TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.headerSize << "-byte header, image size "
                                         << (c.imageSize == Zero ? "0" : c.imageSize == RoundedUp ? "rounded up" : "the file's"));
-        BitmapSpec spec;
+        BitmapFileLayout spec;
         spec.width = 9;
         spec.height = 3;
         spec.bits = c.bits;
@@ -378,7 +377,7 @@ TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
 
     // A 1 by 1 picture whose file ends right after its one row.
     auto tiny = [](int bits, uint32_t headerSize) {
-        BitmapSpec spec;
+        BitmapFileLayout spec;
         spec.width = 1;
         spec.height = 1;
         spec.bits = 24;
@@ -403,7 +402,7 @@ TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
              return b;
          }},
         {"24 bits, image size the file's, last row missing", [] {
-             BitmapSpec spec;
+             BitmapFileLayout spec;
              spec.bits = 24;
              Bytes b = BuildBitmap(spec);
              b.resize(b.size() - 24);
@@ -411,7 +410,7 @@ TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
              return b;
          }},
         {"8 bits, 108-byte header, the file ends inside the colour table", [] {
-             BitmapSpec spec;
+             BitmapFileLayout spec;
              spec.headerSize = 108;
              spec.table.assign(256, kRed);
              Bytes b = BuildBitmap(spec);
@@ -578,7 +577,7 @@ TEST_F(DibTest, ReadsTheSampleMetaFiles)
 
 TEST_F(DibTest, WashFillsTheRestOfTheAreaGrey)
 {
-    BitmapSpec spec;
+    BitmapFileLayout spec;
     spec.width = 20;
     spec.height = 10;
     spec.bits = 24;
@@ -617,7 +616,7 @@ TEST_F(DibTest, WashFillsTheRestOfTheAreaGrey)
 
 TEST_F(DibTest, StretchScalesTheBitmap)
 {
-    BitmapSpec spec;
+    BitmapFileLayout spec;
     spec.width = 2;
     spec.height = 1;
     spec.bits = 24;

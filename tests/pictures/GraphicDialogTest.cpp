@@ -9,14 +9,13 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/pictures_ids.h"
+#include "support/PristineTemplate.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 
 using namespace pictures_test;
 
 namespace {
-
-INT_PTR CALLBACK UntouchedDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 // ---------------------------------------------------------------------------
 // Placement arithmetic
@@ -81,17 +80,7 @@ protected:
     HWND ShownWindow() const { return Shown() ? Shown()->m_hWnd : nullptr; }
 
     // The template's own window rectangle, created untouched.
-    static RECT PristineTemplateRect()
-    {
-        HMODULE module = GetModuleHandleA("qidrsus.dll");
-        HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDD_GRAPHIC), MAKEINTRESOURCEA(5));
-        auto* dialog = static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(module, found)));
-        HWND window = CreateDialogIndirectParamA(module, dialog, nullptr, UntouchedDialogProc, 0);
-        RECT rect = {0, 0, 0, 0};
-        GetWindowRect(window, &rect);
-        DestroyWindow(window);
-        return rect;
-    }
+    static RECT PristineTemplateRect() { return testkit::PristineTemplate(IDD_GRAPHIC).Window(); }
 
     qidlgctx* m_context = nullptr;
     long m_ownersBefore = 0;

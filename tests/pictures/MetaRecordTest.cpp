@@ -7,6 +7,7 @@
 #include "pictures/Dib.h"
 #include "pictures/PictureFormat.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
@@ -19,10 +20,8 @@ namespace {
 
 const COLORREF kSentinel = RGB(255, 0, 255);
 
-class MetaRecordTest : public testing::Test {
+class MetaRecordTest : public testkit::EnglishResources {
 protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
-    void TearDown() override { FreeDerozarRes(); }
 
     // Loads `path` the way the background window does.
     static void Load(CDib& dib, const std::string& path, RECT rect)

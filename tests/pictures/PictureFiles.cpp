@@ -16,7 +16,7 @@ void PutU32(Bytes& b, size_t at, uint32_t v)
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-Bytes BuildBitmap(const BitmapSpec& s)
+Bytes BuildBitmap(const BitmapFileLayout& s)
 {
     const size_t headerSize = s.core ? 12 : s.headerSize;
     const size_t entry = s.core ? 3 : 4;

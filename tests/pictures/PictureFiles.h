@@ -19,7 +19,7 @@ void PutU32(Bytes& b, size_t at, uint32_t v);
 // rows, and a colour table of `colours` entries (`tableEntries` written).
 // `index(x, y)` gives each pixel's colour index (y from the top) for up to 8
 // bits; for 24 bits `rgb(x, y)`.
-struct BitmapSpec {
+struct BitmapFileLayout {
     int width = 8;
     int height = 4;
     int bits = 8;
@@ -30,7 +30,7 @@ struct BitmapSpec {
     std::function<int(int, int)> index = [](int x, int) { return x % 2; };
     std::function<COLORREF(int, int)> rgb = [](int, int) { return RGB(255, 0, 0); };
 };
-Bytes BuildBitmap(const BitmapSpec& spec);
+Bytes BuildBitmap(const BitmapFileLayout& spec);
 
 // Offsets in a bitmap file with a 40-byte header.
 enum : size_t {

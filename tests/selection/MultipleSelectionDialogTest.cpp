@@ -80,7 +80,7 @@ auto Press(int id)
     return [id](robot::Robot& r, HWND dialog) { r.Click(dialog, id); };
 }
 
-class MultipleSelection : public ResourceFixture {};
+class MultipleSelection : public testkit::EnglishResources {};
 
 TEST_F(MultipleSelection, CheckBoxesOpenOnTheDefaultsAndOKWritesEveryRecord)
 {
@@ -259,7 +259,7 @@ TEST_F(MultipleSelection, FailsWithoutItsTemplateOrABoundControl)
     }
 }
 
-class MultipleSelectionLayout : public ResourceFixture {};
+class MultipleSelectionLayout : public testkit::EnglishResources {};
 
 TEST_F(MultipleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
 {

@@ -1,23 +1,17 @@
-// What a template looks like before any dialog code touches it: the test
-// creates it hidden with a dialog procedure that does nothing, and measures
-// texts the way the dialogs' layout does (a window's DC, no font selected).
+// What a template looks like before any dialog code touches it, read into
+// fields the selection tests compare against, with texts measured the way
+// the dialogs' layout does (a window's DC, no font selected).
 #pragma once
 #include "qidlg.h"
-#include "support/DrawnExtent.h"
-#include <gtest/gtest.h>
+#include "support/EnglishResources.h"
+#include "support/PristineTemplate.h"
 #include <windows.h>
-#include <cstdlib>
 #include <map>
 #include <string>
 
 namespace pristine {
 
-inline INT_PTR CALLBACK Inert(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
-
-// The loaded resource library's module (the code the fixtures load).
-inline HMODULE ResourceModule() { return GetModuleHandleA("qidrsus.dll"); }
-
-struct Template {
+struct Template : testkit::PristineTemplate {
     HWND window = nullptr;
     std::string caption;
     SIZE size = {0, 0};                 // window size
@@ -25,29 +19,9 @@ struct Template {
     std::map<int, bool> visible;        // WS_VISIBLE of each child
 
     explicit Template(int id)
+        : PristineTemplate(id), window(Get()), caption(Caption()), size(Size()), rects(Controls()), visible(Visible())
     {
-        window = CreateDialogParamA(ResourceModule(), MAKEINTRESOURCEA(id), nullptr, Inert, 0);
-        if (!window) return;
-        char text[256] = "";
-        GetWindowTextA(window, text, sizeof text);
-        caption = text;
-        RECT w;
-        GetWindowRect(window, &w);
-        size = {w.right - w.left, w.bottom - w.top};
-        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            RECT r;
-            GetWindowRect(child, &r);
-            MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
-            rects[GetDlgCtrlID(child)] = r;
-            visible[GetDlgCtrlID(child)] = (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0;
-        }
     }
-    ~Template()
-    {
-        if (window) DestroyWindow(window);
-    }
-    Template(const Template&) = delete;
-    Template& operator=(const Template&) = delete;
 
     RECT Rect(int id) const
     {
@@ -59,24 +33,9 @@ struct Template {
 
     // One-line width of `text` in control `id`'s DC (0: the dialog's), with
     // no font selected.
-    int TextWidth(const std::string& text, int id = 0) const
-    {
-        HWND target = id ? GetDlgItem(window, id) : window;
-        HDC dc = GetDC(target);
-        SIZE extent = {0, 0};
-        if (!text.empty()) extent = testtext::DrawnExtent(dc, text);
-        ReleaseDC(target, dc);
-        return extent.cx;
-    }
-
+    int TextWidth(const std::string& text, int id = 0) const { return Measure(text, id).cx; }
     // |lfHeight| of control `id`'s font.
-    int LineHeight(int id) const
-    {
-        HFONT font = reinterpret_cast<HFONT>(SendDlgItemMessageA(window, id, WM_GETFONT, 0, 0));
-        LOGFONTA description = {};
-        GetObjectA(font, sizeof description, &description);
-        return std::abs(static_cast<int>(description.lfHeight));
-    }
+    int LineHeight(int id) const { return FontHeight(id); }
 
     // A text of repeated `unit` that measures more than `width` plus `extra`
     // in the dialog's DC.
@@ -89,10 +48,3 @@ struct Template {
 };
 
 } // namespace pristine
-
-// Every test of these dialogs runs with the English resource library.
-class ResourceFixture : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(0, LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us")))); }
-    void TearDown() override { FreeDerozarRes(); }
-};

@@ -74,7 +74,7 @@ auto Press(int id)
     return [id](robot::Robot& r, HWND dialog) { r.Click(dialog, id); };
 }
 
-class SingleSelection : public ResourceFixture {};
+class SingleSelection : public testkit::EnglishResources {};
 
 TEST_F(SingleSelection, ShowsUpToFiveItemsOnRadioButtonsAndMoreInTheList)
 {
@@ -261,7 +261,7 @@ TEST_F(SingleSelection, FailsWithoutItsTemplateOrABoundControl)
 
 // Layout: every expectation comes from the untouched template and from
 // texts measured the way the rule says, never from fixed pixels.
-class SingleSelectionLayout : public ResourceFixture {};
+class SingleSelectionLayout : public testkit::EnglishResources {};
 
 TEST_F(SingleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
 {

@@ -36,7 +36,7 @@ Result RunDialog(const char* prompt, int hideCancel, const std::function<void(ro
     return result;
 }
 
-class ValueDialog : public ResourceFixture {};
+class ValueDialog : public testkit::EnglishResources {};
 
 TEST_F(ValueDialog, HandsBackAnExactCopyOfATypedValue)
 {

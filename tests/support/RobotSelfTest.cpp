@@ -17,7 +17,7 @@ enum { kEdit = 100, kCheck, kList, kNested, kStatus, kDisabled, kHidden, kLabel 
 
 const WORD kButton = 0x80, kEditClass = 0x81, kStatic = 0x82, kListBox = 0x83;
 
-struct ItemSpec {
+struct TemplateItem {
     WORD atom;
     const char* className;
     int id;
@@ -27,7 +27,7 @@ struct ItemSpec {
 };
 
 const DWORD kChild = WS_CHILD | WS_VISIBLE;
-const ItemSpec kItems[] = {
+const TemplateItem kItems[] = {
     {kStatic, "Static", kLabel, "&Name:", kChild, 7, 7, 40, 8},
     {kEditClass, "Edit", kEdit, "initial", kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 5, 100, 12},
     {kButton, "Button", kCheck, "&Remember", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 7, 22, 80, 10},
@@ -60,7 +60,7 @@ public:
         m_words.push_back(8);
         AddText("MS Shell Dlg");
     }
-    void Add(const ItemSpec& item, DWORD style)
+    void Add(const TemplateItem& item, DWORD style)
     {
         if (m_words.size() % 2) m_words.push_back(0);
         AddLong(style);
@@ -119,7 +119,7 @@ INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             return TRUE;
         }
         session->mapped.clear();
-        for (const ItemSpec& item : kItems) {
+        for (const TemplateItem& item : kItems) {
             // Place and size are mapped apart, as the dialog manager does.
             RECT rect = {item.x, item.y, item.cx, item.cy};
             MapDialogRect(dialog, &rect);
@@ -169,7 +169,7 @@ protected:
     {
         DialogTemplate dialogTemplate("Robot test", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
                                       kDialogWidth, kDialogHeight);
-        for (const ItemSpec& item : kItems)
+        for (const TemplateItem& item : kItems)
             dialogTemplate.Add(item, item.id == defaultId ? item.style | BS_DEFPUSHBUTTON : item.style);
         m_session.dialogTemplate = dialogTemplate.Get();
         return static_cast<int>(DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialogTemplate.Get(), nullptr,
@@ -209,7 +209,7 @@ TEST_F(RobotTest, ReadsTextsRectanglesAndStatesOfEveryControl)
     ASSERT_EQ(std::size(kItems), children.size());
     ASSERT_EQ(std::size(kItems), m_session.mapped.size());
     for (size_t i = 0; i < children.size(); ++i) {
-        const ItemSpec& item = kItems[i];
+        const TemplateItem& item = kItems[i];
         const robot::Control& control = children[i];
         SCOPED_TRACE("control " + std::to_string(item.id));
         EXPECT_EQ(item.id, control.id);
@@ -355,7 +355,7 @@ TEST_F(RobotTest, DrivesANestedDialogWhileItsOwnerWaits)
 TEST_F(RobotTest, DrivesAModelessDialogFromItsOwnThread)
 {
     DialogTemplate dialogTemplate("Modeless", WS_POPUP | WS_CAPTION | WS_VISIBLE, kDialogWidth, kDialogHeight);
-    for (const ItemSpec& item : kItems) dialogTemplate.Add(item, item.style);
+    for (const TemplateItem& item : kItems) dialogTemplate.Add(item, item.style);
     m_session.dialogTemplate = dialogTemplate.Get();
     HWND dialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), dialogTemplate.Get(), nullptr, TestDialogProc,
                                              reinterpret_cast<LPARAM>(&m_session));

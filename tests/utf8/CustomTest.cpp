@@ -3,13 +3,15 @@
 // say in a DC without the control's font and no less than in that font
 // (the DC's system font has no Greek or Japanese), and what OK reads
 // back fits its record's room in whole characters.
-#include "Tree.h"
+#include "support/EnglishResources.h"
+#include "support/RecordTree.h"
 #include "custom/CustomDialog.h"
 #include "qidlg.h"
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
 #include "resources/multitext_ids.h"
 #include "support/DrawnExtent.h"
+#include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -20,7 +22,7 @@
 
 namespace {
 
-using customtest::Tree;
+using Tree = testkit::RecordTree;
 
 std::string Times(const std::string& text, int n)
 {
@@ -29,8 +31,8 @@ std::string Times(const std::string& text, int n)
     return out;
 }
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
+using testkit::Width;
+using testkit::Height;
 
 // The extent the pages take for a text measured in `window`'s DC as it
 // comes, and no less than in the font of `drawnBy`.
@@ -61,11 +63,7 @@ int LabelRoom(HWND button, const std::string& label)
     return std::max(system, drawn);
 }
 
-class Utf8Pages : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class Utf8Pages : public testkit::EnglishResources {};
 
 // A custom page opened modeless on the test thread.
 struct Page {

@@ -4,6 +4,7 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/locations_files_ids.h"
+#include "support/EnglishResources.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -13,11 +14,7 @@
 
 namespace {
 
-class Utf8Home : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(0, LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us")))); }
-    void TearDown() override { FreeDerozarRes(); }
-};
+class Utf8Home : public testkit::EnglishResources {};
 
 qidlhm Home(const char* name, const char* path, unsigned short language)
 {

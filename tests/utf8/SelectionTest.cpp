@@ -65,7 +65,7 @@ DialogLook RunMultiple(const std::string& prompt, const std::vector<std::string>
     return look;
 }
 
-class Utf8Selection : public ResourceFixture {};
+class Utf8Selection : public testkit::EnglishResources {};
 
 // An item's width as the dialog takes it: measured in the dialog's DC as it
 // comes, and no less than in the dialog's font that draws the items when it

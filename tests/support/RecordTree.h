@@ -1,16 +1,20 @@
-// Small trees of custom-page records for the tests: every record lives in
-// the tree object and starts zeroed, as an engine's would.
+// Trees of custom-page records (qicu, qicule, qiculr, qicuti) as an engine
+// builds them, for the tests, the sample engine and the benchmarks: every
+// record lives in the tree object, at a fixed address, and starts zeroed.
+// Positions and sizes are the engine's 96-DPI pixels.
 #pragma once
 #include "qidlg.h"
 #include <cstring>
 #include <deque>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
-namespace customtest {
+namespace testkit {
 
-class Tree {
+class RecordTree {
 public:
+    // Controls, each with the size a page of that kind usually gives it.
     qicu& Control(unsigned short type, int id, int x = 0, int y = 0, int width = 120, int height = 20)
     {
         qicu& c = Zeroed(m_controls);
@@ -22,7 +26,6 @@ public:
         c.height = static_cast<unsigned short>(height);
         return c;
     }
-
     qicu& Static(int id, const char* text, int x = 0, int y = 0, int width = 200, int height = 16)
     {
         qicu& c = Control(CU_STATIC, id, x, y, width, height);
@@ -35,16 +38,16 @@ public:
         std::strncpy(c.edit.text, text, sizeof c.edit.text - 1);
         return c;
     }
-    qicu& CheckBox(int id, const char* text, int checked = 0, int x = 0, int y = 0)
+    qicu& CheckBox(int id, const char* text, int checked = 0, int x = 0, int y = 0, int width = 200, int height = 17)
     {
-        qicu& c = Control(CU_CHECKBOX, id, x, y, 200, 17);
+        qicu& c = Control(CU_CHECKBOX, id, x, y, width, height);
         c.checkBox.text = text;
         c.checkBox.checked = checked;
         return c;
     }
-    qicu& Radio(int id, const char* text, int checked = 0, int x = 0, int y = 0)
+    qicu& Radio(int id, const char* text, int checked = 0, int x = 0, int y = 0, int width = 200, int height = 17)
     {
-        qicu& c = Control(CU_RADIOBUTTON, id, x, y, 200, 17);
+        qicu& c = Control(CU_RADIOBUTTON, id, x, y, width, height);
         c.radioButton.text = text;
         c.radioButton.checked = checked;
         return c;
@@ -55,32 +58,34 @@ public:
         c.radioGroup.members = members;
         return c;
     }
-    qicu& Combo(int id, std::initializer_list<const char*> items, int editable = 1, int x = 0, int y = 0)
+    qicu& Combo(int id, const std::vector<const char*>& items, int editable = 1, int x = 0, int y = 0,
+                int width = 200, int height = 21)
     {
-        qicu& c = Control(CU_COMBOBOX, id, x, y, 200, 21);
-        c.comboBox.items = Strings(items);
-        c.comboBox.itemCount = static_cast<unsigned short>(items.size());
+        qicu& c = Control(CU_COMBOBOX, id, x, y, width, height);
+        Offer(c.comboBox, items);
         c.comboBox.editable = editable;
         return c;
     }
-    qicu& List(int id, std::initializer_list<const char*> items, int multiple = 0, int x = 0, int y = 0)
+    qicu& List(int id, const std::vector<const char*>& items, int multiple = 0, int x = 0, int y = 0,
+               int width = 200, int height = 80)
     {
-        qicu& c = Control(CU_LISTBOX, id, x, y, 200, 80);
-        c.listBox.items = Strings(items);
-        c.listBox.itemCount = static_cast<unsigned short>(items.size());
+        qicu& c = Control(CU_LISTBOX, id, x, y, width, height);
+        Offer(c.listBox, items);
         c.listBox.multiple = multiple;
         return c;
     }
-    qicu& Line(unsigned short type, int id, qicuti* items, const char* label, int x = 0, int y = 0)
+    // A totals or alternates line (`type`) over `items`.
+    qicu& Line(unsigned short type, int id, qicuti* items, const char* label, int x = 0, int y = 0, int width = 150,
+               int height = 16)
     {
-        qicu& c = Control(type, id, x, y, 150, 16);
+        qicu& c = Control(type, id, x, y, width, height);
         c.totals.items = items;
         c.totals.label = label;
         return c;
     }
 
     // A chain of list elements; the first element's id is `firstId`.
-    qicule* Chain(std::initializer_list<qicu*> controls, int firstId = 0)
+    qicule* Chain(const std::vector<qicu*>& controls, int firstId = 0)
     {
         qicule* head = nullptr;
         qicule* last = nullptr;
@@ -119,12 +124,14 @@ public:
         if (owner.type == CU_RADIOBUTTON) owner.radioButton.behaviors = head;
     }
 
+    // One entry of a totals or alternates line: a button's literal value, or
+    // the value of the line it references.
     struct Entry {
         int button;
         int isLiteral;
         int value;  // the literal, or the referenced line's id
     };
-    qicuti* Entries(std::initializer_list<Entry> entries)
+    qicuti* Entries(const std::vector<Entry>& entries)
     {
         qicuti* head = nullptr;
         qicuti* last = nullptr;
@@ -140,13 +147,22 @@ public:
         return head;
     }
 
-    const char** Strings(std::initializer_list<const char*> texts)
-    {
-        auto& block = m_strings.emplace_back(texts);
-        return block.data();
-    }
+    // Texts kept by the tree, for records that point at them.
+    const char** Strings(const std::vector<const char*>& texts) { return m_strings.emplace_back(texts).data(); }
+    const char* Text(const std::string& text) { return m_texts.emplace_back(text).c_str(); }
+
+    // How many controls the tree describes.
+    int ControlCount() const { return static_cast<int>(m_controls.size()); }
 
 private:
+    // The lines of a combo box or list box record.
+    template <class Box>
+    void Offer(Box& box, const std::vector<const char*>& items)
+    {
+        box.items = Strings(items);
+        box.itemCount = static_cast<unsigned short>(items.size());
+    }
+
     template <class T>
     static T& Zeroed(std::deque<T>& store)
     {
@@ -160,6 +176,7 @@ private:
     std::deque<qiculr> m_behaviors;
     std::deque<qicuti> m_entries;
     std::deque<std::vector<const char*>> m_strings;
+    std::deque<std::string> m_texts;
 };
 
-} // namespace customtest
+} // namespace testkit

@@ -1,0 +1,286 @@
+// The creation pass of the custom page: each description becomes its
+// window at its index, in its own font and at the page's scale.
+#include "custom/CustomCreation.h"
+#include "classlayer/CodePage.h"
+#include "custom/CustomDialog.h"
+#include "custom/CustomLayout.h"
+#include <algorithm>
+#include <cstring>
+
+using custom::Children;
+using custom::ExpandedText;
+using custom::kBaseStyle;
+using custom::kTextStyle;
+
+namespace custom {
+
+std::vector<char> ExpandedText(const char* text, size_t room)
+{
+    const size_t length = strnlen(text, room);
+    std::vector<char> expanded;
+    expanded.reserve(length + static_cast<size_t>(std::count(text, text + length, '\n')) + 1);
+    for (const char* c = text; c != text + length; ++c) {
+        if (*c == '\n') expanded.push_back('\r');
+        expanded.push_back(*c);
+    }
+    expanded.push_back('\0');
+    return expanded;
+}
+
+} // namespace custom
+
+namespace {
+
+// A text field of the caller's records, read no further than its room.
+CString FieldText(const char* field, size_t room)
+{
+    return CString(field, static_cast<int>(strnlen(field, room)));
+}
+
+// A check box's or radio button's label width as the layout takes it: in
+// the measuring DC's system font brought to the page's scale, and no less
+// than in the button's own font for a label that font cannot draw. The few
+// pixels the layout adds beside a label count on the system font's wider
+// glyphs; measured in the button's own font, the label also takes the
+// width of the button's box.
+int LabelWidth(HDC measure, const DpiScale& scale, int systemFontHeight, HFONT font, const char* label)
+{
+    const int length = static_cast<int>(std::strlen(label));
+    const int system = scale.FromSystemFont(MeasureText(measure, label, length).cx, systemFontHeight);
+    const int drawn = ExtentBeyondSystemFont(measure, font, label, length).cx;
+    return drawn > 0 ? std::max(system, drawn + ::GetSystemMetrics(SM_CXMENUCHECK)) : system;
+}
+
+} // namespace
+
+// The creation pass: each description becomes its window at its index; a
+// check box's or radio button's behaviours are attached once all its
+// dependents exist.
+class CCustomDialog::Creation : public custom::RecordVisitor {
+public:
+    // Every control is made in the dialog's font.
+    explicit Creation(CCustomDialog& dialog) : m_dialog(dialog), m_font(dialog.GetFont()) {}
+
+    void Enter(const custom::WalkStep& step) override
+    {
+        CCustomDialog& d = m_dialog;
+        qicu* control = step.control;
+        RECT rect =
+            custom::DescribedRect(control->x, control->y, control->width, control->height, d.m_nLeft, d.m_scale);
+        custom::Enclose(d.m_nWidth, d.m_nHeight, rect);
+        if (custom::HasWindow(step.kind))
+            d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
+        HFONT font = m_font;
+        switch (step.kind) {
+        case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
+        case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
+        case CU_EDIT: d.CreateEdit(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
+        case CU_CHECKBOX: d.CreateCheckBox(control, kBaseStyle, step.index, rect, font); break;
+        case CU_RADIOBUTTON: d.CreateRadioButton(control, kBaseStyle, step.index, rect, font); break;
+        case CU_RADIOGROUP: d.CreateRadioGroup(control, step.index); break;
+        case CU_COMBOBOX: d.CreateComboBox(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
+        case CU_LISTBOX: d.CreateListBox(control, kBaseStyle, step.index, rect, font); break;
+        case CU_TOTALS: d.CreateTotalsList(control, kTextStyle, step.index, rect, font); break;
+        case CU_ALTERNATES: d.CreateAlternateList(control, kTextStyle, step.index, rect, font); break;
+        }
+    }
+
+    void Leave(const custom::WalkStep& step) override
+    {
+        if (step.kind == CU_CHECKBOX) m_dialog.AttachBehaviors(CheckBoxBehavior, step.control, step.index);
+        if (step.kind == CU_RADIOBUTTON) m_dialog.AttachBehaviors(RadioButtonBehavior, step.control, step.index);
+    }
+
+private:
+    CCustomDialog& m_dialog;
+    HFONT m_font;
+};
+
+void CCustomDialog::ParseControls()
+{
+    // Labels and combo heights are measured in a DC as a window gives it
+    // out, with no font selected: every such DC starts alike, so one serves
+    // the whole pass.
+    WindowDC measure(m_hWnd);
+    m_hMeasureDC = measure.Get();
+    TEXTMETRICA metrics;
+    m_nMeasureFontHeight = ::GetTextMetricsA(m_hMeasureDC, &metrics) ? metrics.tmHeight : 0;
+    Creation creation(*this);
+    custom::WalkRecords(m_pControls, m_nIndex, creation);
+    m_hMeasureDC = nullptr;
+}
+
+void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+{
+    if (control->staticText.align == 2) style |= SS_RIGHT;
+    CStatic& text = m_pStatics[static_cast<size_t>(index)];
+    text.CreateEx(0, "Static", control->staticText.text, style, rect, m_hWnd, static_cast<UINT>(control->id));
+    const qicufont* description = control->staticText.font;
+    if (!description) {
+        text.SetFont(font, FALSE);
+        return;
+    }
+    const int height = custom::FontHeight(description->size, m_scale);
+    if (height == 0) {
+        // No such size in the table: the page's own font stands in.
+        text.SetFont(font, FALSE);
+        return;
+    }
+    char face[sizeof description->face + 1];
+    std::memcpy(face, description->face, sizeof description->face);
+    face[sizeof description->face] = '\0';
+    Font made(::CreateFontA(height, 0, 0, 0, description->bold * 700, description->italic ? TRUE : FALSE, FALSE, FALSE, 0,
+                            0, 0, 0, 0, face));
+    if (made) text.SetFont(made.Get(), FALSE);
+    m_pStaticFonts[static_cast<size_t>(index)] = std::move(made);
+}
+
+CString CCustomDialog::ExpandString(const char* text, size_t room)
+{
+    const std::vector<char> expanded = ExpandedText(text, room);
+    return CString(expanded.data(), static_cast<int>(expanded.size() - 1));
+}
+
+void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex)
+{
+    const qicuedit& field = control->edit;
+    style |= ES_AUTOVSCROLL;
+    if (field.multiline) style |= ES_MULTILINE | ES_WANTRETURN;
+    if (field.password) style |= ES_PASSWORD;
+    CEdit& edit = m_pEdits[static_cast<size_t>(index)];
+    // Made with its text, which saves setting it afterwards.
+    std::vector<char> initial = ExpandedText(field.text, sizeof field.text);
+    edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id));
+    SecureZeroMemory(initial.data(), initial.size());
+    edit.SetFont(font, FALSE);
+    if (field.browse) {
+        // A field with a browse button holds a path.
+        KeepLeftToRight(edit.m_hWnd);
+        CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
+    }
+}
+
+void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+{
+    const char* label = control->checkBox.text ? control->checkBox.text : "";
+    // Made at the width its label needs rather than resized afterwards.
+    const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
+    rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_CHECKBOX, m_scale);
+    CButton& button = m_pCheckBoxes[static_cast<size_t>(index)];
+    button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX));
+    if (control->checkBox.checked) button.SetCheck(control->checkBox.checked);
+    button.SetFont(font, FALSE);
+    custom::Enclose(m_nWidth, m_nHeight, rect);
+}
+
+void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+{
+    const char* label = control->radioButton.text ? control->radioButton.text : "";
+    style |= BS_AUTORADIOBUTTON;
+    if (m_bGroupRegistered && control->id == m_nLastGroupFirstId) style |= WS_GROUP;
+    const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
+    rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_RADIOBUTTON, m_scale);
+    CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
+    button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON));
+    button.SetFont(font, FALSE);
+    if (control->radioButton.checked) button.SetCheck(BST_CHECKED);
+    custom::Enclose(m_nWidth, m_nHeight, rect);
+}
+
+void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font,
+                                   int browseIndex)
+{
+    const qicucombo& box = control->comboBox;
+    rect.bottom =
+        custom::ComboBottom(rect.top, m_scale.FromSystemFont(m_nMeasureFontHeight, m_nMeasureFontHeight));
+    style |= (box.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | WS_VSCROLL | CBS_DISABLENOSCROLL;
+    CComboBox& combo = m_pComboBoxes[static_cast<size_t>(index)];
+    combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id));
+    combo.SetFont(font, FALSE);
+    const CString text = FieldText(box.text, sizeof box.text);
+    if (!text.IsEmpty()) combo.SetWindowText(text);
+    if (box.items && box.itemCount) {
+        RedrawPause quiet(combo.m_hWnd, true);
+        for (unsigned i = 0; i < box.itemCount; ++i) combo.AddString(box.items[i]);
+    }
+    if (box.browse) {
+        // A box with a browse button holds a path.
+        KeepLeftToRight(combo.m_hWnd);
+        CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
+    }
+}
+
+void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+{
+    const qiculist& list = control->listBox;
+    style |= WS_VSCROLL | LBS_MULTICOLUMN | LBS_NOINTEGRALHEIGHT;
+    if (list.multiple) style |= LBS_MULTIPLESEL;
+    CListBox& box = m_pListBoxes[static_cast<size_t>(index)];
+    box.CreateEx(WS_EX_CLIENTEDGE, "ListBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id));
+    box.SetFont(font, FALSE);
+    const bool anyItems = list.items && list.itemCount;
+    RedrawPause quiet(box.m_hWnd, anyItems);
+    if (anyItems)
+        for (unsigned i = 0; i < list.itemCount; ++i) box.AddString(list.items[i]);
+    if (!list.selected) return;
+    if (list.multiple) {
+        for (unsigned i = 0; i < list.selCount; ++i) {
+            if (!list.selected[i]) continue;
+            const int line = box.FindString(-1, list.selected[i]);
+            // A text that begins no line selects nothing (the failed search's
+            // -1 would select every line).
+            if (line == LB_ERR) continue;
+            box.SetSel(line, TRUE);
+        }
+    } else if (list.selected[0]) {
+        box.SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(list.selected[0]));
+    }
+}
+
+void CCustomDialog::CreateTotalsList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+{
+    CStatic& line = m_pTotalStatics[static_cast<size_t>(index)];
+    line.CreateEx(0, "Static", "", style | SS_RIGHT, rect, m_hWnd, static_cast<UINT>(control->id));
+    line.SetFont(font, FALSE);
+    m_pTotalGroups[static_cast<size_t>(index)] = custom::MakeGroup(*control);
+}
+
+void CCustomDialog::CreateAlternateList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+{
+    CStatic& line = m_pAlternateStatics[static_cast<size_t>(index)];
+    line.CreateEx(0, "Static", "", style | SS_RIGHT, rect, m_hWnd, static_cast<UINT>(control->id));
+    line.SetFont(font, FALSE);
+    m_pAlternateGroups[static_cast<size_t>(index)] = custom::MakeGroup(*control);
+}
+
+void CCustomDialog::CreateRadioGroup(qicu* control, int index)
+{
+    custom::RadioGroupInfo& info = m_pRadioGroups[static_cast<size_t>(index)];
+    info.groupId = control->id;
+    const qicule* members = control->radioGroup.members;
+    info.firstId = members ? members->id : 0;
+    std::vector<Children>& list = m_pChildren[RadioGroupBehavior][static_cast<size_t>(index)];
+    for (const qicule* element = members; element; element = element->next) {
+        const qicu* member = element->control;
+        if (!member || !custom::IsDescribedKind(member->type)) continue;
+        list.push_back(custom::MakeChildren(m_Behavior, member->type, SetId(member->id, member->type)));
+    }
+    m_bGroupRegistered = true;
+    m_nLastGroupFirstId = info.firstId;
+}
+
+void CCustomDialog::AttachBehaviors(BehaviorType type, qicu* control, int index)
+{
+    std::vector<Children>& list = m_pChildren[type][static_cast<size_t>(index)];
+    for (const qiculr* behavior = custom::BehaviorsOf(*control); behavior; behavior = behavior->next) {
+        GetBehavior(behavior);
+        for (const qicule* element = behavior->controls; element; element = element->next) {
+            const qicu* dependent = element->control;
+            if (!dependent || !custom::IsDescribedKind(dependent->type)) continue;
+            list.push_back(custom::MakeChildren(m_Behavior, dependent->type, SetId(dependent->id, dependent->type)));
+        }
+    }
+}
+
+void CCustomDialog::GetBehavior(const qiculr* behavior) { m_Behavior = custom::FeaturesOf(*behavior); }
+

@@ -1,0 +1,29 @@
+// The fixture of every case that runs a dialog with the English resource
+// library (qidrsus.dll), loaded before the case and freed after it.
+#pragma once
+#include "qidlg.h"
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace testkit {
+
+inline int LoadEnglish() { return LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))); }
+
+class EnglishResources : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(LoadEnglish(), 0); }
+    void TearDown() override { FreeDerozarRes(); }
+};
+
+// String `id` read straight from the English library; empty when it has
+// none or the library is not loaded.
+inline std::string EnglishString(UINT id)
+{
+    HMODULE english = GetModuleHandleA("qidrsus.dll");
+    char buffer[1024] = {};
+    const int length = english ? LoadStringA(english, id, buffer, sizeof buffer) : 0;
+    return std::string(buffer, static_cast<size_t>(length > 0 ? length : 0));
+}
+
+} // namespace testkit
