@@ -1,9 +1,10 @@
 #include "locations/FaceColour.h"
+#include "classlayer/Failure.h"
 
 void MakeFaceBrush(COLORREF& colour, Brush& brush)
 {
     colour = ::GetSysColor(COLOR_BTNFACE);
-    brush.Reset(::CreateSolidBrush(colour));
+    brush.Reset(QI_LOG_IF_NULL(::CreateSolidBrush(colour)));
 }
 
 HBRUSH FaceCtlColor(HDC dc, UINT kind, UINT faced, COLORREF colour, HBRUSH brush, HBRUSH otherwise)
