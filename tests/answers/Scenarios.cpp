@@ -1,5 +1,6 @@
 #include "Scenarios.h"
 #include "custom/MultiTextLayout.h"
+#include "support/FieldRecords.h"
 #include "support/Files.h"
 #include "support/RecordTree.h"
 #include "qidlg.h"
@@ -144,16 +145,8 @@ std::string Custom()
 std::string MultiText()
 {
     const char* editions[] = {"Home", "Pro"};
-    qidlmt fields[3] = {};
-    fields[0].label = "Name";
-    fields[0].value = "Jo";
-    fields[1].label = "Password";
-    fields[1].password = 1;
-    fields[1].value = "";
-    fields[2].label = "Edition";
-    fields[2].value = "Home";
-    fields[2].items = editions;
-    fields[2].itemCount = 2;
+    qidlmt fields[] = {testkit::Field("Name", nullptr, "Jo"), testkit::Field("Password", nullptr, "", 1),
+                       testkit::DropDown("Edition", nullptr, "Home", editions, 2)};
     char** values = nullptr;
     qidlgid(nullptr, "account");
     const int status = qidlgmt(nullptr, "Your account:", "Setup", "", fields, 3, 1, 0, &values);
