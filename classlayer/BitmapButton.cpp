@@ -1,4 +1,5 @@
 #include "classlayer/BitmapButton.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Module.h"
 
 namespace {
@@ -32,13 +33,13 @@ void CBitmapButton::Attach(HWND button)
     if (button) ::SetPropA(button, kSelfProperty, this);
 }
 
-BOOL CBitmapButton::LoadBitmaps(const char* normal, const char* pressed, const char* focused, const char* disabled)
+bool CBitmapButton::LoadBitmaps(const char* normal, const char* pressed, const char* focused, const char* disabled)
 {
     m_bitmap.Reset(LoadNamedBitmap(normal));
     m_bitmapSel.Reset(LoadNamedBitmap(pressed));
     m_bitmapFocus.Reset(LoadNamedBitmap(focused));
     m_bitmapDisabled.Reset(LoadNamedBitmap(disabled));
-    return m_bitmap ? TRUE : FALSE;
+    return static_cast<bool>(m_bitmap);
 }
 
 SIZE CBitmapButton::BitmapSize() const
@@ -81,7 +82,7 @@ void CBitmapButton::DrawItem(const DRAWITEMSTRUCT& item)
                          SIZE{info.bmWidth, info.bmHeight}, RECT{r.left, r.top, r.left + drawn.cx, r.top + drawn.cy});
         return;
     }
-    MemoryDC memory(::CreateCompatibleDC(item.hDC));
+    MemoryDC memory(QI_LOG_IF_NULL(::CreateCompatibleDC(item.hDC)));
     if (!memory) return;
     SelectGuard selected(memory.Get(), picture.Get());
     ::BitBlt(item.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, memory.Get(), 0, 0, SRCCOPY);

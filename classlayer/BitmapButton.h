@@ -25,8 +25,8 @@ public:
 
     // Loads the pictures by name: each is looked up with FindResourceModule
     // as RT_BITMAP and loaded with LoadBitmapA from the module that holds
-    // it. Null names are skipped; FALSE when the normal picture is missing.
-    BOOL LoadBitmaps(const char* normal, const char* pressed = nullptr, const char* focused = nullptr,
+    // it. Null names are skipped; false when the normal picture is missing.
+    bool LoadBitmaps(const char* normal, const char* pressed = nullptr, const char* focused = nullptr,
                      const char* disabled = nullptr);
 
     // The normal picture's size (GetObjectA); 0 by 0 when there is none.

@@ -1,5 +1,21 @@
 #include "classlayer/DataExchange.h"
 
+namespace {
+
+// A number that control `id` answers to `get` and takes, as the WPARAM of
+// `set`, from the member.
+void ExchangeByMessage(CDataExchange& dx, int id, int& value, UINT get, UINT set)
+{
+    HWND control = dx.PrepareControl(id);
+    if (!control) return;
+    if (dx.m_bSaveAndValidate)
+        value = static_cast<int>(::SendMessageA(control, get, 0, 0));
+    else
+        ::SendMessageA(control, set, static_cast<WPARAM>(value), 0);
+}
+
+} // namespace
+
 HWND CDataExchange::PrepareControl(int id)
 {
     HWND control = ::GetDlgItem(m_dialog.m_hWnd, id);
@@ -34,12 +50,7 @@ void DDX_Text(CDataExchange& dx, int id, CString& value)
 
 void DDX_Check(CDataExchange& dx, int id, int& value)
 {
-    HWND control = dx.PrepareControl(id);
-    if (!control) return;
-    if (dx.m_bSaveAndValidate)
-        value = static_cast<int>(::SendMessageA(control, BM_GETCHECK, 0, 0));
-    else
-        ::SendMessageA(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+    ExchangeByMessage(dx, id, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Radio(CDataExchange& dx, int id, int& value)
@@ -60,10 +71,5 @@ void DDX_Radio(CDataExchange& dx, int id, int& value)
 
 void DDX_LBIndex(CDataExchange& dx, int id, int& value)
 {
-    HWND control = dx.PrepareControl(id);
-    if (!control) return;
-    if (dx.m_bSaveAndValidate)
-        value = static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0));
-    else
-        ::SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(value), 0);
+    ExchangeByMessage(dx, id, value, LB_GETCURSEL, LB_SETCURSEL);
 }

@@ -37,7 +37,8 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
-    // TRUE lets the dialog manager set the focus.
+    // TRUE lets the dialog manager set the focus. BOOL, the dialog
+    // procedure's answer, is the shape every exported dialog overrides.
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

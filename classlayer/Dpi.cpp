@@ -1,4 +1,5 @@
 #include "classlayer/Dpi.h"
+#include "classlayer/Failure.h"
 #include <algorithm>
 #include <vector>
 
@@ -60,7 +61,7 @@ int DpiScale::FromSystemFont(int measured, int systemFontHeight) const
 
 void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSize, const RECT& target)
 {
-    MemoryDC memory(::CreateCompatibleDC(paint));
+    MemoryDC memory(QI_LOG_IF_NULL(::CreateCompatibleDC(paint)));
     if (!memory) return;
     SelectGuard selectedBitmap(memory.Get(), bitmap);
     PaletteGuard selectedPalette(memory.Get(), palette, FALSE);
@@ -99,7 +100,7 @@ Bitmap ScaledBitmapCopy(HBITMAP source, SIZE size)
     format.bmiHeader.biWidth = size.cx;
     format.bmiHeader.biHeight = -size.cy;
     void* bits = nullptr;
-    Bitmap copy(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    Bitmap copy(QI_LOG_IF_NULL(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0)));
     if (!copy || !bits) return Bitmap();
     SmoothScalePixels(from.data(), info.bmWidth, info.bmHeight, static_cast<DWORD*>(bits), size.cx, size.cy);
     ::GdiFlush();

@@ -1,4 +1,5 @@
 #include "classlayer/DpiFollow.h"
+#include "classlayer/Failure.h"
 
 int CDpiFollower::Rescale(int length, DpiScale from, DpiScale to) { return ::MulDiv(length, to.Dpi(), from.Dpi()); }
 
@@ -17,7 +18,7 @@ HFONT CDpiFollower::FontAt(HFONT font, DpiScale from, DpiScale to, std::vector<s
     if (::GetObjectW(font, sizeof description, &description) != sizeof description) return font;
     description.lfHeight = Rescale(description.lfHeight, from, to);
     description.lfWidth = Rescale(description.lfWidth, from, to);
-    Font scaled(::CreateFontIndirectW(&description));
+    Font scaled(QI_LOG_IF_NULL(::CreateFontIndirectW(&description)));
     if (!scaled) return font;
     made.emplace_back(font, std::move(scaled));
     return made.back().second.Get();

@@ -11,7 +11,7 @@ CFile& CFile::operator=(CFile&& other) noexcept
 
 CFile::~CFile() { Close(); }
 
-BOOL CFile::Open(const char* name, UINT flags, LONG* osError)
+bool CFile::Open(const char* name, UINT flags, LONG* osError)
 {
     Close();
     DWORD access = GENERIC_READ;
@@ -28,10 +28,10 @@ BOOL CFile::Open(const char* name, UINT flags, LONG* osError)
     m_hFile = ::CreateFileA(name ? name : "", access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (m_hFile == INVALID_HANDLE_VALUE) {
         if (osError) *osError = static_cast<LONG>(::GetLastError());
-        return FALSE;
+        return false;
     }
     if (osError) *osError = 0;
-    return TRUE;
+    return true;
 }
 
 int CFile::Read(void* buffer, int count)
@@ -62,19 +62,19 @@ bool CFile::Write(const void* buffer, int count)
     return true;
 }
 
-BOOL CFile::Seek(LONGLONG offset, UINT from)
+bool CFile::Seek(LONGLONG offset, UINT from)
 {
     LARGE_INTEGER distance;
     distance.QuadPart = offset;
-    return IsOpen() && ::SetFilePointerEx(m_hFile, distance, nullptr, from);
+    return IsOpen() && ::SetFilePointerEx(m_hFile, distance, nullptr, from) != FALSE;
 }
 
-BOOL CFile::GetLength(ULONGLONG& length) const
+bool CFile::GetLength(ULONGLONG& length) const
 {
     LARGE_INTEGER size;
-    if (!IsOpen() || !::GetFileSizeEx(m_hFile, &size) || size.QuadPart < 0) return FALSE;
+    if (!IsOpen() || !::GetFileSizeEx(m_hFile, &size) || size.QuadPart < 0) return false;
     length = static_cast<ULONGLONG>(size.QuadPart);
-    return TRUE;
+    return true;
 }
 
 void CFile::Close()

@@ -90,24 +90,26 @@ public:
     ~CFile();
 
     // CreateFileA with the access and sharing that `flags` name; a file
-    // already open is closed first. FALSE with the system's error code in
+    // already open is closed first. False with the system's error code in
     // `osError` when it cannot be opened.
-    BOOL Open(const char* name, UINT flags, LONG* osError = nullptr);
+    bool Open(const char* name, UINT flags, LONG* osError = nullptr);
     // ReadFile until `count` bytes have arrived or the file ends: the number
     // of bytes read, or -1 when the system reports an error.
     int Read(void* buffer, int count);
     // WriteFile until all `count` bytes are written: false when the system
     // reports an error.
     bool Write(const void* buffer, int count);
-    // SetFilePointerEx; FALSE when the position cannot be set.
-    BOOL Seek(LONGLONG offset, UINT from);
-    BOOL SeekToBegin() { return Seek(0, begin); }
-    // GetFileSizeEx; FALSE when the system cannot tell.
-    BOOL GetLength(ULONGLONG& length) const;
+    // SetFilePointerEx; false when the position cannot be set.
+    bool Seek(LONGLONG offset, UINT from);
+    bool SeekToBegin() { return Seek(0, begin); }
+    // GetFileSizeEx; false when the system cannot tell.
+    bool GetLength(ULONGLONG& length) const;
     // CloseHandle; nothing when no file is open.
     void Close();
 
     bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
 
+    // A plain public handle rather than an owner: the class's known shape,
+    // which CDib reads; the move and Close above are its release.
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 };

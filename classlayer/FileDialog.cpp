@@ -6,7 +6,7 @@ namespace {
 const char kSelfProperty[] = "qiclass.CFileDialog";
 }
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
+CFileDialog::CFileDialog(bool openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
                          const char* filter, CWnd* parent)
     : CDialog(0, parent), m_bOpenFileDialog(openFileDialog), m_strDefaultExt(defaultExt)
 {

@@ -11,7 +11,7 @@ class QICLASS_API CFileDialog : public CDialog {
 public:
     // `flags` are OFN_* flags; OFN_ENABLEHOOK is always added. `filter` is
     // "Text|*.txt|All|*.*|" with '|' separators.
-    CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags, const char* filter,
+    CFileDialog(bool openFileDialog, const char* defaultExt, const char* fileName, DWORD flags, const char* filter,
                 CWnd* parent);
     ~CFileDialog() override;
 
@@ -39,7 +39,7 @@ protected:
 private:
     static UINT_PTR CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    BOOL m_bOpenFileDialog;
+    bool m_bOpenFileDialog;
     CString m_strDefaultExt;
     std::string m_filter;
     char m_szFileName[MAX_PATH];

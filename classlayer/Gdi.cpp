@@ -15,27 +15,27 @@ void gdi_detail::CountOwner(long delta)
 WindowDC::WindowDC(HWND window, bool whole)
     : m_window(window), m_dc(whole ? GetWindowDC(window) : GetDC(window))
 {
-    if (m_dc) gdi_detail::CountOwner(+1);
+    if (m_dc) owner::Gdi::Count(+1);
 }
 
 WindowDC::~WindowDC()
 {
     if (m_dc) {
         ReleaseDC(m_window, m_dc);
-        gdi_detail::CountOwner(-1);
+        owner::Gdi::Count(-1);
     }
 }
 
 PaintDC::PaintDC(HWND window) : m_window(window)
 {
     BeginPaint(m_window, &m_paint);
-    gdi_detail::CountOwner(+1);
+    owner::Gdi::Count(+1);
 }
 
 PaintDC::~PaintDC()
 {
     EndPaint(m_window, &m_paint);
-    gdi_detail::CountOwner(-1);
+    owner::Gdi::Count(-1);
 }
 
 SelectGuard::SelectGuard(HDC dc, HGDIOBJ object) : m_dc(dc), m_old(object ? SelectObject(dc, object) : nullptr) {}
@@ -45,7 +45,7 @@ SelectGuard::~SelectGuard()
     if (m_old) SelectObject(m_dc, m_old);
 }
 
-PaletteGuard::PaletteGuard(HDC dc, HPALETTE palette, BOOL background)
+PaletteGuard::PaletteGuard(HDC dc, HPALETTE palette, bool background)
     : m_dc(dc), m_old(palette ? SelectPalette(dc, palette, background) : nullptr)
 {
 }
@@ -53,6 +53,11 @@ PaletteGuard::PaletteGuard(HDC dc, HPALETTE palette, BOOL background)
 PaletteGuard::~PaletteGuard()
 {
     if (m_old) SelectPalette(m_dc, m_old, TRUE);
+}
+
+RealizedPalette::RealizedPalette(HDC dc, HPALETTE palette, bool background) : m_selected(dc, palette, background)
+{
+    if (palette) RealizePalette(dc);
 }
 
 SIZE MeasureText(HDC dc, const char* text, int length)

@@ -3,94 +3,51 @@
 // stay plain handles.
 #pragma once
 #include "classlayer/ClassLayer.h"
+#include "classlayer/Owner.h"
 #include <windows.h>
 #include <utility>
 
 // Live owners of GDI objects, DCs and metafiles. Tests compare it before and
 // after a dialog: Wine keeps a deleted-while-selected object alive silently,
-// so a leak would otherwise show nowhere.
+// so a leak would otherwise show nowhere. Always 0 in a build without
+// QI_COUNT_GDI (the tests need it on).
 QICLASS_API long LiveGdiOwners();
 namespace gdi_detail {
 QICLASS_API void CountOwner(long delta);
 }
 
-// Owns a handle released by Traits::Close.
-template <class Traits>
-class GdiOwner {
-public:
-    using Handle = typename Traits::Handle;
+#ifndef QI_COUNT_GDI
+#define QI_COUNT_GDI 1
+#endif
 
-    GdiOwner() = default;
-    explicit GdiOwner(Handle handle) : m_handle(handle) { if (m_handle) gdi_detail::CountOwner(+1); }
-    GdiOwner(GdiOwner&& other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
-    GdiOwner& operator=(GdiOwner&& other) noexcept
+namespace owner {
+// The GDI kind: its live owners are counted (LiveGdiOwners).
+struct Gdi : Plain {
+    static void Count(long delta)
     {
-        if (this != &other) Reset(other.Release());
-        return *this;
+#if QI_COUNT_GDI
+        gdi_detail::CountOwner(delta);
+#else
+        (void)delta;
+#endif
     }
-    GdiOwner(const GdiOwner&) = delete;
-    GdiOwner& operator=(const GdiOwner&) = delete;
-    ~GdiOwner() { Reset(); }
+};
+} // namespace owner
 
-    Handle Get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != nullptr; }
-    // Gives up ownership without releasing (the counter follows the handle).
-    Handle Release()
-    {
-        if (m_handle) gdi_detail::CountOwner(-1);
-        return std::exchange(m_handle, nullptr);
-    }
-    void Reset(Handle handle = nullptr)
-    {
-        if (m_handle) {
-            Traits::Close(m_handle);
-            gdi_detail::CountOwner(-1);
-        }
-        m_handle = handle;
-        if (m_handle) gdi_detail::CountOwner(+1);
-    }
+template <class H, auto Close>
+using GdiOwner = Owned<H, Close, owner::Gdi>;
 
-private:
-    Handle m_handle = nullptr;
-};
-
-template <class H>
-struct DeleteObjectTraits {
-    using Handle = H;
-    static void Close(H h) { DeleteObject(h); }
-};
-struct DeleteDCTraits {
-    using Handle = HDC;
-    static void Close(HDC h) { DeleteDC(h); }
-};
-struct MetaFileTraits {
-    using Handle = HMETAFILE;
-    static void Close(HMETAFILE h) { DeleteMetaFile(h); }
-};
-struct EnhMetaFileTraits {
-    using Handle = HENHMETAFILE;
-    static void Close(HENHMETAFILE h) { DeleteEnhMetaFile(h); }
-};
-struct GlobalTraits {
-    using Handle = HGLOBAL;
-    static void Close(HGLOBAL h) { GlobalFree(h); }
-};
-struct IconTraits {
-    using Handle = HICON;
-    static void Close(HICON h) { DestroyIcon(h); }
-};
-
-using Font = GdiOwner<DeleteObjectTraits<HFONT>>;
-using Brush = GdiOwner<DeleteObjectTraits<HBRUSH>>;
-using Pen = GdiOwner<DeleteObjectTraits<HPEN>>;
-using Bitmap = GdiOwner<DeleteObjectTraits<HBITMAP>>;
-using Palette = GdiOwner<DeleteObjectTraits<HPALETTE>>;
-using Region = GdiOwner<DeleteObjectTraits<HRGN>>;
-using MemoryDC = GdiOwner<DeleteDCTraits>;          // CreateCompatibleDC / DeleteDC
-using MetaFile = GdiOwner<MetaFileTraits>;
-using EnhMetaFile = GdiOwner<EnhMetaFileTraits>;
-using GlobalBlock = GdiOwner<GlobalTraits>;
-using OwnedIcon = GdiOwner<IconTraits>;              // only for icons that need DestroyIcon
+using Font = GdiOwner<HFONT, &::DeleteObject>;
+using Brush = GdiOwner<HBRUSH, &::DeleteObject>;
+using Pen = GdiOwner<HPEN, &::DeleteObject>;
+using Bitmap = GdiOwner<HBITMAP, &::DeleteObject>;
+using Palette = GdiOwner<HPALETTE, &::DeleteObject>;
+using Region = GdiOwner<HRGN, &::DeleteObject>;
+using MemoryDC = GdiOwner<HDC, &::DeleteDC>;          // CreateCompatibleDC / DeleteDC
+using MetaFile = GdiOwner<HMETAFILE, &::DeleteMetaFile>;
+using EnhMetaFile = GdiOwner<HENHMETAFILE, &::DeleteEnhMetaFile>;
+using GlobalBlock = GdiOwner<HGLOBAL, &::GlobalFree>;
+using OwnedIcon = GdiOwner<HICON, &::DestroyIcon>;    // only for icons that need DestroyIcon
 
 // A DC of a window, released with ReleaseDC (GetDC, or GetWindowDC when
 // `whole` is set).
@@ -142,7 +99,7 @@ private:
 // SelectPalette, undone when the guard ends.
 class QICLASS_API PaletteGuard {
 public:
-    PaletteGuard(HDC dc, HPALETTE palette, BOOL background);
+    PaletteGuard(HDC dc, HPALETTE palette, bool background);
     ~PaletteGuard();
     PaletteGuard(const PaletteGuard&) = delete;
     PaletteGuard& operator=(const PaletteGuard&) = delete;
@@ -150,6 +107,19 @@ public:
 private:
     HDC m_dc;
     HPALETTE m_old;
+};
+
+// SelectPalette and then RealizePalette, for drawing a picture in its own
+// colours; a null palette leaves the DC as it is. The selection is undone
+// when the guard ends.
+class QICLASS_API RealizedPalette {
+public:
+    RealizedPalette(HDC dc, HPALETTE palette, bool background);
+    RealizedPalette(const RealizedPalette&) = delete;
+    RealizedPalette& operator=(const RealizedPalette&) = delete;
+
+private:
+    PaletteGuard m_selected;
 };
 
 // Stretching in `dc` with the system's smoothing filter (HALFTONE, which

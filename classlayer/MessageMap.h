@@ -7,7 +7,9 @@
 
 class CWnd;
 
-// How a handler is called (and what it answers).
+// How a handler is called (and what it answers). The BOOL answers stay BOOL:
+// they are the shapes of the exported dialog classes' handlers (OnInitDialog
+// answers WM_INITDIALOG as a dialog procedure does).
 enum class HandlerKind {
     Command,        // void ()                                WM_COMMAND code/id
     CommandRange,   // BOOL (UINT id)  TRUE: handled           WM_COMMAND code/id range

@@ -2,20 +2,6 @@
 #include <algorithm>
 #include <vector>
 
-ModuleHandle& ModuleHandle::operator=(ModuleHandle&& other) noexcept
-{
-    if (this != &other) {
-        if (m_module) FreeLibrary(m_module);
-        m_module = std::exchange(other.m_module, nullptr);
-    }
-    return *this;
-}
-
-ModuleHandle::~ModuleHandle()
-{
-    if (m_module) FreeLibrary(m_module);
-}
-
 namespace {
 
 class ModuleList {

@@ -2,28 +2,12 @@
 // search that dialogs, strings, icons and bitmaps are found through.
 #pragma once
 #include "classlayer/ClassLayer.h"
+#include "classlayer/Owner.h"
 #include <windows.h>
 #include <string>
-#include <utility>
 
 // Owns one reference to a loaded module (FreeLibrary).
-class QICLASS_API ModuleHandle {
-public:
-    ModuleHandle() = default;
-    explicit ModuleHandle(HMODULE module) : m_module(module) {}
-    ModuleHandle(ModuleHandle&& other) noexcept : m_module(std::exchange(other.m_module, nullptr)) {}
-    ModuleHandle& operator=(ModuleHandle&& other) noexcept;
-    ModuleHandle(const ModuleHandle&) = delete;
-    ModuleHandle& operator=(const ModuleHandle&) = delete;
-    ~ModuleHandle();
-
-    HMODULE Get() const { return m_module; }
-    HMODULE Release() { return std::exchange(m_module, nullptr); }
-    explicit operator bool() const { return m_module != nullptr; }
-
-private:
-    HMODULE m_module = nullptr;
-};
+using ModuleHandle = Owned<HMODULE, &::FreeLibrary>;
 
 // Loads a module by full path (LoadLibraryA) under the module-list lock and
 // adds it to the resource search. Returns null on failure.

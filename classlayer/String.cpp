@@ -22,16 +22,16 @@ CString& CString::operator=(const char* text)
     return *this = CString(text);
 }
 
-BOOL CString::LoadString(UINT id)
+bool CString::LoadString(UINT id)
 {
     m_text.clear();
     HMODULE module = FindResourceModule(MAKEINTRESOURCEA(id / 16 + 1), MAKEINTRESOURCEA(6));
-    if (!module) return FALSE;
+    if (!module) return false;
     // With a zero buffer size LoadStringW hands out the resource's own text,
     // so strings of any length load whole.
     const wchar_t* wide = nullptr;
     const int length = LoadStringW(module, id, reinterpret_cast<LPWSTR>(&wide), 0);
-    if (length <= 0 || !wide) return FALSE;
+    if (length <= 0 || !wide) return false;
     m_text = Narrow(wide, length).str();
     return !m_text.empty();
 }

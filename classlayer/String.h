@@ -18,9 +18,9 @@ public:
     CString& operator=(CString&&) = default;
     CString& operator=(const char* text);
 
-    // Loads string `id` through the resource search (any length); FALSE and
+    // Loads string `id` through the resource search (any length); false and
     // empty when no module holds it.
-    BOOL LoadString(UINT id);
+    bool LoadString(UINT id);
     static CString FromResource(UINT id);
 
     int GetLength() const { return static_cast<int>(m_text.size()); }

@@ -180,23 +180,25 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LP
     return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
-CString CListBox::GetText(int index) const
+namespace {
+
+// The text of line `index` of a list: its length asked with `lengthMessage`,
+// the text with `textMessage` (LB_GETTEXTLEN / LB_GETTEXT and the combo
+// box's pair).
+CString LineText(const CWnd& list, UINT lengthMessage, UINT textMessage, int index)
 {
-    const int length = static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));
+    const int length = static_cast<int>(list.SendMessage(lengthMessage, static_cast<WPARAM>(index)));
     if (length <= 0) return CString();
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    list.SendMessage(textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
     return CString(buffer.data(), length);
 }
 
-CString CComboBox::GetLBText(int index) const
-{
-    const int length = static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
-    if (length <= 0) return CString();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-    return CString(buffer.data(), length);
-}
+} // namespace
+
+CString CListBox::GetText(int index) const { return LineText(*this, LB_GETTEXTLEN, LB_GETTEXT, index); }
+
+CString CComboBox::GetLBText(int index) const { return LineText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index); }
 
 void KeepLeftToRight(HWND control)
 {

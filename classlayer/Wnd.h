@@ -46,26 +46,28 @@ public:
     void ScreenToClient(RECT& rect) const;  // MapWindowPoints from the desktop
     void ClientToScreen(RECT& rect) const;
     // MoveWindow; a rectangle in the parent's client coordinates.
-    void MoveWindow(const RECT& rect, BOOL repaint = TRUE) { ::MoveWindow(m_hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint); }
-    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) { ::MoveWindow(m_hWnd, x, y, width, height, repaint); }
+    void MoveWindow(const RECT& rect, bool repaint = true) { ::MoveWindow(m_hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint); }
+    void MoveWindow(int x, int y, int width, int height, bool repaint = true) { ::MoveWindow(m_hWnd, x, y, width, height, repaint); }
     // A child's window rectangle in this window's client coordinates.
     RECT ChildRect(const CWnd& child) const;
 
     // State.
-    BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
-    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
-    BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
-    BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+    // ShowWindow: whether the window was visible before.
+    bool ShowWindow(int command) { return ::ShowWindow(m_hWnd, command) != FALSE; }
+    bool IsWindowVisible() const { return ::IsWindowVisible(m_hWnd) != FALSE; }
+    // EnableWindow: whether the window was disabled before.
+    bool EnableWindow(bool enable = true) { return ::EnableWindow(m_hWnd, enable) != FALSE; }
+    bool IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd) != FALSE; }
     HWND SetFocus() { return ::SetFocus(m_hWnd); }
-    void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+    void Invalidate(bool erase = true) { ::InvalidateRect(m_hWnd, nullptr, erase); }
     // WM_SETREDRAW: with redrawing off, a list box is filled without
     // repainting line by line.
-    void SetRedraw(BOOL redraw = TRUE) { SendMessage(WM_SETREDRAW, redraw); }
+    void SetRedraw(bool redraw = true) { SendMessage(WM_SETREDRAW, redraw); }
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::SendMessageA(m_hWnd, message, wParam, lParam); }
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::PostMessageA(m_hWnd, message, wParam, lParam); }
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::PostMessageA(m_hWnd, message, wParam, lParam) != FALSE; }
     HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
-    void SetFont(HFONT font, BOOL redraw = TRUE) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
+    void SetFont(HFONT font, bool redraw = true) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
 
     // Centres this window over `over` (or the thread's main window), kept
     // inside the work area; moves only when the position changes.
@@ -123,7 +125,7 @@ public:
     int SetCurSel(int index) { return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index))); }
     int SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
     int GetSel(int index) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index))); }
-    int SetSel(int index, BOOL select) { return static_cast<int>(SendMessage(LB_SETSEL, select, index)); }
+    int SetSel(int index, bool select) { return static_cast<int>(SendMessage(LB_SETSEL, select, index)); }
     int GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
     // LB_GETSELITEMS: the indexes of up to `room` selected lines.
     int GetSelItems(int room, int* indexes) const { return static_cast<int>(SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(room), reinterpret_cast<LPARAM>(indexes))); }
@@ -140,6 +142,25 @@ public:
     int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
     int SetCurSel(int index) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
     CString GetLBText(int index) const;
+};
+
+// WM_SETREDRAW off for the guard's scope, when `needed`: a list or combo box
+// is filled without repainting for every line, and redraws once at the end.
+class RedrawPause {
+public:
+    RedrawPause(HWND window, bool needed = true) : m_window(needed ? window : nullptr)
+    {
+        if (m_window) ::SendMessageA(m_window, WM_SETREDRAW, FALSE, 0);
+    }
+    ~RedrawPause()
+    {
+        if (m_window) ::SendMessageA(m_window, WM_SETREDRAW, TRUE, 0);
+    }
+    RedrawPause(const RedrawPause&) = delete;
+    RedrawPause& operator=(const RedrawPause&) = delete;
+
+private:
+    HWND m_window;
 };
 
 // Pure placement arithmetic of CenterWindow: the top-left corner that centres

@@ -1,4 +1,5 @@
 #include "help/HelpDialog.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Module.h"
 #include "frame/ResourceLibrary.h"
 #include "help/HelpText.h"
@@ -14,7 +15,7 @@ CHelpDialog::CHelpDialog(const char* title, const char* helpText, CWnd* parent)
 {
     m_bCallerTopic = FALSE;
     m_crFace = ::GetSysColor(COLOR_BTNFACE);
-    m_hFaceBrush.Reset(::CreateSolidBrush(m_crFace));
+    m_hFaceBrush.Reset(QI_LOG_IF_NULL(::CreateSolidBrush(m_crFace)));
 }
 
 CHelpDialog::~CHelpDialog() = default;

@@ -1,4 +1,5 @@
 #include "locations/ButtonChain.h"
+#include "classlayer/Wnd.h"
 
 namespace {
 
@@ -44,4 +45,20 @@ ButtonPlacement PlaceHomeButtons(const RECT (&templateRects)[kChainButtons], boo
     }
     if (!showBack) p.visible[kChainBack] = false;
     return p;
+}
+
+void MoveChainButtons(const CWnd& dialog, CWnd* const (&buttons)[kChainButtons], ButtonPlacer place, bool hideCancel,
+                      bool showBack)
+{
+    RECT rects[kChainButtons] = {};
+    for (int i = 0; i < kChainButtons; ++i)
+        if (buttons[i]) rects[i] = dialog.ChildRect(*buttons[i]);
+    const ButtonPlacement placement = place(rects, hideCancel, showBack);
+    for (int i = 0; i < kChainButtons; ++i) {
+        if (!buttons[i] || !*buttons[i]) continue;
+        if (!placement.visible[i])
+            buttons[i]->ShowWindow(SW_HIDE);
+        else if (!EqualRect(&placement.rect[i], &rects[i]))
+            buttons[i]->MoveWindow(placement.rect[i]);
+    }
 }

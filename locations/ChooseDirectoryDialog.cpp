@@ -68,22 +68,10 @@ BOOL CChooseDirectoryDialog::OnInitDialog()
 void CChooseDirectoryDialog::PlaceButtons()
 {
     if (!m_bHideCancel && m_bShowBack) return;
-    const int ids[kChainButtons] = {IDC_CHOOSER_BROWSE, IDC_BACK_BUTTON, IDOK, IDCANCEL};
-    CWnd buttons[kChainButtons];
-    RECT rects[kChainButtons];
-    for (int i = 0; i < kChainButtons; ++i) {
-        buttons[i] = GetDlgItem(ids[i]);
-        rects[i] = ChildRect(buttons[i]);
-    }
-    const ButtonPlacement placement = PlaceChooserButtons(rects, m_bHideCancel != 0, m_bShowBack != 0);
-    for (int i = 0; i < kChainButtons; ++i) {
-        if (!buttons[i]) continue;
-        if (!placement.visible[i]) {
-            buttons[i].ShowWindow(SW_HIDE);
-        } else if (!EqualRect(&placement.rect[i], &rects[i])) {
-            buttons[i].MoveWindow(placement.rect[i]);
-        }
-    }
+    CWnd buttons[kChainButtons] = {GetDlgItem(IDC_CHOOSER_BROWSE), GetDlgItem(IDC_BACK_BUTTON), GetDlgItem(IDOK),
+                                   GetDlgItem(IDCANCEL)};
+    CWnd* const row[kChainButtons] = {&buttons[0], &buttons[1], &buttons[2], &buttons[3]};
+    MoveChainButtons(*this, row, PlaceChooserButtons, m_bHideCancel != 0, m_bShowBack != 0);
 }
 
 void CChooseDirectoryDialog::OnOK()

@@ -1,4 +1,5 @@
 #include "locations/Directory.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
@@ -146,7 +147,7 @@ BOOL CDirectory::OnInitDialog()
     SetDlgItemText(kPickerFileName, "Junk");
     // The folder line is a path.
     KeepLeftToRight(GetDlgItem(1088).m_hWnd);
-    m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd);
+    QI_LOG_IF_FALSE(m_lbFolders.SubclassWindow(GetDlgItem(kPickerDirectoryList).m_hWnd));
     m_bPicked = false;
     GetDlgItem(kPickerDirectoryList).SetFocus();
     m_bFirstPaint = 1;

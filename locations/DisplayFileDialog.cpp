@@ -1,6 +1,7 @@
 #include "locations/DisplayFileDialog.h"
 #include "classlayer/File.h"
 #include "frame/Report.h"
+#include "locations/FaceColour.h"
 #include "locations/FileText.h"
 #include "resources/locations_files_ids.h"
 #include <new>
@@ -44,10 +45,9 @@ CDisplayFileDialog::CDisplayFileDialog(const char* file, int hideCancel, int sho
     : CDialog(IDD, parent),
       m_strFile(file),
       m_bHideCancel(hideCancel),
-      m_bShowBack(showBack),
-      m_crFace(::GetSysColor(COLOR_BTNFACE))
+      m_bShowBack(showBack)
 {
-    m_hFaceBrush.Reset(::CreateSolidBrush(m_crFace));
+    MakeFaceBrush(m_crFace, m_hFaceBrush);
 }
 
 CDisplayFileDialog::~CDisplayFileDialog() = default;
@@ -67,12 +67,7 @@ HBRUSH CDisplayFileDialog::OnCtlColor(HDC dc, HWND, UINT kind)
     // Null leaves the colours to the dialog manager. A dialog built from
     // the template alone has no brush and paints like any other.
     if (!m_hFaceBrush) return nullptr;
-    if (kind == CTLCOLOR_EDIT) {
-        ::SetBkColor(dc, m_crFace);
-        return m_hFaceBrush.Get();
-    }
-    if (kind == CTLCOLOR_MSGBOX) return m_hFaceBrush.Get();
-    return nullptr;
+    return FaceCtlColor(dc, kind, CTLCOLOR_EDIT, m_crFace, m_hFaceBrush.Get(), nullptr);
 }
 
 void CDisplayFileDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }

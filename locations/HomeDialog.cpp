@@ -104,10 +104,7 @@ void CHomeDialog::OnName()
     m_strName = selected >= 0 ? m_cbName.GetLBText(selected) : m_cbName.GetWindowText();
     const int home = FindHome(m_pHomes, m_nHomes, m_strName, NameMatch::Exact);
     if (home >= 0) {
-        m_btnOK.EnableWindow(TRUE);
-        EnableLocation(FALSE);
-        m_strPath = HomePath(m_pHomes[home]);
-        m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
+        TakeHome(home);
         SelectByPrefix(m_cbName, m_strName);
     }
     ShowPathAndLanguage();
@@ -118,15 +115,20 @@ void CHomeDialog::OnEdit()
     m_strName = m_cbName.GetWindowText();
     const int home = FindHome(m_pHomes, m_nHomes, m_strName, NameMatch::IgnoringCase);
     if (home >= 0) {
-        m_btnOK.EnableWindow(TRUE);
-        EnableLocation(FALSE);
-        m_strPath = HomePath(m_pHomes[home]);
-        m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
+        TakeHome(home);
     } else {
         m_btnOK.EnableWindow(FALSE);
         EnableLocation(TRUE);
     }
     ShowPathAndLanguage();
+}
+
+void CHomeDialog::TakeHome(int home)
+{
+    m_btnOK.EnableWindow(TRUE);
+    EnableLocation(FALSE);
+    m_strPath = HomePath(m_pHomes[home]);
+    m_strLang = LanguageName(m_pLanguages, m_nLanguages, m_pHomes[home].nLanguage);
 }
 
 void CHomeDialog::ShowPathAndLanguage()
@@ -161,16 +163,8 @@ BOOL CHomeDialog::OnInitDialog()
     if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
 
     if (m_bHideCancel || !m_bShowBack) {
-        CWnd* buttons[kChainButtons] = {nullptr, &m_btnBack, &m_btnOK, &m_btnCancel};
-        RECT rects[kChainButtons] = {};
-        for (int i = kChainBack; i < kChainButtons; ++i) rects[i] = ChildRect(*buttons[i]);
-        const ButtonPlacement placement = PlaceHomeButtons(rects, m_bHideCancel != 0, m_bShowBack != 0);
-        for (int i = kChainBack; i < kChainButtons; ++i) {
-            if (!placement.visible[i])
-                buttons[i]->ShowWindow(SW_HIDE);
-            else if (!EqualRect(&placement.rect[i], &rects[i]))
-                buttons[i]->MoveWindow(placement.rect[i]);
-        }
+        CWnd* const row[kChainButtons] = {nullptr, &m_btnBack, &m_btnOK, &m_btnCancel};
+        MoveChainButtons(*this, row, PlaceHomeButtons, m_bHideCancel != 0, m_bShowBack != 0);
     }
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);

@@ -42,6 +42,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+    // Follows an existing home: OK on, the location locked, its path and
+    // language taken (not yet shown).
+    void TakeHome(int home);
     // Puts `m_strPath` into the location field (whose change notice runs
     // OnPath) and shows `m_strLang` in the language list.
     void ShowPathAndLanguage();

@@ -1,12 +1,12 @@
 #include "locations/ListConfirmDialog.h"
+#include "locations/FaceColour.h"
 
 CListConfirmDialog::CListConfirmDialog(const char** items, unsigned int count, CWnd* parent)
     : CDialog(IDD, parent),
       m_ppszItems(items),
-      m_nCount(static_cast<int>(count & 0xFFFFu)),
-      m_crFace(::GetSysColor(COLOR_BTNFACE))
+      m_nCount(static_cast<int>(count & 0xFFFFu))
 {
-    m_hFaceBrush.Reset(::CreateSolidBrush(m_crFace));
+    MakeFaceBrush(m_crFace, m_hFaceBrush);
 }
 
 CListConfirmDialog::~CListConfirmDialog() = default;
@@ -25,12 +25,7 @@ HBRUSH CListConfirmDialog::OnCtlColor(HDC dc, HWND control, UINT kind)
     // The default handling also sets the DC's colours for every other kind.
     HBRUSH fallback = reinterpret_cast<HBRUSH>(::DefWindowProcA(
         m_hWnd, WM_CTLCOLORMSGBOX + kind, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
-    if (kind == CTLCOLOR_LISTBOX) {
-        ::SetBkColor(dc, m_crFace);
-        return m_hFaceBrush.Get();
-    }
-    if (kind == CTLCOLOR_MSGBOX) return m_hFaceBrush.Get();
-    return fallback;
+    return FaceCtlColor(dc, kind, CTLCOLOR_LISTBOX, m_crFace, m_hFaceBrush.Get(), fallback);
 }
 
 void CListConfirmDialog::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, IDC_CONFIRM_LIST, m_lbItems); }

@@ -1,4 +1,5 @@
 #include "progress/ProgressDialog.h"
+#include "classlayer/Failure.h"
 #include "answers/Modeless.h"
 #include "frame/EntryPoint.h"
 #include "frame/PumpListener.h"
@@ -133,7 +134,7 @@ BOOL CProgressDialog::OnInitDialog()
     HFONT dialogFont = GetFont();
     if (dialogFont && ::GetObjectA(dialogFont, sizeof(face), &face) == sizeof(face)) {
         face.lfWeight = FW_BOLD;
-        m_fontBold.Reset(::CreateFontIndirectA(&face));
+        m_fontBold.Reset(QI_LOG_IF_NULL(::CreateFontIndirectA(&face)));
     }
 
     for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Adopt();
