@@ -51,24 +51,6 @@ int LabelWidth(HDC measure, const DpiScale& scale, int systemFontHeight, HFONT f
     return drawn > 0 ? std::max(system, drawn + ::GetSystemMetrics(SM_CXMENUCHECK)) : system;
 }
 
-// Fills a list or combo box without repainting it for every line.
-class RedrawOff {
-public:
-    RedrawOff(HWND window, bool needed) : m_window(needed ? window : nullptr)
-    {
-        if (m_window) ::SendMessageA(m_window, WM_SETREDRAW, FALSE, 0);
-    }
-    ~RedrawOff()
-    {
-        if (m_window) ::SendMessageA(m_window, WM_SETREDRAW, TRUE, 0);
-    }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    HWND m_window;
-};
-
 } // namespace
 
 // The creation pass: each description becomes its window at its index; a
@@ -76,7 +58,8 @@ private:
 // dependents exist.
 class CCustomDialog::Creation : public custom::RecordVisitor {
 public:
-    explicit Creation(CCustomDialog& dialog) : m_dialog(dialog) {}
+    // Every control is made in the dialog's font.
+    explicit Creation(CCustomDialog& dialog) : m_dialog(dialog), m_font(dialog.GetFont()) {}
 
     void Enter(const custom::WalkStep& step) override
     {
@@ -87,7 +70,7 @@ public:
         custom::Enclose(d.m_nWidth, d.m_nHeight, rect);
         if (custom::HasWindow(step.kind))
             d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
-        HFONT font = d.m_hPassFont;
+        HFONT font = m_font;
         switch (step.kind) {
         case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
         case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
@@ -110,11 +93,11 @@ public:
 
 private:
     CCustomDialog& m_dialog;
+    HFONT m_font;
 };
 
 void CCustomDialog::ParseControls()
 {
-    m_hPassFont = GetFont();
     // Labels and combo heights are measured in a DC as a window gives it
     // out, with no font selected: every such DC starts alike, so one serves
     // the whole pass.
@@ -217,7 +200,7 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
     const CString text = FieldText(box.text, sizeof box.text);
     if (!text.IsEmpty()) combo.SetWindowText(text);
     if (box.items && box.itemCount) {
-        RedrawOff quiet(combo.m_hWnd, true);
+        RedrawPause quiet(combo.m_hWnd, true);
         for (unsigned i = 0; i < box.itemCount; ++i) combo.AddString(box.items[i]);
     }
     if (box.browse) {
@@ -236,7 +219,7 @@ void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index,
     box.CreateEx(WS_EX_CLIENTEDGE, "ListBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id));
     box.SetFont(font, FALSE);
     const bool anyItems = list.items && list.itemCount;
-    RedrawOff quiet(box.m_hWnd, anyItems);
+    RedrawPause quiet(box.m_hWnd, anyItems);
     if (anyItems)
         for (unsigned i = 0; i < list.itemCount; ++i) box.AddString(list.items[i]);
     if (!list.selected) return;

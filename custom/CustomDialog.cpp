@@ -43,7 +43,9 @@ void CCustomDialog::DoDataExchange(CDataExchange&) {}
 
 // Initialisation
 
-BOOL CCustomDialog::OnInitDialog()
+BOOL CCustomDialog::OnInitDialog() { return OpenPage(TreeCheck::Run); }
+
+BOOL CCustomDialog::OpenPage(TreeCheck check)
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     m_scale = DpiScale::OfWindow(m_hWnd);
@@ -60,12 +62,17 @@ BOOL CCustomDialog::OnInitDialog()
     m_Behavior = {};
     m_bGroupRegistered = false;
     m_nLastGroupFirstId = 0;
-    // qidlgct refuses such a tree before the page exists; a page opened by
-    // its class is ended here, before any control is made.
-    if (custom::CheckTree(m_pControls) != custom::TreeFault::None) {
+    // A tree no walk could finish ends the page before any control is made.
+    if (check == TreeCheck::Run && custom::CheckTree(m_pControls) != custom::TreeFault::None) {
         EndDialog(-1);
         return FALSE;
     }
+    BuildPage();
+    return TRUE;
+}
+
+void CCustomDialog::BuildPage()
+{
     CountControls();
     CreateControls();
     ParseControls();
@@ -78,44 +85,38 @@ BOOL CCustomDialog::OnInitDialog()
     RunScanLoop();
     CenterWindow();
     if (IsWindowVisible()) ::UpdateWindow(m_hWnd);
-    return TRUE;
 }
 
 void CCustomDialog::CountControls() { custom::CountRecords(m_pControls, m_nCount); }
+
+namespace {
+
+// Empties each table and gives it `count` fresh entries.
+template <class... Tables>
+void Fresh(size_t count, Tables&... tables)
+{
+    ((tables.clear(), tables.resize(count)), ...);
+}
+
+} // namespace
 
 void CCustomDialog::CreateControls()
 {
     auto count = [&](int kind) { return static_cast<size_t>(m_nCount[kind]); };
     // Every table starts empty, also when the object runs a second time.
-    auto fresh = [](auto& table, size_t n) {
-        table.clear();
-        table.resize(n);
-    };
-    fresh(m_pBrowseButtons, count(custom::kBrowseKind));
+    Fresh(count(custom::kBrowseKind), m_pBrowseButtons, m_pBrowseInfo);
     for (auto& button : m_pBrowseButtons) button.reset(new CBitmapButton);
-    fresh(m_pBrowseInfo, count(custom::kBrowseKind));
-    fresh(m_pStatics, count(CU_STATIC));
-    fresh(m_pStaticFonts, count(CU_STATIC));
-    fresh(m_pBitmaps, count(CU_PICTURE));
-    fresh(m_pPalettes, count(CU_PICTURE));
-    fresh(m_pPictureRects, count(CU_PICTURE));
-    fresh(m_pEdits, count(CU_EDIT));
-    fresh(m_pCheckBoxes, count(CU_CHECKBOX));
-    fresh(m_pRadioButtons, count(CU_RADIOBUTTON));
-    fresh(m_pChildren[CheckBoxBehavior], count(CU_CHECKBOX));
-    fresh(m_pChildren[RadioButtonBehavior], count(CU_RADIOBUTTON));
-    fresh(m_pChildren[RadioGroupBehavior], count(CU_RADIOGROUP));
-    fresh(m_applying[CheckBoxBehavior], count(CU_CHECKBOX));
-    fresh(m_applying[RadioButtonBehavior], count(CU_RADIOBUTTON));
-    fresh(m_applying[RadioGroupBehavior], count(CU_RADIOGROUP));
-    fresh(m_pRadioGroups, count(CU_RADIOGROUP));
-    fresh(m_pComboBoxes, count(CU_COMBOBOX));
-    fresh(m_pListBoxes, count(CU_LISTBOX));
-    fresh(m_pTotalStatics, count(CU_TOTALS));
-    fresh(m_pTotalGroups, count(CU_TOTALS));
-    fresh(m_pAlternateStatics, count(CU_ALTERNATES));
-    fresh(m_pAlternateGroups, count(CU_ALTERNATES));
-    for (int kind = 0; kind < custom::kKindCount; ++kind) fresh(m_windowIds[kind], count(kind));
+    Fresh(count(CU_STATIC), m_pStatics, m_pStaticFonts);
+    Fresh(count(CU_PICTURE), m_pBitmaps, m_pPalettes, m_pPictureRects);
+    Fresh(count(CU_EDIT), m_pEdits);
+    Fresh(count(CU_CHECKBOX), m_pCheckBoxes, m_pChildren[CheckBoxBehavior], m_applying[CheckBoxBehavior]);
+    Fresh(count(CU_RADIOBUTTON), m_pRadioButtons, m_pChildren[RadioButtonBehavior], m_applying[RadioButtonBehavior]);
+    Fresh(count(CU_RADIOGROUP), m_pRadioGroups, m_pChildren[RadioGroupBehavior], m_applying[RadioGroupBehavior]);
+    Fresh(count(CU_COMBOBOX), m_pComboBoxes);
+    Fresh(count(CU_LISTBOX), m_pListBoxes);
+    Fresh(count(CU_TOTALS), m_pTotalStatics, m_pTotalGroups);
+    Fresh(count(CU_ALTERNATES), m_pAlternateStatics, m_pAlternateGroups);
+    for (int kind = 0; kind < custom::kKindCount; ++kind) Fresh(count(kind), m_windowIds[kind]);
 }
 
 // The button row

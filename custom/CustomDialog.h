@@ -53,6 +53,13 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
+    // Whether opening the page checks the tree first: a page that its
+    // class opens does; qidlgct has checked the tree before making the page.
+    enum class TreeCheck { Run, Done };
+    // The work of OnInitDialog: a tree that fails the check ends the page
+    // with -1 before any control is made.
+    BOOL OpenPage(TreeCheck check);
+
 public:
     // The walks over the tree (one order for all of them) and the tables
     // they fill (CustomDialog.cpp).
@@ -179,14 +186,19 @@ private:
     void ApplyState(HWND window, const custom::Children& dependent, const custom::TestBehavior& test);
     void ShowLine(int kind, int index);
     void FindGroupButtons();
+    // Makes every control of a checked tree and the button row, and sizes
+    // and centres the page.
+    void BuildPage();
 
     // Window identifiers per kind, for FindIndex.
     std::vector<int> m_windowIds[custom::kKindCount];
     // Owners whose state is being passed on, so that a cascade never
     // re-enters one (a tree with shared ids could otherwise loop).
     std::vector<char> m_applying[3];
-    // The dialog's font and a DC for measuring labels during creation.
+    // Kept for the exported class's shape only: the creation pass holds
+    // the font it makes the controls in.
     HFONT m_hPassFont = nullptr;
+    // A DC for measuring labels during creation.
     HDC m_hMeasureDC = nullptr;
     int m_nMeasureFontHeight = 0;
     // The page's DPI: the records' coordinates, the fonts' sizes, the

@@ -11,15 +11,24 @@ const StatusRow kCustomRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC_BACK
 // What the modal loop gives for a page that cannot be created.
 const int kRefusedTree = -1;
 
+// The page as qidlgct opens it: the tree has passed the check already.
+class CheckedTreePage final : public CCustomDialog {
+public:
+    using CCustomDialog::CCustomDialog;
+
+protected:
+    BOOL OnInitDialog() override { return OpenPage(TreeCheck::Done); }
+};
+
 } // namespace
 
 int qidlgct(void*, qicule* controls, const char* title, const char* help, int showBack, int hideCancel,
             int hidePicture)
 {
-    // A tree no walk could finish is refused before anything is made.
-    if (custom::CheckTree(controls) != custom::TreeFault::None) return kRefusedTree;
     return GuardEntry(DLG_FAILED, [&] {
-        CCustomDialog dialog(FrameParent());
+        // A tree no walk could finish is refused before anything is made.
+        if (custom::CheckTree(controls) != custom::TreeFault::None) return kRefusedTree;
+        CheckedTreePage dialog(FrameParent());
         dialog.m_pControls = controls;
         dialog.m_strTitle = title;
         dialog.m_strHelp = help;

@@ -1,29 +1,30 @@
-// The custom page's pictures: bitmap files the engine names, each painted
-// into its described rectangle at the page's scale.
+// The custom page's pictures: bitmap files the engine names, each checked,
+// made a device bitmap on its own palette and painted into its described
+// rectangle at the page's scale.
 #include "custom/CustomPictures.h"
+#include "classlayer/File.h"
 #include "custom/CustomDialog.h"
 #include "custom/PictureFile.h"
+#include "pictures/PicturePalette.h"
 #include <new>
 
-namespace {
+namespace custom {
 
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE) CloseHandle(m_handle);
+bool ReadPictureFile(const char* path, std::vector<unsigned char>& data)
+{
+    CFile file;
+    if (!path || !*path || !file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return false;
+    ULONGLONG size = 0;
+    if (!file.GetLength(size) || size == 0 || size > kMaxPictureFile) return false;
+    try {
+        data.resize(static_cast<size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE Get() const { return m_handle; }
-    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    return file.Read(data.data(), static_cast<int>(data.size())) == static_cast<int>(data.size());
+}
 
-private:
-    HANDLE m_handle;
-};
-
-} // namespace
+} // namespace custom
 
 void CCustomDialog::CreateBitmapControl(qicu* control, int index, const RECT& rect)
 {
@@ -37,30 +38,11 @@ void CCustomDialog::CreateBitmapControl(qicu* control, int index, const RECT& re
     }
 }
 
-// Pictures
-
 int CCustomDialog::GetBitmapPaletteFromFile(const char* path, Bitmap& bitmap, Palette& palette)
 {
-    if (!path || !*path) return 0;
-    FileHandle file(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
-    if (!file.Valid()) return 0;
-    LARGE_INTEGER size;
-    if (!::GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0 ||
-        static_cast<unsigned long long>(size.QuadPart) > custom::kMaxPictureFile)
-        return 0;
     std::vector<unsigned char> data;
-    try {
-        data.resize(static_cast<size_t>(size.QuadPart));
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    DWORD read = 0;
-    if (!::ReadFile(file.Get(), data.data(), static_cast<DWORD>(data.size()), &read, nullptr) || read < data.size())
-        return 0;
     custom::DibLayout layout;
-    if (!custom::CheckBitmapFile(data.data(), data.size(), layout)) return 0;
-
+    if (!custom::ReadPictureFile(path, data) || !custom::CheckBitmapFile(data.data(), data.size(), layout)) return 0;
     auto* header = reinterpret_cast<BITMAPINFOHEADER*>(data.data() + layout.header);
     palette = MakeDIBPalette(header);
     bitmap = DIBToBitmap(header, data.data() + layout.bits, palette.Get());
@@ -71,29 +53,18 @@ int CCustomDialog::GetBitmapPaletteFromFile(const char* path, Bitmap& bitmap, Pa
 Palette CCustomDialog::MakeDIBPalette(BITMAPINFOHEADER* header)
 {
     const int colours = custom::PaletteColourCount(header->biBitCount, header->biClrUsed);
+    // The system then reads the same colour table as the palette.
     if (header->biBitCount != 24) header->biClrUsed = static_cast<DWORD>(colours);
-    // No colours: the default palette, which is the system's and not owned.
-    if (colours == 0) return Palette();
-    std::vector<unsigned char> block(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * static_cast<size_t>(colours));
-    auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
-    logical->palVersion = 0x300;
-    logical->palNumEntries = static_cast<WORD>(colours);
-    const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(header) + header->biSize);
-    for (int i = 0; i < colours; ++i) {
-        logical->palPalEntry[i].peRed = table[i].rgbRed;
-        logical->palPalEntry[i].peGreen = table[i].rgbGreen;
-        logical->palPalEntry[i].peBlue = table[i].rgbBlue;
-        logical->palPalEntry[i].peFlags = 0;
-    }
-    return Palette(::CreatePalette(logical));
+    // No colours gives no palette: the picture is painted on the system's
+    // default one, which is not owned.
+    const BYTE* table = reinterpret_cast<const BYTE*>(header) + header->biSize;
+    return PaletteFromColourTable(table, colours, sizeof(RGBQUAD));
 }
 
 Bitmap CCustomDialog::DIBToBitmap(BITMAPINFOHEADER* header, const void* bits, HPALETTE palette)
 {
     WindowDC dc(m_hWnd);
-    HPALETTE use = palette ? palette : static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
-    PaletteGuard selected(dc, use, FALSE);
-    ::RealizePalette(dc);
+    const RealizedPalette selected(dc, PaletteOrDefault(palette), false);
     return Bitmap(::CreateDIBitmap(dc, header, CBM_INIT, bits, reinterpret_cast<const BITMAPINFO*>(header),
                                    DIB_RGB_COLORS));
 }
@@ -110,9 +81,7 @@ LRESULT CCustomDialog::OnPaint(WPARAM, LPARAM)
     PaintDC paint(m_hWnd);
     for (size_t i = 0; i < m_pBitmaps.size(); ++i) {
         if (!m_pBitmaps[i]) continue;
-        HPALETTE palette = m_pPalettes[i] ? m_pPalettes[i].Get() : static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE));
-        PutBitmap(paint, m_pBitmaps[i].Get(), palette, m_pPictureRects[i]);
+        PutBitmap(paint, m_pBitmaps[i].Get(), PaletteOrDefault(m_pPalettes[i].Get()), m_pPictureRects[i]);
     }
     return 0;
 }
-

@@ -19,6 +19,8 @@ struct DibLayout {
 
 // The palette's size: 2 to the power of the depth, except for 24-bit
 // pictures, whose header says how many colours they suggest.
+// CDib reads a colours-used field at every depth (picture::DibColourCount):
+// the page's pictures have always counted their palettes this other way.
 int PaletteColourCount(int bitCount, uint32_t clrUsed);
 
 // Files the page refuses to read at all.

@@ -1,17 +1,14 @@
 #include "pictures/Dib.h"
-#include "classlayer/Thread.h"
+#include "frame/Report.h"
 #include "pictures/MetaRecords.h"
-#include <cstddef>
+#include "pictures/PicturePalette.h"
 #include <cstdlib>
-#include <vector>
 
 using picture::FormatError;
 
 namespace {
 
 const char kDeallocationError[] = "Error in memory deallocation";
-const char kCaption[] = "Qendix Installer";
-const int kChunk = 0x8000;
 
 const BYTE* Bytes(const void* p) { return static_cast<const BYTE*>(p); }
 
@@ -20,36 +17,63 @@ LONG HeaderWidth(const BITMAPINFOHEADER* info) { return picture::ReadI32(Bytes(i
 LONG HeaderHeight(const BITMAPINFOHEADER* info) { return picture::ReadI32(Bytes(info) + 8); }
 int Low16(LONG value) { return static_cast<int>(value & 0xFFFF); }
 
-int ReadHandle(HANDLE file, void* buffer, int count)
+// The class layer's file over a handle that its caller keeps open: reads
+// and seeks go through CFile, and the handle is never closed here.
+class LentFile {
+public:
+    explicit LentFile(HANDLE handle) { m_file.m_hFile = handle; }
+    ~LentFile() { m_file.m_hFile = INVALID_HANDLE_VALUE; }
+    LentFile(const LentFile&) = delete;
+    LentFile& operator=(const LentFile&) = delete;
+    CFile& File() { return m_file; }
+
+private:
+    CFile m_file;
+};
+
+// A metafile's bytes as read from its file, kept for a conversion.
+struct MetaBits {
+    GlobalBlock block;  // zero-filled, fixed
+    int bytes = 0;
+};
+
+// Reads the metafile whose 18-byte header starts at `start` in `file`
+// (decoded into `header`), checks the header against the file's length and
+// every record, and makes it a metafile; null when any of it fails.
+MetaFile ReadMeta(CFile& file, LONGLONG start, picture::MetaHeader& header, MetaBits& bits)
 {
-    auto* at = static_cast<BYTE*>(buffer);
-    int total = 0;
-    while (total < count) {
-        DWORD got = 0;
-        if (!::ReadFile(file, at + total, static_cast<DWORD>(count - total), &got, nullptr)) return -1;
-        if (got == 0) break;
-        total += static_cast<int>(got);
-    }
-    return total;
+    BYTE raw[picture::kMetaHeaderSize];
+    if (!file.Seek(start, CFile::begin) || file.Read(raw, sizeof(raw)) != static_cast<int>(sizeof(raw)))
+        return MetaFile();
+    header = picture::DecodeMetaHeader(raw);
+    ULONGLONG length = 0;
+    if (!file.GetLength(length) ||
+        picture::CheckMetaHeader(header, length - static_cast<ULONGLONG>(start)) != FormatError::None)
+        return MetaFile();
+
+    bits.bytes = static_cast<int>(header.sizeWords * 2);
+    bits.block.Reset(::GlobalAlloc(GPTR, static_cast<SIZE_T>(bits.bytes)));
+    if (!bits.block || !file.Seek(start, CFile::begin)) return MetaFile();
+    BYTE* data = static_cast<BYTE*>(bits.block.Get());
+    if (file.Read(data, bits.bytes) < 0) return MetaFile();
+    if (picture::CheckMetaRecords(data, static_cast<size_t>(bits.bytes)) != FormatError::None) return MetaFile();
+    return MetaFile(::SetMetaFileBitsEx(static_cast<UINT>(bits.bytes), data));
 }
 
-bool SeekHandle(HANDLE file, LONGLONG offset)
+// Points nowhere into an image block, which is gone or was never there.
+void ForgetImage(CDib& dib)
 {
-    LARGE_INTEGER distance;
-    distance.QuadPart = offset;
-    return ::SetFilePointerEx(file, distance, nullptr, FILE_BEGIN) != FALSE;
+    dib.m_pDIB = nullptr;
+    dib.m_pFileHeader = nullptr;
+    dib.m_pInfoHeader = nullptr;
+    dib.m_pBitmapInfo = nullptr;
+    dib.m_pBits = nullptr;
+    dib.m_nSize = 0;
+    dib.m_nBits = 0;
 }
 
-bool LengthOf(HANDLE file, ULONGLONG& length)
-{
-    LARGE_INTEGER size;
-    if (!::GetFileSizeEx(file, &size) || size.QuadPart < 0) return false;
-    length = static_cast<ULONGLONG>(size.QuadPart);
-    return true;
-}
-
-// A zero-filled fixed block for a metafile image.
-GlobalBlock NewMetaBlock(DWORD bytes) { return GlobalBlock(::GlobalAlloc(GPTR, bytes)); }
+// The palette a picture holds, if any.
+HPALETTE PictureOf(const std::unique_ptr<Palette>& palette) { return palette ? palette->Get() : nullptr; }
 
 // Plays the enhanced metafile into `rect`, or into `stored` when the
 // rectangle's left equals its right.
@@ -136,14 +160,8 @@ CDib::~CDib()
 void CDib::FreeImage()
 {
     HGLOBAL block = m_image.Release();
-    if (block && ::GlobalFree(block)) AppMessageBox(nullptr, kDeallocationError, kCaption, MB_OK);
-    m_pDIB = nullptr;
-    m_pFileHeader = nullptr;
-    m_pInfoHeader = nullptr;
-    m_pBitmapInfo = nullptr;
-    m_pBits = nullptr;
-    m_nSize = 0;
-    m_nBits = 0;
+    if (block && ::GlobalFree(block)) ReportToUser(nullptr, kDeallocationError, ReportLook::Plain);
+    ForgetImage(*this);
 }
 
 void CDib::ReleaseAll()
@@ -236,25 +254,12 @@ BOOL CDib::ReadMetaFile(HDC dc)
 
 BOOL CDib::RenderMeta(HANDLE file)
 {
-    BYTE header[picture::kMetaHeaderSize];
-    if (!SeekHandle(file, 0) || ReadHandle(file, header, sizeof(header)) != static_cast<int>(sizeof(header)))
-        return FALSE;
-    m_metaHeader = picture::DecodeMetaHeader(header);
-    ULONGLONG length = 0;
-    if (!LengthOf(file, length) || picture::CheckMetaHeader(m_metaHeader, length) != FormatError::None)
-        return FALSE;
-
-    const int bytes = static_cast<int>(m_metaHeader.sizeWords * 2);
-    GlobalBlock block = NewMetaBlock(static_cast<DWORD>(bytes));
-    if (!block || !SeekHandle(file, 0)) return FALSE;
-    BYTE* data = static_cast<BYTE*>(block.Get());
-    for (int at = 0; at < bytes; at += kChunk) {
-        const int count = bytes - at < kChunk ? bytes - at : kChunk;
-        if (ReadHandle(file, data + at, count) < 0) return FALSE;
-    }
-    if (picture::CheckMetaRecords(data, static_cast<size_t>(bytes)) != FormatError::None) return FALSE;
-    m_hMetaFile.Reset(::SetMetaFileBitsEx(static_cast<UINT>(bytes), data));
-    return m_hMetaFile ? TRUE : FALSE;
+    LentFile lent(file);
+    MetaBits bits;
+    MetaFile made = ReadMeta(lent.File(), 0, m_metaHeader, bits);
+    if (!made) return FALSE;
+    m_hMetaFile = std::move(made);
+    return TRUE;
 }
 
 BOOL CDib::RenderPlaceableMeta(HDC dc)
@@ -264,28 +269,15 @@ BOOL CDib::RenderPlaceableMeta(HDC dc)
     BYTE placeable[picture::kPlaceableHeaderSize];
     if (file.Read(placeable, sizeof(placeable)) != static_cast<int>(sizeof(placeable))) return FALSE;
     m_placeableHeader = picture::DecodePlaceableHeader(placeable);
-    BYTE header[picture::kMetaHeaderSize];
-    if (!file.Seek(picture::kPlaceableHeaderSize, CFile::begin) ||
-        file.Read(header, sizeof(header)) != static_cast<int>(sizeof(header)))
-        return FALSE;
-    m_metaHeader = picture::DecodeMetaHeader(header);
-    ULONGLONG length = 0;
-    if (!file.GetLength(length) ||
-        picture::CheckMetaHeader(m_metaHeader, length - picture::kPlaceableHeaderSize) != FormatError::None)
-        return FALSE;
-
-    const int bytes = static_cast<int>(m_metaHeader.sizeWords * 2);
-    GlobalBlock block = NewMetaBlock(static_cast<DWORD>(bytes));
-    if (!block || !file.Seek(picture::kPlaceableHeaderSize, CFile::begin)) return FALSE;
-    BYTE* data = static_cast<BYTE*>(block.Get());
-    if (file.Read(data, bytes) < 0) return FALSE;
-    if (picture::CheckMetaRecords(data, static_cast<size_t>(bytes)) != FormatError::None) return FALSE;
-    m_hMetaFile.Reset(::SetMetaFileBitsEx(static_cast<UINT>(bytes), data));
-    if (!m_hMetaFile) return FALSE;
+    MetaBits bits;
+    MetaFile made = ReadMeta(file, picture::kPlaceableHeaderSize, m_metaHeader, bits);
+    if (!made) return FALSE;
+    m_hMetaFile = std::move(made);
     file.Close();
 
     // The enhanced form plays scaled into any rectangle.
-    const UINT fetched = ::GetMetaFileBitsEx(m_hMetaFile.Get(), static_cast<UINT>(bytes), data);
+    BYTE* data = static_cast<BYTE*>(bits.block.Get());
+    const UINT fetched = ::GetMetaFileBitsEx(m_hMetaFile.Get(), static_cast<UINT>(bits.bytes), data);
     METAFILEPICT picture = {MM_ANISOTROPIC, 0, 0, nullptr};
     if (fetched) m_hEnhMetaFile.Reset(::SetWinMetaFileBits(fetched, data, dc, &picture));
     return TRUE;
@@ -295,9 +287,7 @@ BOOL CDib::Display(HDC dc, POINT origin)
 {
     if (m_bMetaFile) return ProcessMetaFile(dc);
     if (!m_pDIB) return FALSE;
-    HPALETTE palette = m_pPalette ? m_pPalette->Get() : nullptr;
-    PaletteGuard selected(dc, palette, TRUE);
-    if (palette) ::RealizePalette(dc);
+    const RealizedPalette selected(dc, PictureOf(m_pPalette), true);
     const int width = Low16(HeaderWidth(m_pInfoHeader));
     const int height = Low16(HeaderHeight(m_pInfoHeader));
     return ::SetDIBitsToDevice(dc, origin.x, origin.y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
@@ -308,9 +298,7 @@ BOOL CDib::Stretch(HDC dc, POINT origin, SIZE size, RECT rect)
 {
     if (m_hEnhMetaFile) return PlayEnhanced(dc, m_hEnhMetaFile.Get(), rect, m_rect);
     if (!m_pDIB) return FALSE;
-    HPALETTE palette = m_pPalette ? m_pPalette->Get() : nullptr;
-    PaletteGuard selected(dc, palette, TRUE);
-    if (palette) ::RealizePalette(dc);
+    const RealizedPalette selected(dc, PictureOf(m_pPalette), true);
     const int width = Low16(HeaderWidth(m_pInfoHeader));
     const int height = Low16(HeaderHeight(m_pInfoHeader));
     const int lines = ::StretchDIBits(dc, origin.x, origin.y, size.cx, size.cy, 0, 0, width, height, m_pBits,
@@ -327,9 +315,7 @@ BOOL CDib::DisplayWashScreen(HDC dc, POINT extent, RECT rect)
     const int width = Low16(headerWidth);
     const int height = Low16(headerHeight);
     {
-        HPALETTE palette = m_pPalette ? m_pPalette->Get() : nullptr;
-        PaletteGuard selected(dc, palette, TRUE);
-        if (palette) ::RealizePalette(dc);
+        const RealizedPalette selected(dc, PictureOf(m_pPalette), true);
         if (!::SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
                                  static_cast<UINT>(height), m_pBits, m_pBitmapInfo, DIB_RGB_COLORS))
             return FALSE;
@@ -388,13 +374,7 @@ BOOL CDib::AllocateMemory(int grow)
     }
     if (!block) {
         m_image.Reset();
-        m_pDIB = nullptr;
-        m_pFileHeader = nullptr;
-        m_pInfoHeader = nullptr;
-        m_pBitmapInfo = nullptr;
-        m_pBits = nullptr;
-        m_nSize = 0;
-        m_nBits = 0;
+        ForgetImage(*this);
         return FALSE;
     }
     if (grow) m_image.Release();  // the old handle lives on in the new one
@@ -413,17 +393,7 @@ BOOL CDib::CreateDIBPalette()
     if (colours == 0) return FALSE;
     const DWORD entrySize = picture::DibColourEntrySize(Bytes(m_pInfoHeader));
     const BYTE* table = Bytes(m_pInfoHeader) + (entrySize == 4 ? sizeof(BITMAPINFOHEADER) : sizeof(BITMAPCOREHEADER));
-
-    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + colours * sizeof(PALETTEENTRY));
-    auto* logical = reinterpret_cast<LOGPALETTE*>(buffer.data());
-    logical->palVersion = 0x300;
-    logical->palNumEntries = colours;
-    auto* entries = reinterpret_cast<PALETTEENTRY*>(buffer.data() + offsetof(LOGPALETTE, palPalEntry));
-    for (WORD i = 0; i < colours; ++i) {
-        const BYTE* entry = table + i * entrySize;
-        entries[i] = {entry[2], entry[1], entry[0], 0};
-    }
-    m_pPalette->Reset(::CreatePalette(logical));
+    *m_pPalette = PaletteFromColourTable(table, colours, static_cast<int>(entrySize));
     return *m_pPalette ? TRUE : FALSE;
 }
 

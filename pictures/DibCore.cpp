@@ -45,6 +45,7 @@ FormatError ReadDibHeader(const uint8_t* info, size_t available, DibHeader& h)
         h.planes = ReadU16(info + 8);
         h.bitCount = ReadU16(info + 10);
     } else {
+        // Field by field like DecodeMetaHeader: each header has its own offsets.
         h.width = ReadI32(info + 4);
         h.height = ReadI32(info + 8);
         h.planes = ReadU16(info + 12);

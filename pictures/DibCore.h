@@ -11,18 +11,6 @@ namespace picture {
 
 enum : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
 
-// The header fields the system reads, whatever the header's kind.
-struct DibHeader {
-    uint32_t headerSize = 0;
-    int64_t width = 0;
-    int64_t height = 0;  // negative: rows top down
-    uint16_t planes = 0;
-    uint16_t bitCount = 0;
-    uint32_t compression = 0;
-    uint32_t imageSize = 0;
-    uint32_t coloursUsed = 0;
-};
-
 // Reads the header at `info`, of which `available` bytes are there: a size
 // the system paints (12, 40, 52, 56, 108 or 124) that fits, a positive
 // width, a non-zero height, and a bit count and compression that go

@@ -115,14 +115,8 @@ FormatError ParseBitmapFile(const uint8_t* data, size_t size, BitmapLayout& layo
     const FormatError parts = CheckDibParts(h, kFileHeaderSize, pixelOffset, size, 0);
     if (parts != FormatError::None) return parts;
 
+    static_cast<DibHeader&>(layout) = h;
     layout.pixelOffset = pixelOffset;
-    layout.headerSize = h.headerSize;
-    layout.width = static_cast<int32_t>(h.width);
-    layout.height = static_cast<int32_t>(h.height);
-    layout.bitCount = h.bitCount;
-    layout.compression = h.compression;
-    layout.imageSize = h.imageSize;
-    layout.coloursUsed = h.coloursUsed;
     layout.colourCount = colours;
     layout.colourTableOffset = tableOffset;
     layout.colourEntrySize = entrySize;

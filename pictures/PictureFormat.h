@@ -92,16 +92,22 @@ uint16_t DibColourCount(const uint8_t* info);
 // 3 otherwise.
 uint32_t DibColourEntrySize(const uint8_t* info);
 
-// What the reader and the painter use of a bitmap file that passed the checks.
-struct BitmapLayout {
-    uint32_t pixelOffset = 0;
+// The header fields the system reads, whatever the header's kind.
+struct DibHeader {
     uint32_t headerSize = 0;
-    int32_t width = 0;
-    int32_t height = 0;       // negative: rows top down
+    int64_t width = 0;
+    int64_t height = 0;  // negative: rows top down
+    uint16_t planes = 0;
     uint16_t bitCount = 0;
     uint32_t compression = 0;
     uint32_t imageSize = 0;
     uint32_t coloursUsed = 0;
+};
+
+// What the reader and the painter use of a bitmap file that passed the
+// checks: its header's fields, and where its parts lie in the file.
+struct BitmapLayout : DibHeader {
+    uint32_t pixelOffset = 0;
     uint16_t colourCount = 0;        // DibColourCount
     uint32_t colourTableOffset = 0;  // from the start of the file, where the palette is read
     uint32_t colourEntrySize = 0;

@@ -30,6 +30,7 @@ BOOL CPictureStatic::SetPicture(RECT& picture)
         }
     }
     m_bStretched = false;
+    m_stretched.Reset();
     const DpiScale scale = DpiScale::OfWindow(m_hWnd);
     if (!scale.IsBase() && picture::KindOfName(m_strPicture) == picture::PictureKind::Bitmap &&
         picture.right > picture.left && picture.bottom > picture.top) {
@@ -52,6 +53,19 @@ void CPictureStatic::DrawToFit()
     const RECT client = GetClientRect();
     m_drawnSize = {client.right, client.bottom};
     m_bStretched = true;
+    m_stretched.Reset();
+}
+
+Bitmap CPictureStatic::Stretched(HDC dc) const
+{
+    MemoryDC memory(::CreateCompatibleDC(dc));
+    Bitmap stretched(::CreateCompatibleBitmap(dc, m_drawnSize.cx, m_drawnSize.cy));
+    if (!memory || !stretched) return Bitmap();
+    SelectGuard selected(memory.Get(), stretched.Get());
+    StretchSmoothly smoothly(memory.Get());
+    if (!m_pDib->Stretch(memory.Get(), POINT{0, 0}, m_drawnSize, RECT{0, 0, m_drawnSize.cx, m_drawnSize.cy}))
+        return Bitmap();
+    return stretched;
 }
 
 LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
@@ -63,7 +77,11 @@ LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
         m_pDib->Display(dc, POINT{0, 0});
         return 0;
     }
-    StretchSmoothly smoothly(dc);
-    m_pDib->Stretch(dc, POINT{0, 0}, m_drawnSize, RECT{0, 0, m_drawnSize.cx, m_drawnSize.cy});
+    if (!m_stretched) m_stretched = Stretched(dc);
+    if (!m_stretched) return 0;
+    MemoryDC memory(::CreateCompatibleDC(dc));
+    if (!memory) return 0;
+    SelectGuard selected(memory.Get(), m_stretched.Get());
+    ::BitBlt(dc, 0, 0, m_drawnSize.cx, m_drawnSize.cy, memory.Get(), 0, 0, SRCCOPY);
     return 0;
 }

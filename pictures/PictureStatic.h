@@ -34,7 +34,15 @@ public:
     std::unique_ptr<CDib> m_pDib;
 
 private:
+    // The bitmap stretched to m_drawnSize with the smoothing filter, made
+    // at the first paint that needs it; null until then or when it could
+    // not be made.
+    Bitmap Stretched(HDC dc) const;
+
     // A bitmap drawn at a size other than its own, and that size.
     bool m_bStretched = false;
     SIZE m_drawnSize = {0, 0};
+    // The last stretched bitmap: smoothing is slow, so every later paint
+    // copies it until a new picture or size drops it.
+    Bitmap m_stretched;
 };

@@ -2,6 +2,7 @@
 // window is made, on a worker thread under a watchdog; the sound trees of
 // the same table open as usual.
 #include "TreeShapes.h"
+#include "custom/CustomDialog.h"
 #include "classlayer/Gdi.h"
 #include "qidlg.h"
 #include "support/EnglishResources.h"
@@ -44,6 +45,30 @@ TEST_F(CustomTreeRefusal, RefusedTreesShowNothingAndGiveMinusOne)
         ASSERT_TRUE(finished) << shape.name << ": qidlgct did not return";
         EXPECT_EQ(status, -1) << shape.name;
         EXPECT_EQ(created, 0) << shape.name << ": windows were made";
+    }
+}
+
+// The exported class, opened by a module of its own, checks the tree itself:
+// the page ends with -1 before it makes a window for any record.
+TEST_F(CustomTreeRefusal, TheClassOpenedDirectlyRefusesTheSameTrees)
+{
+    for (const customtest::TreeShape& shape : customtest::kTreeShapes) {
+        if (shape.fault == custom::TreeFault::None) continue;
+        Tree t;
+        qicule* list = shape.build(t);
+        INT_PTR end = 0;
+        bool onlyTheTemplate = false;
+        const bool finished = testbench::RunBounded(
+            [&] {
+                CCustomDialog page(nullptr);
+                page.m_pControls = list;
+                end = page.DoModal();
+                onlyTheTemplate = page.m_pStatics.empty() && page.m_pEdits.empty() && !page.m_btnOK.m_hWnd;
+            },
+            5000);
+        ASSERT_TRUE(finished) << shape.name << ": the page did not end";
+        EXPECT_EQ(end, -1) << shape.name;
+        EXPECT_TRUE(onlyTheTemplate) << shape.name << ": controls were made";
     }
 }
 
