@@ -167,6 +167,17 @@ protected:
         return question;
     }
 
+    // Clicks Cancel on the progress window and answers its abort question
+    // with `answer` (IDYES or IDNO), waiting until the question is gone.
+    void CancelAndAnswer(robot::Robot& r, HWND progress, int answer)
+    {
+        r.Click(progress, IDCANCEL);
+        if (HWND question = Question(r, progress)) {
+            r.Click(question, answer);
+            r.WaitGone(question);
+        }
+    }
+
     void SetUp() override
     {
         ProgressWindowTest::SetUp();
