@@ -9,6 +9,7 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/pictures_ids.h"
+#include "support/EnglishResources.h"
 #include "support/PristineTemplate.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -60,7 +61,7 @@ class GraphicDialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+        ASSERT_EQ(testkit::LoadEnglish(), 0);
         m_context = static_cast<qidlgctx*>(qidlggc(nullptr));
         ASSERT_NE(m_context, nullptr);
         m_ownersBefore = LiveGdiOwners();
@@ -302,7 +303,7 @@ TEST_F(GraphicDialogTest, MissingTemplateLeavesTheSlotEmpty)
     EXPECT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 0);
     EXPECT_EQ(m_context->windows->graphicWnd, nullptr);
     EXPECT_EQ(qidlggr(m_context, nullptr), DLG_FAILED);
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
 }
 
 TEST_F(GraphicDialogTest, WindowStandsOnItsOwn)

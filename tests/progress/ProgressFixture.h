@@ -7,6 +7,7 @@
 #include "progress/ProgressDialog.h"
 #include "qidlg.h"
 #include "resources/progress_ids.h"
+#include "support/EnglishResources.h"
 #include "support/Robot.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class ProgressWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+        ASSERT_EQ(testkit::LoadEnglish(), 0);
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = MainProc;
         windowClass.hInstance = GetModuleHandleA(nullptr);
