@@ -1,4 +1,5 @@
 #include "custom/CustomDialog.h"
+#include "classlayer/Failure.h"
 #include "custom/CustomCreation.h"
 #include "custom/CustomLayout.h"
 #include "custom/SidePicture.h"
@@ -137,8 +138,8 @@ void CCustomDialog::SetControlButtons()
     HFONT font = GetFont();
     auto make = [&](CButton& button, UINT text, int left, UINT id, unsigned long style) {
         const RECT rect = {left, row.top, left + row.buttonWidth, row.top + row.buttonHeight};
-        button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id);
-        button.SetFont(font, FALSE);
+        QI_LOG_IF_FALSE(button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id));
+        button.SetFont(font, false);
     };
     if (row.helpLeft >= 0) make(m_btnHelp, IDS_BUTTON_HELP, row.helpLeft, IDC_HELP_BUTTON, kBaseStyle);
     if (row.backLeft >= 0) make(m_btnBack, IDS_BUTTON_BACK, row.backLeft, IDC_BACK_BUTTON, kBaseStyle);
