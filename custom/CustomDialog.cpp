@@ -8,6 +8,10 @@
 
 using custom::kBaseStyle;
 
+// Modules built on the exported class lay it out from its header: its size
+// is part of the library's boundary (i686, this toolchain).
+static_assert(sizeof(CCustomDialog) == 680, "the exported class's shape changed");
+
 const int CCustomDialog::m_nButtonWidth;
 const int CCustomDialog::m_nButtonHeight;
 const int CCustomDialog::m_nButtonSpace;
