@@ -1,4 +1,5 @@
 #include "answers/AnswerFile.h"
+#include "answers/SystemText.h"
 #include "classlayer/File.h"
 #include <cstring>
 #include <vector>
@@ -42,9 +43,7 @@ bool ScanFile(const char* file, bool& empty, bool& zeroByte)
 std::string FullPath(const char* file)
 {
     if (!file || !*file) return std::string();
-    char full[MAX_PATH];
-    const DWORD length = ::GetFullPathNameA(file, MAX_PATH, full, nullptr);
-    return length == 0 || length >= MAX_PATH ? std::string() : std::string(full);
+    return SystemText([file](char* buffer, DWORD size) { return ::GetFullPathNameA(file, size, buffer, nullptr); });
 }
 
 bool AnswerFile::OpenForAnswers(const char* file, std::string& problem)
@@ -67,11 +66,6 @@ bool AnswerFile::OpenForAnswers(const char* file, std::string& problem)
     }
     ReadSections(names.data());
     return ReadDefaults(problem);
-}
-
-bool AnswerFile::NoCase::operator()(const std::string& a, const std::string& b) const
-{
-    return ::lstrcmpiA(a.c_str(), b.c_str()) < 0;
 }
 
 void AnswerFile::ReadSections(const char* names)

@@ -2,6 +2,7 @@
 // profile functions, one section per dialog and a [defaults] section that
 // says what happens to a dialog the file does not name.
 #pragma once
+#include "answers/Identity.h"
 #include "answers/Values.h"
 #include <map>
 #include <string>
@@ -49,10 +50,7 @@ private:
     bool ReadDefaults(std::string& problem);
     void ReadSections(const char* names);
 
-    struct NoCase {
-        bool operator()(const std::string& a, const std::string& b) const;
-    };
-    std::map<std::string, Section, NoCase> m_sections;
+    std::map<std::string, Section, NoCaseLess> m_sections;
 
     std::string m_path;  // full path: the profile functions look in the Windows folder for bare names
     bool m_damaged = false;

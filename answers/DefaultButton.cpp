@@ -81,7 +81,11 @@ public:
         g_run = &run;
         const DWORD thread = ::GetCurrentThreadId();
         g_cbt = ::SetWindowsHookExA(WH_CBT, WatchCreation, nullptr, thread);
-        g_messages = ::SetWindowsHookExA(WH_GETMESSAGE, WatchMessages, nullptr, thread);
+        if (!g_cbt) m_error = ::GetLastError();
+        g_messages = g_cbt ? ::SetWindowsHookExA(WH_GETMESSAGE, WatchMessages, nullptr, thread) : nullptr;
+        if (g_cbt && !g_messages) m_error = ::GetLastError();
+        // A failure that leaves no code still fails.
+        if ((!g_cbt || !g_messages) && !m_error) m_error = ERROR_GEN_FAILURE;
     }
     ~Hooks()
     {
@@ -94,7 +98,11 @@ public:
     Hooks(const Hooks&) = delete;
     Hooks& operator=(const Hooks&) = delete;
 
+    // Zero when both hooks are set; else why one is not.
+    DWORD Error() const { return m_error; }
+
 private:
+    DWORD m_error = 0;
     // A run started inside another gets the other's hooks back when it ends.
     DefaultRun* m_outer;
     HHOOK m_outerCbt;
@@ -103,17 +111,14 @@ private:
 
 } // namespace
 
-int PressDefault(CDialog& dialog, int refused, bool& wasRefused)
+Pressed PressDefault(CDialog& dialog, int refused)
 {
     DefaultRun run;
     run.refused = refused;
-    int end;
-    {
-        Hooks hooks(run);
-        end = static_cast<int>(dialog.DoModal());
-    }
-    wasRefused = run.wasRefused;
-    return end;
+    Hooks hooks(run);
+    if (hooks.Error()) return {refused, true, hooks.Error()};
+    const int end = static_cast<int>(dialog.DoModal());
+    return {end, run.wasRefused, 0};
 }
 
 } // namespace answers

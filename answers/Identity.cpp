@@ -1,6 +1,6 @@
 #include "answers/Identity.h"
-#include <cctype>
 #include <cstdint>
+#include <windows.h>
 
 namespace answers {
 
@@ -37,11 +37,9 @@ std::string SectionName(const std::string& name, int occurrence)
     return section;
 }
 
-int Occurrences::Next(const std::string& name)
+bool NoCaseLess::operator()(const std::string& a, const std::string& b) const
 {
-    std::string key;
-    for (unsigned char c : name) key += static_cast<char>(std::tolower(c));
-    return ++m_counts[key];
+    return ::lstrcmpiA(a.c_str(), b.c_str()) < 0;
 }
 
 } // namespace answers

@@ -23,14 +23,20 @@ std::string DialogName(const char* entry, const char* caption, const char* promp
 // and spaces; spaces at either end go (the profile functions trim them).
 std::string SectionName(const std::string& name, int occurrence);
 
+// The order of section names: ignoring case, as the profile functions
+// match them (lstrcmpiA).
+struct NoCaseLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+
 // Counts dialogs by name (ignoring case, as section names do).
 class Occurrences {
 public:
-    int Next(const std::string& name);
+    int Next(const std::string& name) { return ++m_counts[name]; }
     void Reset() { m_counts.clear(); }
 
 private:
-    std::map<std::string, int> m_counts;
+    std::map<std::string, int, NoCaseLess> m_counts;
 };
 
 } // namespace answers

@@ -92,13 +92,16 @@ bool Run::FromFile(int& code, std::string& problem)
 
 int Run::ByDefault()
 {
-    bool refused = false;
-    const int code = PressDefault(m_dialog, kFailedRun, refused);
-    if (refused) Problem("[" + m_section + "] its default button does not end it: it fails");
-    const Ending* ending = refused ? nullptr : ForCode(code);
+    const Pressed pressed = PressDefault(m_dialog, kFailedRun);
+    if (pressed.hookError)
+        Problem("[" + m_section + "] cannot be run unseen (SetWindowsHookEx failed, error " +
+                std::to_string(pressed.hookError) + "): it fails");
+    else if (pressed.refused)
+        Problem("[" + m_section + "] its default button does not end it: it fails");
+    const Ending* ending = pressed.refused ? nullptr : ForCode(pressed.code);
     const Section values = Captured(ending);
     Report(&values, ending ? ending->name : "failed", "default");
-    return code;
+    return pressed.code;
 }
 
 int Run::Shown()

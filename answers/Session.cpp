@@ -1,4 +1,5 @@
 #include "answers/Session.h"
+#include "answers/SystemText.h"
 #include <windows.h>
 
 namespace answers {
@@ -7,9 +8,7 @@ namespace {
 
 std::string Environment(const char* name)
 {
-    char value[MAX_PATH];
-    const DWORD length = ::GetEnvironmentVariableA(name, value, sizeof value);
-    return length == 0 || length >= sizeof value ? std::string() : std::string(value);
+    return SystemText([name](char* buffer, DWORD size) { return ::GetEnvironmentVariableA(name, buffer, size); });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 namespace answers {
 
+// Apart from EncodeValue: JSON escapes a control byte as \u00XX and knows
+// \b and \f, the answer file writes \xNN, and each reader reads only its own.
 std::string JsonString(const std::string& text)
 {
     std::string out = "\"";

@@ -1,5 +1,4 @@
 #include "checker/DialogTemplate.h"
-#include <cwctype>
 
 namespace {
 
@@ -81,24 +80,18 @@ private:
     bool m_ok = true;
 };
 
+// Class names compare as the system compares them: ordinal, ignoring case.
 bool SameName(const std::wstring& a, const wchar_t* b)
 {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i])) return false;
-    return i == a.size() && !b[i];
+    return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b, -1, TRUE) == CSTR_EQUAL;
 }
 
-} // namespace
-
-DialogTemplate ReadDialogTemplate(const void* bytes, size_t size)
+// The dialog's own fields; returns the number of items the header announces.
+WORD ReadHeader(Reader& in, DialogTemplate& dialog)
 {
-    DialogTemplate dialog;
-    Reader in(bytes, size);
     const WORD version = in.Word();
     const WORD signature = in.Word();
     dialog.extended = version == 1 && signature == 0xffff;
-    WORD count = 0;
     if (dialog.extended) {
         in.Dword();  // help identifier
         dialog.exStyle = in.Dword();
@@ -107,8 +100,8 @@ DialogTemplate ReadDialogTemplate(const void* bytes, size_t size)
         dialog.style = static_cast<DWORD>(version) | (static_cast<DWORD>(signature) << 16);
         dialog.exStyle = in.Dword();
     }
-    count = in.Word();
-    if (!in.Ok()) return dialog;
+    const WORD count = in.Word();
+    if (!in.Ok()) return count;
     dialog.x = in.Short();
     dialog.y = in.Short();
     dialog.cx = in.Short();
@@ -126,32 +119,50 @@ DialogTemplate ReadDialogTemplate(const void* bytes, size_t size)
         }
         dialog.typeface = in.String();
     }
+    return count;
+}
+
+// One control's record, from its DWORD-aligned start.
+DialogItem ReadItem(Reader& in, bool extended)
+{
+    DialogItem item;
+    if (extended) {
+        in.Dword();  // help identifier
+        item.exStyle = in.Dword();
+        item.style = in.Dword();
+    } else {
+        item.style = in.Dword();
+        item.exStyle = in.Dword();
+    }
+    item.x = in.Short();
+    item.y = in.Short();
+    item.cx = in.Short();
+    item.cy = in.Short();
+    if (extended) {
+        item.id = static_cast<int>(in.Dword());
+    } else {
+        item.id = static_cast<int>(in.Word());
+        if (item.id == 0xffff) item.id = -1;
+    }
+    item.windowClass = in.Name();
+    item.text = in.Name();
+    const WORD extra = in.Word();
+    in.Skip(extra);
+    return item;
+}
+
+} // namespace
+
+DialogTemplate ReadDialogTemplate(const void* bytes, size_t size)
+{
+    DialogTemplate dialog;
+    Reader in(bytes, size);
+    const WORD count = ReadHeader(in, dialog);
+    if (!in.Ok()) return dialog;
     for (WORD i = 0; i < count && in.Ok(); ++i) {
         in.AlignDword();
         if (!in.Ok()) break;
-        DialogItem item;
-        if (dialog.extended) {
-            in.Dword();  // help identifier
-            item.exStyle = in.Dword();
-            item.style = in.Dword();
-        } else {
-            item.style = in.Dword();
-            item.exStyle = in.Dword();
-        }
-        item.x = in.Short();
-        item.y = in.Short();
-        item.cx = in.Short();
-        item.cy = in.Short();
-        if (dialog.extended) {
-            item.id = static_cast<int>(in.Dword());
-        } else {
-            item.id = static_cast<int>(in.Word());
-            if (item.id == 0xffff) item.id = -1;
-        }
-        item.windowClass = in.Name();
-        item.text = in.Name();
-        const WORD extra = in.Word();
-        in.Skip(extra);
+        const DialogItem item = ReadItem(in, dialog.extended);
         if (!in.Ok()) break;
         dialog.items.push_back(item);
     }

@@ -1,5 +1,6 @@
 #include "checker/LiveAccess.h"
 #include "checker/AccessCheck.h"
+#include "checker/ComOwners.h"
 #include "checker/DialogTemplate.h"
 #include "checker/TextFit.h"
 #include <oleacc.h>
@@ -35,18 +36,16 @@ std::string Kind(const LiveControl& control) { return DescribeControl(control.wi
 std::string AccessibleName(HWND control)
 {
     std::string name;
-    IAccessible* object = nullptr;
+    ComRef<IAccessible> object;
     if (SUCCEEDED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                               reinterpret_cast<void**>(&object))) &&
+                                               object.Put())) &&
         object) {
         VARIANT self;
         ::VariantInit(&self);
         self.vt = VT_I4;
         self.lVal = CHILDID_SELF;
-        BSTR text = nullptr;
-        if (object->get_accName(self, &text) == S_OK && text) name = Utf8(text);
-        if (text) ::SysFreeString(text);
-        object->Release();
+        SysString text;
+        if (object->get_accName(self, text.Put()) == S_OK && text.Get()) name = Utf8(text.Get());
     }
     const WindowClass windowClass = ClassOfWindow(control);
     if (name.empty() && (windowClass == WindowClass::ListBox || windowClass == WindowClass::ComboBox))

@@ -113,22 +113,6 @@ LiveControl ReadControl(HWND dialog, HWND child)
 
 } // namespace
 
-std::wstring WindowText(HWND window)
-{
-    const int length = ::GetWindowTextLengthW(window);
-    if (length <= 0) return std::wstring();
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], length + 1)));
-    return text;
-}
-
-std::wstring WindowClassName(HWND window)
-{
-    wchar_t name[64] = L"";
-    ::GetClassNameW(window, name, sizeof name / sizeof name[0]);
-    return name;
-}
-
 LiveDialog ReadLiveDialog(HWND dialog)
 {
     LiveDialog live;

@@ -7,6 +7,7 @@
 #pragma once
 #include "checker/ResourceCheck.h"
 #include "checker/ResourceRequirements.h"
+#include "checker/WindowRead.h"
 #include <windows.h>
 #include <string>
 #include <vector>
@@ -50,11 +51,6 @@ struct LiveDialog {
     std::vector<LiveControl> controls;
 };
 LiveDialog ReadLiveDialog(HWND dialog);
-
-// A window's text (GetWindowTextW) and class name (GetClassNameW), as the
-// rules read them.
-std::wstring WindowText(HWND window);
-std::wstring WindowClassName(HWND window);
 
 using AuditRule = void (*)(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out);
 struct NamedAuditRule {

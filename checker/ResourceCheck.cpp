@@ -2,6 +2,9 @@
 #include "checker/AccessCheck.h"
 #include "checker/DialogTemplate.h"
 #include "checker/FitMeasure.h"
+#include "checker/LibraryResources.h"
+#include "checker/LiveAudit.h"
+#include "checker/PictureCheck.h"
 #include "checker/ResourceRequirements.h"
 #include "checker/TextFit.h"
 #include "classlayer/Dpi.h"
@@ -30,41 +33,7 @@ private:
     HWND m_window;
 };
 
-struct Bytes {
-    const void* data = nullptr;
-    size_t size = 0;
-};
-
-bool FindBytes(HMODULE module, LPCWSTR name, LPCWSTR type, Bytes& bytes)
-{
-    HRSRC info = ::FindResourceW(module, name, type);
-    if (!info) return false;
-    HGLOBAL loaded = ::LoadResource(module, info);
-    bytes.data = loaded ? ::LockResource(loaded) : nullptr;
-    bytes.size = ::SizeofResource(module, info);
-    return bytes.data != nullptr;
-}
-
-std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
 std::string Number(int value) { return std::to_string(value); }
-
-HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)); }
-
-RECT ClientRect(HWND window)
-{
-    RECT r = {0, 0, 0, 0};
-    ::GetClientRect(window, &r);
-    return r;
-}
-
-std::wstring WindowText(HWND window)
-{
-    const int length = ::GetWindowTextLengthW(window);
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], length + 1)));
-    return text;
-}
 
 // Where a text stands: a control of a template, a string put into one, or
 // a string put into a button that the dialog makes at run time.
@@ -78,7 +47,8 @@ struct Place {
 class Checker {
 public:
     Checker(HMODULE module, const CheckOptions& options)
-        : m_module(module), m_options(options), m_scale(options.dpi > 0 ? DpiScale(options.dpi) : DpiScale::OfScreen())
+        : m_module(module), m_options(options), m_scale(options.dpi > 0 ? DpiScale(options.dpi) : DpiScale::OfScreen()),
+          m_strings(module)
     {
     }
 
@@ -91,34 +61,12 @@ public:
             for (int id = required.first; id <= required.last; ++id) CheckString(id, required);
         for (const RunTimeText& text : RunTimeTexts()) CheckRunTimeText(text);
         CheckRunTimeAccessKeys();
-        for (const IconRequirement& icon : RequiredIcons()) CheckIcon(icon);
-        CheckBitmaps();
-        return std::move(m_findings);
+        for (const IconRequirement& icon : RequiredIcons()) CheckIcon(m_module, icon, m_findings);
+        CheckBrowseBitmaps(m_module, m_findings);
+        return m_findings.Take();
     }
 
 private:
-    Finding& Add(Severity severity, Problem problem, std::string message)
-    {
-        Finding finding;
-        finding.severity = severity;
-        finding.problem = problem;
-        finding.message = std::move(message);
-        m_findings.push_back(std::move(finding));
-        return m_findings.back();
-    }
-    Finding& AddInTemplate(Severity severity, Problem problem, int templateId, std::string message)
-    {
-        Finding& finding = Add(severity, problem, std::move(message));
-        finding.templateId = templateId;
-        return finding;
-    }
-    Finding& AddAtControl(Severity severity, Problem problem, int templateId, int controlId, std::string message)
-    {
-        Finding& finding = AddInTemplate(severity, problem, templateId, std::move(message));
-        finding.hasControl = true;
-        finding.controlId = controlId;
-        return finding;
-    }
     Severity FitSeverity() const { return m_options.fitAsWarnings ? Severity::Warning : Severity::Error; }
 
     // Templates: presence, the controls their dialogs need, formats, fit.
@@ -126,14 +74,14 @@ private:
     {
         Bytes bytes;
         if (!FindBytes(m_module, MAKEINTRESOURCEW(required.id), MAKEINTRESOURCEW(5) /* RT_DIALOG */, bytes)) {
-            AddInTemplate(Severity::Error, Problem::TemplateMissing, required.id,
-                          std::string("the ") + required.role + " has no template");
+            m_findings.AddInTemplate(Severity::Error, Problem::TemplateMissing, required.id,
+                                     std::string("the ") + required.role + " has no template");
             return;
         }
         const DialogTemplate dialog = ReadDialogTemplate(bytes.data, bytes.size);
         if (!dialog.complete) {
-            AddInTemplate(Severity::Error, Problem::TemplateBroken, required.id,
-                          "the template cannot be read: its records end early");
+            m_findings.AddInTemplate(Severity::Error, Problem::TemplateBroken, required.id,
+                                     "the template cannot be read: its records end early");
             return;
         }
         for (const ControlRequirement& control : required.controls) CheckControl(required.id, dialog, control);
@@ -147,8 +95,9 @@ private:
         HWND window = ::CreateDialogIndirectParamW(m_module, reinterpret_cast<const DLGTEMPLATE*>(hidden.data()),
                                                    nullptr, Inert, 0);
         if (!window) {
-            AddInTemplate(Severity::Error, Problem::TemplateBroken, required.id,
-                          "the template cannot be created as a dialog (a control class it names is unknown?)");
+            m_findings.AddInTemplate(Severity::Error, Problem::TemplateBroken, required.id,
+                                     "the template cannot be created as a dialog "
+                                     "(a control class it names is unknown?)");
             return;
         }
         auto& created = m_dialogs[required.id];
@@ -162,17 +111,17 @@ private:
     {
         for (size_t index : UnlabelledInputs(dialog)) {
             const DialogItem& item = dialog.items[index];
-            AddAtControl(Severity::Error, Problem::LabelMissing, templateId, item.id,
-                         "is " + DescribeControl(ClassOf(item), item.style) +
-                             " without a label right before it: screen readers name it after the static text that "
-                             "precedes it in the template");
+            m_findings.AddAtControl(Severity::Error, Problem::LabelMissing, templateId, item.id,
+                                    "is " + DescribeControl(ClassOf(item), item.style) +
+                                        " without a label right before it: screen readers name it after the static "
+                                        "text that precedes it in the template");
         }
         for (const SharedKey& shared : SharedAccessKeys(KeyedTexts(dialog)))
-            AddAtControl(Severity::Error, Problem::AccessKeyShared, templateId, shared.second.controlId,
-                         SharedKeyMessage(shared));
+            m_findings.AddAtControl(Severity::Error, Problem::AccessKeyShared, templateId, shared.second.controlId,
+                                    SharedKeyMessage(shared));
         for (size_t index : FocusablePictures(dialog))
-            AddAtControl(Severity::Error, Problem::PictureTakesFocus, templateId, dialog.items[index].id,
-                         "is a picture with WS_TABSTOP: pictures must never take the focus");
+            m_findings.AddAtControl(Severity::Error, Problem::PictureTakesFocus, templateId, dialog.items[index].id,
+                                    "is a picture with WS_TABSTOP: pictures must never take the focus");
     }
 
     void CheckMessageOrder(const TemplateRequirement& required, const DialogTemplate& dialog)
@@ -180,10 +129,10 @@ private:
         for (const DialogItem& item : dialog.items) {
             if (item.id == required.messageId) return;
             if (IsOfKind(ControlKind::PushButton, ClassOf(item), item.style)) {
-                AddAtControl(Severity::Error, Problem::MessageAfterButton, required.id, required.messageId,
-                             "comes after push button " + Number(item.id) +
-                                 " in the template: screen readers read the message when the dialog opens only "
-                                 "when it comes before the buttons");
+                m_findings.AddAtControl(Severity::Error, Problem::MessageAfterButton, required.id, required.messageId,
+                                        "comes after push button " + Number(item.id) +
+                                            " in the template: screen readers read the message when the dialog "
+                                            "opens only when it comes before the buttons");
                 return;
             }
         }
@@ -210,14 +159,15 @@ private:
             if (dialogTexts.empty()) dialogTexts = KeyedTexts(m_templates[placed.templateId]);
             for (int id = placed.firstString; id <= placed.lastString; ++id) {
                 std::wstring text;
-                if (LoadString(id, text) && AccessKey(text)) dialogTexts.push_back({0, id, text});
+                if (m_strings.Load(id, text) && AccessKey(text)) dialogTexts.push_back({0, id, text});
             }
         }
         for (const auto& dialog : texts)
             for (const SharedKey& shared : SharedAccessKeys(dialog.second)) {
                 if (!shared.second.stringId) continue;  // reported with the template
-                AddInTemplate(Severity::Error, Problem::AccessKeyShared, dialog.first, SharedKeyMessage(shared) +
-                              " (in a button that the dialog makes at run time)")
+                m_findings
+                    .AddInTemplate(Severity::Error, Problem::AccessKeyShared, dialog.first,
+                                   SharedKeyMessage(shared) + " (in a button that the dialog makes at run time)")
                     .stringId = shared.second.stringId;
             }
     }
@@ -233,15 +183,15 @@ private:
         if (!found) {
             std::string which = "control " + Number(control.id);
             if (control.orId) which += " or " + Number(control.orId);
-            AddAtControl(Severity::Error, Problem::ControlMissing, templateId, control.id,
-                         which + " is missing: the dialog needs " + KindName(control.kind));
+            m_findings.AddAtControl(Severity::Error, Problem::ControlMissing, templateId, control.id,
+                                    which + " is missing: the dialog needs " + KindName(control.kind));
             return;
         }
         const WindowClass windowClass = ClassOf(*found);
         if (!IsOfKind(control.kind, windowClass, found->style)) {
-            AddAtControl(Severity::Error, Problem::ControlWrongKind, templateId, found->id,
-                         "is " + DescribeControl(windowClass, found->style) + ", the dialog needs " +
-                             KindName(control.kind));
+            m_findings.AddAtControl(Severity::Error, Problem::ControlWrongKind, templateId, found->id,
+                                    "is " + DescribeControl(windowClass, found->style) + ", the dialog needs " +
+                                        KindName(control.kind));
             return;
         }
         std::string wrong;
@@ -253,7 +203,8 @@ private:
             wrong = "must not start a group (WS_GROUP): it belongs to the radio buttons before it";
         else if ((control.conditions & kNotifies) && !(found->style & LBS_NOTIFY))
             wrong = "needs LBS_NOTIFY: the dialog answers the list's notifications";
-        if (!wrong.empty()) AddAtControl(Severity::Error, Problem::ControlStyle, templateId, found->id, wrong);
+        if (!wrong.empty())
+            m_findings.AddAtControl(Severity::Error, Problem::ControlStyle, templateId, found->id, wrong);
     }
 
     void CheckTemplateFormat(const DialogTemplate& dialog, const TemplateFormat& format)
@@ -262,8 +213,8 @@ private:
             if (item.id == format.controlId) {
                 std::string problem = FormatProblem(ItemText(item), format.minPlaceholders, format.maxPlaceholders);
                 if (!problem.empty())
-                    AddAtControl(Severity::Error, Problem::FormatPlaceholders, format.templateId, format.controlId,
-                                 problem);
+                    m_findings.AddAtControl(Severity::Error, Problem::FormatPlaceholders, format.templateId,
+                                            format.controlId, problem);
                 return;
             }
     }
@@ -313,9 +264,9 @@ private:
         const std::wstring caption = WindowText(window);
         const Extent needed = m_measurer.Measure(captionFont.Get(), caption, DT_SINGLELINE | DT_NOPREFIX, 0);
         if (needed.width > room)
-            AddInTemplate(FitSeverity(), Problem::CaptionTooLong, templateId,
-                          "caption " + QuotedText(caption) + " needs " + Number(needed.width) + " pixels, the caption bar has " +
-                              Number(room));
+            m_findings.AddInTemplate(FitSeverity(), Problem::CaptionTooLong, templateId,
+                                     "caption " + QuotedText(caption) + " needs " + Number(needed.width) +
+                                         " pixels, the caption bar has " + Number(room));
     }
 
     void CheckItemTexts(int templateId, const DialogTemplate& dialog, HWND window)
@@ -341,42 +292,29 @@ private:
     void Report(const Place& place, const FitVerdict& verdict)
     {
         if (verdict.fits) return;
-        Finding& finding = place.hasControl
-                               ? AddAtControl(FitSeverity(), verdict.problem, place.templateId, place.controlId,
-                                              verdict.message)
-                               : AddInTemplate(FitSeverity(), verdict.problem, place.templateId, verdict.message);
+        Finding& finding =
+            place.hasControl
+                ? m_findings.AddAtControl(FitSeverity(), verdict.problem, place.templateId, place.controlId,
+                                          verdict.message)
+                : m_findings.AddInTemplate(FitSeverity(), verdict.problem, place.templateId, verdict.message);
         finding.stringId = place.stringId;
     }
 
     // Strings: presence and formats.
-    bool LoadString(int id, std::wstring& text)
-    {
-        auto cached = m_strings.find(id);
-        if (cached != m_strings.end()) {
-            text = cached->second;
-            return !text.empty();
-        }
-        Bytes block;
-        text.clear();
-        if (FindBytes(m_module, MAKEINTRESOURCEW(id / 16 + 1), MAKEINTRESOURCEW(6) /* RT_STRING */, block))
-            ReadTableString(block.data, block.size, id % 16, text);
-        m_strings[id] = text;
-        return !text.empty();
-    }
-
     void CheckString(int id, const StringRequirement& required)
     {
         std::wstring text;
-        if (!LoadString(id, text)) {
-            Finding& finding = Add(required.optional ? Severity::Warning : Severity::Error, Problem::StringMissing,
-                                   std::string("the ") + required.role + " is missing or empty" +
-                                       (required.optional ? ": the library's built-in text stands in" : ""));
+        if (!m_strings.Load(id, text)) {
+            Finding& finding =
+                m_findings.Add(required.optional ? Severity::Warning : Severity::Error, Problem::StringMissing,
+                               std::string("the ") + required.role + " is missing or empty" +
+                                   (required.optional ? ": the library's built-in text stands in" : ""));
             finding.stringId = id;
             return;
         }
         if (required.minPlaceholders < 0) return;
         const std::string problem = FormatProblem(text, required.minPlaceholders, required.maxPlaceholders);
-        if (!problem.empty()) Add(Severity::Error, Problem::FormatPlaceholders, problem).stringId = id;
+        if (!problem.empty()) m_findings.Add(Severity::Error, Problem::FormatPlaceholders, problem).stringId = id;
     }
 
     void CheckRunTimeText(const RunTimeText& placed)
@@ -388,8 +326,8 @@ private:
         if (placed.controlId && !control) return;  // reported with the template
         for (int id = placed.firstString; id <= placed.lastString; ++id) {
             std::wstring text;
-            if (!LoadString(id, text)) continue;  // reported with the strings
-            const size_t before = m_findings.size();
+            if (!m_strings.Load(id, text)) continue;  // reported with the strings
+            const size_t before = m_findings.Size();
             switch (placed.placement) {
             case Placement::Button:
                 Report({placed.templateId, false, 0, id},
@@ -415,7 +353,7 @@ private:
                 break;
             }
             }
-            if (m_findings.size() > before) m_findings.back().message += " (" + Where(placed) + ")";
+            if (m_findings.Size() > before) m_findings.Last().message += " (" + Where(placed) + ")";
         }
     }
 
@@ -432,59 +370,13 @@ private:
         return "";
     }
 
-    void CheckIcon(const IconRequirement& icon)
-    {
-        Bytes group;
-        std::string problem;
-        if (!FindBytes(m_module, MAKEINTRESOURCEW(icon.id), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, group)) {
-            problem = std::string("the icon of the ") + icon.role + " is missing";
-        } else {
-            const std::vector<WORD> images = IconGroupImages(group.data, group.size);
-            if (images.empty()) problem = "the icon group holds no images";
-            for (WORD image : images) {
-                Bytes bits;
-                if (problem.empty() && !FindBytes(m_module, MAKEINTRESOURCEW(image), MAKEINTRESOURCEW(3), bits))
-                    problem = "image " + Number(image) + " of the icon group is missing";
-            }
-        }
-        if (!problem.empty()) Add(Severity::Error, Problem::IconMissing, problem).iconId = icon.id;
-    }
-
-    void CheckBitmaps()
-    {
-        const std::vector<std::string>& names = BrowseBitmaps();
-        bool haveFirst = false;
-        int firstWidth = 0, firstHeight = 0;
-        std::string firstName;
-        for (const std::string& name : names) {
-            Bytes bits;
-            int width = 0, height = 0;
-            if (!FindBytes(m_module, Widen(name).c_str(), MAKEINTRESOURCEW(2) /* RT_BITMAP */, bits) ||
-                !BitmapSize(bits.data, bits.size, width, height)) {
-                Add(Severity::Error, Problem::BitmapMissing, "a picture of the browse button is missing").bitmap = name;
-                continue;
-            }
-            if (!haveFirst) {
-                haveFirst = true;
-                firstWidth = width;
-                firstHeight = height;
-                firstName = name;
-            } else if (width != firstWidth || height != firstHeight) {
-                Add(Severity::Error, Problem::BitmapSizeDiffers,
-                    "is " + Number(width) + " x " + Number(height) + " pixels, " + firstName + " is " +
-                        Number(firstWidth) + " x " + Number(firstHeight) + ": the button's four pictures share one size")
-                    .bitmap = name;
-            }
-        }
-    }
-
     HMODULE m_module;
     CheckOptions m_options;
     DpiScale m_scale;
     TextMeasurer m_measurer;
-    std::vector<Finding> m_findings;
+    FindingList m_findings;
+    LibraryStrings m_strings;
     std::map<int, std::unique_ptr<HiddenDialog>> m_dialogs;
-    std::map<int, std::wstring> m_strings;
     std::map<int, DialogTemplate> m_templates;
 };
 
@@ -493,32 +385,4 @@ private:
 std::vector<Finding> CheckResourceLibrary(HMODULE module, const CheckOptions& options)
 {
     return Checker(module, options).Run();
-}
-
-std::string FindingSubject(const Finding& finding)
-{
-    std::string subject;
-    auto add = [&subject](const std::string& part) { subject += (subject.empty() ? "" : " ") + part; };
-    if (finding.templateId) add("template " + Number(finding.templateId));
-    if (finding.hasControl) add("control " + Number(finding.controlId));
-    if (finding.stringId) add("string " + Number(finding.stringId));
-    if (finding.iconId) add("icon " + Number(finding.iconId));
-    if (!finding.bitmap.empty()) add("bitmap " + finding.bitmap);
-    return subject;
-}
-
-std::string FormatFinding(const Finding& finding)
-{
-    return std::string(finding.severity == Severity::Error ? "error" : "warning") + " " + FindingSubject(finding) +
-           ": " + finding.message;
-}
-
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty()) return std::string();
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string out(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &out[0], size, nullptr, nullptr);
-    return out;
 }

@@ -1,5 +1,16 @@
 #include "checker/ResourceRequirements.h"
+#include "resources/custom_ids.h"
+#include "resources/help_ids.h"
 #include "resources/ids.h"
+#include "resources/locations_files_ids.h"
+#include "resources/locations_ids.h"
+#include "resources/messages_ids.h"
+#include "resources/multitext_ids.h"
+#include "resources/pictures_ids.h"
+#include "resources/progress_ids.h"
+#include "resources/selection_ids.h"
+#include <dlgs.h>
+#include <algorithm>
 
 namespace {
 
@@ -9,94 +20,131 @@ using K = ControlKind;
 const int kOK = IDOK, kCancel = IDCANCEL, kYes = IDYES, kNo = IDNO;
 const int kHelp = IDC_HELP_BUTTON, kBack = IDC_BACK_BUTTON;
 
+// The help viewer's topics: titles and texts stand at the first identifier
+// of each and the thirteen after it.
+const int kLastHelpTopic = 13;
+
 ControlRequirement Push(int id, unsigned conditions = 0) { return {id, K::PushButton, conditions, 0}; }
 ControlRequirement Of(int id, ControlKind kind, unsigned conditions = 0) { return {id, kind, conditions, 0}; }
 
+// Controls `first` to `last`, each of `kind`, appended to `controls`.
+void AddRange(std::vector<ControlRequirement>& controls, int first, int last, ControlKind kind, unsigned conditions)
+{
+    for (int id = first; id <= last; ++id) controls.push_back(Of(id, kind, conditions));
+}
+
+// The last member of each entry is the message or prompt that screen
+// readers read when the dialog opens.
+void AddMessageTemplates(std::vector<TemplateRequirement>& t)
+{
+    t.push_back({IDD_INFORMATION, "information dialog",
+                 {Of(IDC_ICON, K::Icon), Of(IDC_INFO_MESSAGE, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
+                  Push(IDC_INFO_BACK_BUTTON)},
+                 IDC_INFO_MESSAGE});
+    t.push_back({IDD_YESNO, "yes/no dialog",
+                 {Of(IDC_PROMPT, K::Static), Push(kYes), Push(kNo), Push(kCancel), Push(kHelp), Push(kBack),
+                  Of(IDC_ICON, K::Icon)},
+                 IDC_PROMPT});
+    t.push_back({IDD_TEXT, "text entry dialog",
+                 {Of(IDC_ICON, K::Static), Push(kHelp), Push(kCancel), Of(IDC_PROMPT, K::Static),
+                  Of(IDC_ENTRY, K::Edit), Push(kBack), Push(kOK)},
+                 IDC_PROMPT});
+    t.push_back({IDD_NOTICE, "notice dialog", {Of(IDC_NOTICE_MESSAGE, K::Static), Push(kOK)}, IDC_NOTICE_MESSAGE});
+    t.push_back({IDD_ERROR, "error dialog", {Of(IDC_NOTICE_MESSAGE, K::Static), Push(kOK)}, IDC_NOTICE_MESSAGE});
+    t.push_back({IDD_CONFIRMATION, "confirmation dialog",
+                 {Of(IDC_PROMPT, K::Static), Push(kYes), Push(kNo), Push(kCancel), Push(kHelp), Push(kBack)},
+                 IDC_PROMPT});
+    t.push_back({IDD_RETRY, "retry dialog",
+                 {Of(IDC_PROMPT, K::Static), Push(IDC_PROCESS_BUTTON), Push(IDC_RETRY_BUTTON), Push(kHelp),
+                  Push(IDC_IGNORE_BUTTON), Push(kCancel)},
+                 IDC_PROMPT});
+    t.push_back({IDD_PASSWORD, "password dialog",
+                 {Of(IDC_PROMPT, K::Static), Of(IDC_ENTRY, K::Edit), Of(IDC_CONFIRM_ENTRY, K::Edit), Push(kHelp),
+                  Push(kBack), Push(kOK), Push(kCancel)},
+                 IDC_PROMPT});
+}
+
+void AddSelectionTemplates(std::vector<TemplateRequirement>& t)
+{
+    TemplateRequirement single{IDD_SINGLE_SELECTION, "single-selection dialog",
+                               {Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
+                                Push(kBack, kHidden), Of(IDC_ICON, K::Static),
+                                Of(IDC_ITEM_LIST, K::SingleSelectionList, kHidden | kNotifies),
+                                Of(IDC_RADIO_FIRST, K::RadioButton, kHidden | kStartsGroup)},
+                               IDC_PROMPT};
+    AddRange(single.controls, IDC_RADIO_FIRST + 1, IDC_RADIO_LAST, K::RadioButton, kHidden | kInGroup);
+    t.push_back(single);
+    TemplateRequirement multiple{IDD_MULTIPLE_SELECTION, "multiple-selection dialog",
+                                 {Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
+                                  Push(kBack, kHidden), Of(IDC_ICON, K::Static),
+                                  Of(IDC_ITEM_LIST, K::MultipleSelectionList, kHidden)},
+                                 IDC_PROMPT};
+    AddRange(multiple.controls, IDC_CHECK_FIRST, IDC_CHECK_LAST, K::CheckBox, kHidden);
+    t.push_back(multiple);
+    t.push_back({IDD_VALUE, "value entry dialog",
+                 {Of(IDC_VALUE_PROMPT, K::Static), Of(IDC_VALUE_EDIT, K::Edit), Push(kOK), Push(kCancel)},
+                 IDC_VALUE_PROMPT});
+}
+
+void AddLocationTemplates(std::vector<TemplateRequirement>& t)
+{
+    t.push_back({IDD_LIST_CONFIRM, "list confirmation dialog",
+                 {Of(IDC_CONFIRM_LIST, K::ListBox), Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel)},
+                 IDC_PROMPT});
+    t.push_back({IDD_DISPLAY_FILE, "file viewer",
+                 {Of(IDC_FILE_TEXT, K::MultiLineEdit), Push(kOK), Push(kCancel), Push(kBack)}});
+    t.push_back({IDD_CHOOSE_DIRECTORY, "directory chooser",
+                 {Of(IDC_PROMPT, K::Static), Of(IDC_CHOOSER_DIRECTORY, K::Edit), Push(IDC_CHOOSER_BROWSE),
+                  Push(kBack), Push(kOK), Push(kCancel), Push(kHelp)},
+                 IDC_PROMPT});
+    t.push_back({IDD_HOME, "home dialog",
+                 {Push(kOK), Push(kCancel), Push(kHelp), Push(kBack), Of(IDC_HOME_BROWSE, K::OwnerDrawButton),
+                  Of(IDC_HOME_COMP, K::Edit), Of(IDC_HOME_PATH, K::Edit), Of(IDC_HOME_NAME, K::EditableComboBox),
+                  Of(IDC_HOME_LANGUAGE, K::ComboBox)}});
+    // The system's older open dialog runs on this template: its standard
+    // controls (<dlgs.h>) must be there, beside the picker's own buttons.
+    t.push_back({IDD_DIRECTORY_PICKER, "directory picker",
+                 {Of(lst2, K::ListBox), Of(edt1, K::Edit), Of(lst1, K::ListBox), Of(cmb1, K::ComboBox),
+                  Of(stc2, K::Static), Of(stc3, K::Static), Push(kOK), Push(kCancel), Push(kHelp), Push(kBack)}});
+}
+
+void AddOtherTemplates(std::vector<TemplateRequirement>& t)
+{
+    t.push_back({IDD_HELP, "help viewer",
+                 {Of(IDC_HELP_TEXT, K::MultiLineEdit), Of(IDC_ICON, K::Icon),
+                  Of(IDC_HELP_TOPICS, K::SingleSelectionList, kNotifies), Push(IDC_HELP_ABOUT),
+                  {kOK, K::PushButton, 0, kCancel}}});
+    t.push_back({IDD_ABOUT, "about box",
+                 {Of(IDC_ABOUT_LOCATION, K::Static), Of(IDC_ABOUT_CAPTION, K::Static), Of(IDC_ICON, K::Static),
+                  Of(IDC_ABOUT_DETAILS, K::Static)}});
+    t.push_back({IDD_PROGRESS, "progress window",
+                 {Of(IDC_PROGRESS_SEPARATOR, K::Static), Of(IDC_PROGRESS_HEADING, K::Static),
+                  Of(IDC_PROGRESS_DESCRIPTION, K::Static), Of(IDC_PROGRESS_ACTION, K::Static),
+                  Of(IDC_PROGRESS_FROM, K::Static), Of(IDC_PROGRESS_TO, K::Static),
+                  Of(IDC_PROGRESS_BAR, K::ProgressBar, kHidden), Push(kCancel, kHidden)}});
+    t.push_back({IDD_GRAPHIC, "background picture window", {Of(IDC_PICTURE, K::Static)}});
+    t.push_back({IDD_MULTI_TEXT, "multi-field entry dialog", {Of(IDC_MULTITEXT_PICTURE, K::Static)}});
+    t.push_back({IDD_CUSTOM, "custom dialog", {Of(IDC_CUSTOM_PICTURE, K::Static)}});
+}
+
+// Every template, in the order of their identifiers (the order of the findings).
 std::vector<TemplateRequirement> MakeTemplates()
 {
     std::vector<TemplateRequirement> t;
-    t.push_back({IDD_INFORMATION, "information dialog",
-                 {Of(IDC_ICON, K::Icon), Of(1001, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
-                  Push(IDC_INFO_BACK_BUTTON)}});
-    t.push_back({IDD_HELP, "help viewer",
-                 {Of(1010, K::MultiLineEdit), Of(IDC_ICON, K::Icon), Of(1003, K::SingleSelectionList, kNotifies),
-                  Push(1002), {kOK, K::PushButton, 0, kCancel}}});
-    t.push_back({IDD_YESNO, "yes/no dialog",
-                 {Of(IDC_PROMPT, K::Static), Push(kYes), Push(kNo), Push(kCancel), Push(kHelp), Push(kBack),
-                  Of(IDC_ICON, K::Icon)}});
-    t.push_back({IDD_TEXT, "text entry dialog",
-                 {Of(IDC_ICON, K::Static), Push(kHelp), Push(kCancel), Of(IDC_PROMPT, K::Static), Of(1010, K::Edit),
-                  Push(kBack), Push(kOK)}});
-    {
-        TemplateRequirement single{IDD_SINGLE_SELECTION, "single-selection dialog",
-                                   {Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
-                                    Push(kBack, kHidden), Of(IDC_ICON, K::Static),
-                                    Of(1003, K::SingleSelectionList, kHidden | kNotifies),
-                                    Of(1018, K::RadioButton, kHidden | kStartsGroup)}};
-        for (int id = 1019; id <= 1022; ++id) single.controls.push_back(Of(id, K::RadioButton, kHidden | kInGroup));
-        t.push_back(single);
-    }
-    {
-        TemplateRequirement multiple{IDD_MULTIPLE_SELECTION, "multiple-selection dialog",
-                                     {Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
-                                      Push(kBack, kHidden), Of(IDC_ICON, K::Static),
-                                      Of(1003, K::MultipleSelectionList, kHidden)}};
-        for (int id = 1026; id <= 1030; ++id) multiple.controls.push_back(Of(id, K::CheckBox, kHidden));
-        t.push_back(multiple);
-    }
-    t.push_back({IDD_PROGRESS, "progress window",
-                 {Of(5000, K::Static), Of(1007, K::Static), Of(1006, K::Static), Of(1008, K::Static),
-                  Of(1023, K::Static), Of(1024, K::Static), Of(1009, K::ProgressBar, kHidden),
-                  Push(kCancel, kHidden)}});
-    t.push_back({IDD_GRAPHIC, "background picture window", {Of(5000, K::Static)}});
-    t.push_back({IDD_MULTI_TEXT, "multi-field entry dialog", {Of(1048, K::Static)}});
-    t.push_back({IDD_NOTICE, "notice dialog", {Of(1005, K::Static), Push(kOK)}});
-    t.push_back({IDD_LIST_CONFIRM, "list confirmation dialog",
-                 {Of(1003, K::ListBox), Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel)}});
-    t.push_back({IDD_VALUE, "value entry dialog", {Of(1005, K::Static), Of(1010, K::Edit), Push(kOK), Push(kCancel)}});
-    t.push_back({IDD_ABOUT, "about box",
-                 {Of(1032, K::Static), Of(1034, K::Static), Of(IDC_ICON, K::Static), Of(1031, K::Static)}});
-    t.push_back({IDD_ERROR, "error dialog", {Of(1005, K::Static), Push(kOK)}});
-    t.push_back({IDD_DISPLAY_FILE, "file viewer", {Of(1005, K::MultiLineEdit), Push(kOK), Push(kCancel), Push(kBack)}});
-    t.push_back({IDD_CONFIRMATION, "confirmation dialog",
-                 {Of(IDC_PROMPT, K::Static), Push(kYes), Push(kNo), Push(kCancel), Push(kHelp), Push(kBack)}});
-    t.push_back({IDD_CHOOSE_DIRECTORY, "directory chooser",
-                 {Of(IDC_PROMPT, K::Static), Of(1010, K::Edit), Push(1046), Push(kBack), Push(kOK), Push(kCancel),
-                  Push(kHelp)}});
-    t.push_back({IDD_RETRY, "retry dialog",
-                 {Of(IDC_PROMPT, K::Static), Push(1005), Push(1003), Push(kHelp), Push(1045), Push(kCancel)}});
-    t.push_back({IDD_CUSTOM, "custom dialog", {Of(1048, K::Static)}});
-    t.push_back({IDD_PASSWORD, "password dialog",
-                 {Of(IDC_PROMPT, K::Static), Of(1010, K::Edit), Of(1052, K::Edit), Push(kHelp), Push(kBack),
-                  Push(kOK), Push(kCancel)}});
-    t.push_back({IDD_HOME, "home dialog",
-                 {Push(kOK), Push(kCancel), Push(kHelp), Push(kBack), Of(1003, K::OwnerDrawButton), Of(1010, K::Edit),
-                  Of(1011, K::Edit), Of(1006, K::EditableComboBox), Of(1005, K::ComboBox)}});
-    // The system's older open dialog runs on this template: its standard
-    // controls must be there, beside the picker's own buttons.
-    t.push_back({IDD_DIRECTORY_PICKER, "directory picker",
-                 {Of(1121, K::ListBox), Of(1152, K::Edit), Of(1120, K::ListBox), Of(1136, K::ComboBox),
-                  Of(1089, K::Static), Of(1090, K::Static), Push(kOK), Push(kCancel), Push(kHelp), Push(kBack)}});
-    // What screen readers read when the dialog opens.
-    const struct {
-        int templateId;
-        int messageId;
-    } messages[] = {{IDD_INFORMATION, 1001},       {IDD_YESNO, IDC_PROMPT},      {IDD_TEXT, IDC_PROMPT},
-                    {IDD_SINGLE_SELECTION, IDC_PROMPT}, {IDD_MULTIPLE_SELECTION, IDC_PROMPT}, {IDD_NOTICE, 1005},
-                    {IDD_LIST_CONFIRM, IDC_PROMPT}, {IDD_VALUE, 1005},        {IDD_ERROR, 1005},
-                    {IDD_CONFIRMATION, IDC_PROMPT}, {IDD_CHOOSE_DIRECTORY, IDC_PROMPT}, {IDD_RETRY, IDC_PROMPT},
-                    {IDD_PASSWORD, IDC_PROMPT}};
-    for (const auto& m : messages)
-        for (TemplateRequirement& required : t)
-            if (required.id == m.templateId) required.messageId = m.messageId;
+    AddMessageTemplates(t);
+    AddSelectionTemplates(t);
+    AddLocationTemplates(t);
+    AddOtherTemplates(t);
+    std::sort(t.begin(), t.end(),
+              [](const TemplateRequirement& a, const TemplateRequirement& b) { return a.id < b.id; });
     return t;
 }
 
 std::vector<StringRequirement> MakeStrings()
 {
     return {
-        {IDS_HELP_TOPIC_TEXT_FIRST, IDS_HELP_TOPIC_TEXT_FIRST + 13, "help topic text", false, -1, -1},
-        {IDS_HELP_TOPIC_TITLE_FIRST, IDS_HELP_TOPIC_TITLE_FIRST + 13, "help topic title", false, -1, -1},
+        {IDS_HELP_TOPIC_TEXT_FIRST, IDS_HELP_TOPIC_TEXT_FIRST + kLastHelpTopic, "help topic text", false, -1, -1},
+        {IDS_HELP_TOPIC_TITLE_FIRST, IDS_HELP_TOPIC_TITLE_FIRST + kLastHelpTopic, "help topic title", false, -1, -1},
         {IDS_BROWSE_FOLDER, IDS_BROWSE_FOLDER, "folder browser instruction", false, -1, -1},
         {IDS_BUTTON_OK, IDS_BUTTON_OK, "caption of OK buttons made at run time", false, -1, -1},
         {IDS_BUTTON_CANCEL, IDS_BUTTON_CANCEL, "caption of Cancel buttons made at run time", false, -1, -1},
@@ -126,9 +174,9 @@ std::vector<RunTimeText> MakeRunTimeTexts()
         {IDS_BUTTON_OK, IDS_BUTTON_BACK, IDD_CUSTOM, 0, Placement::Button, kRowButtonWidth, kRowButtonHeight},
         {IDS_BUTTON_OK, IDS_BUTTON_BACK, IDD_MULTI_TEXT, 0, Placement::Button, kRowButtonWidth, kRowButtonHeight},
         {IDS_LIST_CONFIRM_PROMPT, IDS_LIST_CONFIRM_PROMPT, IDD_LIST_CONFIRM, IDC_PROMPT, Placement::Static, 0, 0},
-        {IDS_HELP_TOPIC_TITLE_FIRST, IDS_HELP_TOPIC_TITLE_FIRST + 13, IDD_HELP, 1003, Placement::ListItem, 0, 0},
+        {IDS_HELP_TOPIC_TITLE_FIRST, IDS_HELP_TOPIC_TITLE_FIRST + kLastHelpTopic, IDD_HELP, IDC_HELP_TOPICS, Placement::ListItem, 0, 0},
         // The engine's caption follows the prefix on the same line.
-        {IDS_ABOUT_CAPTION_PREFIX, IDS_ABOUT_CAPTION_PREFIX, IDD_ABOUT, 1034, Placement::Static, 0, 0},
+        {IDS_ABOUT_CAPTION_PREFIX, IDS_ABOUT_CAPTION_PREFIX, IDD_ABOUT, IDC_ABOUT_CAPTION, Placement::Static, 0, 0},
     };
 }
 
@@ -174,7 +222,7 @@ const StringRequirement* FindStringRequirement(int stringId)
 const std::vector<TemplateFormat>& TemplateFormats()
 {
     // The about box's details line: up to two details, in order.
-    static const std::vector<TemplateFormat> formats = {{IDD_ABOUT, 1031, 0, 2}};
+    static const std::vector<TemplateFormat> formats = {{IDD_ABOUT, IDC_ABOUT_DETAILS, 0, 2}};
     return formats;
 }
 

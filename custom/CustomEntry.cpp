@@ -25,9 +25,9 @@ protected:
 int qidlgct(void*, qicule* controls, const char* title, const char* help, int showBack, int hideCancel,
             int hidePicture)
 {
-    // A tree no walk could finish is refused before anything is made.
-    if (custom::CheckTree(controls) != custom::TreeFault::None) return kRefusedTree;
     return GuardEntry(DLG_FAILED, [&] {
+        // A tree no walk could finish is refused before anything is made.
+        if (custom::CheckTree(controls) != custom::TreeFault::None) return kRefusedTree;
         CheckedTreePage dialog(FrameParent());
         dialog.m_pControls = controls;
         dialog.m_strTitle = title;

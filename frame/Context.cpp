@@ -45,20 +45,25 @@ void* qidlggc(CWinApp*)
 
 void qidlgdc(void* context)
 {
-    auto* record = static_cast<qidlgctx*>(context);
-    if (!record) return;
-    ReleaseBlock(record->textArea);
-    if (record->windows) ReleaseBlock(record->windows);
-    ReleaseBlock(record);
+    GuardEntryVoid([context] {
+        auto* record = static_cast<qidlgctx*>(context);
+        if (!record) return;
+        ReleaseBlock(record->textArea);
+        if (record->windows) ReleaseBlock(record->windows);
+        ReleaseBlock(record);
+    });
 }
 
 int qidlgfm(void* block)
 {
-    ReleaseBlock(block);
-    return 1;
+    return GuardEntry(1, [block] {
+        ReleaseBlock(block);
+        return 1;
+    });
 }
 
 void qidlgmainwnd(HWND mainWindow)
 {
-    SetThreadMainWindow(mainWindow);
+    // Makes the thread object that carries the window: an allocation.
+    GuardEntryVoid([mainWindow] { SetThreadMainWindow(mainWindow); });
 }

@@ -3,6 +3,7 @@
 #include "classlayer/Gdi.h"
 #include "classlayer/Thread.h"
 #include "frame/Allocator.h"
+#include "frame/EntryPoint.h"
 #include "frame/PumpListener.h"
 #include "frame/WindowTable.h"
 #include "qidlg.h"
@@ -52,11 +53,8 @@ bool TakenByDialog(MSG& message)
     return ::IsDialogMessageA(root, &message) != FALSE;
 }
 
-} // namespace
-
-void SetPumpListener(PumpListener listener) { g_pumpListener = listener; }
-
-int qidlgbk(void*)
+// One run of the calling thread's queue; what KillTimer answers.
+int Pump()
 {
     if (NothingWaiting()) {
         TellPumpListener();
@@ -84,46 +82,68 @@ int qidlgbk(void*)
     return ::KillTimer(nullptr, timer);
 }
 
+} // namespace
+
+void SetPumpListener(PumpListener listener) { g_pumpListener = listener; }
+
+int qidlgbk(void*)
+{
+    return GuardEntry(FALSE, Pump);
+}
+
 int qidlgwc(void* context)
 {
-    qidlgwnd* windows = WindowTable(context);
-    if (windows && windows->waitCursor) WaitCursor(0);
-    return 0;
+    return GuardEntry(0, [context] {
+        qidlgwnd* windows = WindowTable(context);
+        if (windows && windows->waitCursor) WaitCursor(0);
+        return 0;
+    });
 }
 
 int qidlgwcd(void* context)
 {
-    qidlgwnd* windows = WindowTable(context);
-    if (!windows || !windows->waitCursor) return 0;
-    // The marker is freed without running its own clean-up, so its level is
-    // ended here, and one more so that the hourglass is surely gone; the
-    // count stops at zero.
-    WaitCursor(-1);
-    ReleaseBlock(windows->waitCursor);
-    windows->waitCursor = nullptr;
-    WaitCursor(-1);
-    return 0;
+    return GuardEntry(0, [context] {
+        qidlgwnd* windows = WindowTable(context);
+        if (!windows || !windows->waitCursor) return 0;
+        // The marker is freed without running its own clean-up, so its level
+        // is ended here, and one more so that the hourglass is surely gone;
+        // the count stops at zero.
+        WaitCursor(-1);
+        ReleaseBlock(windows->waitCursor);
+        windows->waitCursor = nullptr;
+        WaitCursor(-1);
+        return 0;
+    });
 }
 
 int qidlgwwd(void*, short* width)
 {
-    WriteAnswer(width, static_cast<short>(::GetSystemMetrics(SM_CXFULLSCREEN)));
-    return 0;
+    return GuardEntry(0, [width] {
+        WriteAnswer(width, static_cast<short>(::GetSystemMetrics(SM_CXFULLSCREEN)));
+        return 0;
+    });
 }
 
 int qidlgwht(void*, short* height)
 {
-    WriteAnswer(height, static_cast<short>(::GetSystemMetrics(SM_CYFULLSCREEN)));
-    return 0;
+    return GuardEntry(0, [height] {
+        WriteAnswer(height, static_cast<short>(::GetSystemMetrics(SM_CYFULLSCREEN)));
+        return 0;
+    });
 }
 
 int qidlgwnc(void*, int* colours)
 {
-    WindowDC desktop(::GetDesktopWindow());
-    const int count = ::GetDeviceCaps(desktop, NUMCOLORS);
-    // -1 is the device's answer for more than 256 colours.
-    WriteAnswer(colours, count == -1 ? 256 : count);
-    return 0;
+    return GuardEntry(0, [colours] {
+        WindowDC desktop(::GetDesktopWindow());
+        const int count = ::GetDeviceCaps(desktop, NUMCOLORS);
+        // -1 is the device's answer for more than 256 colours.
+        WriteAnswer(colours, count == -1 ? 256 : count);
+        return 0;
+    });
 }
 
-int qidlgdz(int value) { return value <= 32767 ? 1 : 0; }
+int qidlgdz(int value)
+{
+    return GuardEntry(0, [value] { return value <= 32767 ? 1 : 0; });
+}

@@ -1,9 +1,11 @@
 #include "frame/ResourceLibrary.h"
 #include "classlayer/CodePage.h"
 #include "classlayer/Module.h"
+#include "frame/EntryPoint.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -33,10 +35,11 @@ HMODULE LoadFromSafeFolders(const CString& fileName)
 
 int Load(const unsigned char* code)
 {
-    const CString fileName = ResourceFileName(code);
+    CString fileName = ResourceFileName(code);
     resourceHandle = LoadFromSafeFolders(fileName);
     if (!resourceHandle) return -1;
-    resourceName = fileName;
+    // A move cannot fail, so a loaded library always has its name.
+    resourceName = std::move(fileName);
     return 0;
 }
 
@@ -90,21 +93,27 @@ bool IsPlainCode(const unsigned char* code)
     return !code || !std::strpbrk(reinterpret_cast<const char*>(code), "\\/:");
 }
 
+// Exhaustion while the name or the search folders are built ends the call
+// with -1, as a library that is not found does.
 int LoadDerozarRes(unsigned char* code)
 {
-    if (!IsPlainCode(code)) return -1;
-    return Load(code);
+    return GuardEntry(-1, [code] {
+        if (!IsPlainCode(code)) return -1;
+        return Load(code);
+    });
 }
 
 int ReloadDerozarRes(unsigned char* code)
 {
-    // Refused before the current library is let go: nothing changes.
-    if (!IsPlainCode(code)) return -1;
-    Free();
-    return Load(code);
+    return GuardEntry(-1, [code] {
+        // Refused before the current library is let go: nothing changes.
+        if (!IsPlainCode(code)) return -1;
+        Free();
+        return Load(code);
+    });
 }
 
 void FreeDerozarRes()
 {
-    Free();
+    GuardEntryVoid(Free);
 }

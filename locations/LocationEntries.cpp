@@ -19,13 +19,13 @@ const StatusRow kDisplayFileRow = {{{IDOK, DLG_OK}, {IDCANCEL, DLG_CANCEL}, {IDC
 int qidlgcd(void*, const char* prompt, const char* title, const char* help, const char* initialDir, int hideCancel,
             int showBack, char** directory)
 {
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    const bool queried = ::GetVersionExA(&version) != FALSE;
-    const int gate = VersionGate(queried, version.dwPlatformId);
-    if (gate != kVersionGoOn) return gate;
-
     return GuardEntry(DLG_FAILED, [&] {
+        OSVERSIONINFOA version = {};
+        version.dwOSVersionInfoSize = sizeof version;
+        const bool queried = ::GetVersionExA(&version) != FALSE;
+        const int gate = VersionGate(queried, version.dwPlatformId);
+        if (gate != kVersionGoOn) return gate;
+
         CChooseDirectoryDialog dialog(prompt, title, help, initialDir, hideCancel, showBack, FrameParent());
         answers::TextField field("directory", dialog.m_strDirectory, answers::TextField::kRequired);
         const int end = answers::Modal({"qidlgcd", title, prompt}, answers::kPageEndings, dialog, {&field});

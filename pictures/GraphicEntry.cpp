@@ -30,12 +30,13 @@ int qidlggr(void* context, const char* picture)
 {
     qidlgwnd* table = WindowTable(context);
     if (!picture) {
-        if (!table || !CloseGraphicWindow(*table)) return DLG_FAILED;
-        return DLG_OK;
+        return GuardEntry(DLG_FAILED, [table] {
+            return table && CloseGraphicWindow(*table) ? static_cast<int>(DLG_OK) : static_cast<int>(DLG_FAILED);
+        });
     }
     if (!table) return 0;
-    CloseGraphicWindow(*table);
     const int shown = GuardEntry(0, [&] {
+        CloseGraphicWindow(*table);
         std::unique_ptr<CGraphicDialog> dialog(new CGraphicDialog(FrameParent()));
         dialog->m_strPicture = picture;
         dialog->m_wndPicture.m_strPicture = picture;

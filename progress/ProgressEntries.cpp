@@ -106,7 +106,9 @@ int qidlgpsr(void* context, int maximum)
 
 void qidlgpsf(void* context)
 {
-    if (CProgressDialog* dialog = ProgressWindow(context)) dialog->AdvanceMode();
+    GuardEntryVoid([context] {
+        if (CProgressDialog* dialog = ProgressWindow(context)) dialog->AdvanceMode();
+    });
 }
 
 int qidlgpse(void* context)

@@ -5,6 +5,7 @@
 #include "answers/Transcript.h"
 #include "answers/Values.h"
 #include <gtest/gtest.h>
+#include <windows.h>
 
 using namespace answers;
 
@@ -180,6 +181,24 @@ TEST(AnswerIdentity, OccurrencesCountByNameIgnoringCase)
     EXPECT_EQ(occurrences.Next("other"), 1);
     occurrences.Reset();
     EXPECT_EQ(occurrences.Next("a|b|c"), 1);
+}
+
+// The answer file's sections are found ignoring case beyond ASCII too
+// ("Prüfung", "PRÜFUNG"): the count must fold the same, or the second
+// dialog would look up the first one's section instead of "... #2".
+TEST(AnswerIdentity, OccurrencesFoldTheCaseOfLettersBeyondAscii)
+{
+    const auto narrow = [](const wchar_t* text) {
+        char out[32] = "";
+        WideCharToMultiByte(CP_ACP, 0, text, -1, out, sizeof out, nullptr, nullptr);
+        return std::string(out);
+    };
+    const std::string lower = narrow(L"qidlgyn|Pr\u00fcfung|");
+    const std::string upper = narrow(L"QIDLGYN|PR\u00dcFUNG|");
+    ASSERT_NE(lower.substr(8), upper.substr(8)) << "code page " << GetACP();
+    Occurrences occurrences;
+    EXPECT_EQ(occurrences.Next(lower), 1);
+    EXPECT_EQ(occurrences.Next(upper), 2);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "classlayer/Wnd.h"
 #include "qidlg.h"
 #include "support/Robot.h"
+#include "support/FieldRecords.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -102,11 +103,8 @@ TEST_F(DpiChange, CustomPageLaysItselfOutAgain)
 
 TEST_F(DpiChange, MultiFieldPageLaysItselfOutAgain)
 {
-    qidlmt fields[2] = {};
-    fields[0].label = "User name:";
-    fields[0].description = "The name you sign in with.";
-    fields[1].label = "Data folder:";
-    fields[1].browse = 1;
+    qidlmt fields[] = {testkit::Field("User name:", "The name you sign in with.", nullptr),
+                       testkit::Field("Data folder:", nullptr, nullptr, 0, 1)};
     char** values = nullptr;
     const int status = robot::RunWithRobot(
         [&] {

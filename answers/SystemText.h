@@ -1,0 +1,28 @@
+// A text that the system writes into a buffer of the caller's, read whole
+// however long it is.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+namespace answers {
+
+// `call(buffer, size)` writes the text and returns its length, or, when
+// `size` characters (the zero included) are too few, the size it needs, or
+// 0 when there is no text: GetEnvironmentVariableA and GetFullPathNameA
+// answer so. The buffer grows to the size asked for, so that nothing is
+// cut; a text that keeps growing between calls reads as none.
+template <class Call>
+std::string SystemText(Call call)
+{
+    std::vector<char> buffer(MAX_PATH);
+    for (int tries = 0; tries < 4; ++tries) {
+        const DWORD got = call(buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (got == 0) return std::string();
+        if (got < buffer.size()) return std::string(buffer.data(), got);
+        buffer.resize(got);
+    }
+    return std::string();
+}
+
+} // namespace answers
