@@ -5,6 +5,7 @@
 // behind.
 #include "BenchSupport.h"
 #include "qidlg.h"
+#include "tests/support/Files.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,19 +14,7 @@ namespace {
 
 std::string TempFile(const char* name)
 {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + "qidlg-bench-" + std::to_string(GetCurrentProcessId()) + "-" + name;
-}
-
-bool WriteText(const std::string& path, const char* text)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD put = 0;
-    const BOOL ok = WriteFile(file, text, static_cast<DWORD>(strlen(text)), &put, nullptr);
-    CloseHandle(file);
-    return ok != FALSE;
+    return testkit::TempPath("qidlg-bench-" + std::to_string(GetCurrentProcessId()) + "-" + name);
 }
 
 // The answers of the soak, and those of the timed runs: the n-th dialog
@@ -94,7 +83,7 @@ int main(int argc, char** argv)
     const int warm = 5;
     const std::string timed = TempFile("timed.ini");
     const std::string soakFile = TempFile("soak.ini");
-    if (!WriteText(timed, TimedAnswers(pairs + warm).c_str()) || !WriteText(soakFile, kSoakAnswers)) {
+    if (!testkit::WriteWhole(timed, TimedAnswers(pairs + warm)) || !testkit::WriteWhole(soakFile, kSoakAnswers)) {
         std::printf("cannot write the answer files\n");
         return 1;
     }

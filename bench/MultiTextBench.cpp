@@ -9,6 +9,7 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/multitext_ids.h"
+#include "tests/support/FieldRecords.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,18 +39,12 @@ Page MakePage()
         page.texts.push_back(i % 5 == 3 ? "C:\\Program Files\\Sample" : "value " + std::to_string(i));
     }
     for (int i = 0; i < kFields; ++i) {
-        qidlmt field = {};
-        field.label = page.labels[i].c_str();
-        field.description = page.descriptions[i].c_str();
-        field.value = page.texts[i].c_str();
-        field.password = i % 10 == 1;
-        field.browse = i % 5 == 3;
-        if (i % 10 == 7) {
-            field.items = const_cast<const char**>(kModes);
-            field.itemCount = 3;
-            field.value = "pass";
-        }
-        page.fields.push_back(field);
+        const char* label = page.labels[i].c_str();
+        const char* description = page.descriptions[i].c_str();
+        if (i % 10 == 7)
+            page.fields.push_back(testkit::DropDown(label, description, "pass", const_cast<const char**>(kModes), 3));
+        else
+            page.fields.push_back(testkit::Field(label, description, page.texts[i].c_str(), i % 10 == 1, i % 5 == 3));
     }
     return page;
 }

@@ -2,11 +2,11 @@
 // and Back; it grows downwards to fit a long prompt. Used by qidlgyn,
 // qidlgcf and the progress window's abort question.
 #pragma once
-#include "classlayer/Dialog.h"
 #include "frame/Export.h"
+#include "messages/QuestionDialog.h"
 #include "resources/ids.h"
 
-class QIDLG_CLASS CConfirmationDialog : public CDialog {
+class QIDLG_CLASS CConfirmationDialog : public CQuestionDialog {
 public:
     enum { IDD = IDD_CONFIRMATION };
 
@@ -16,15 +16,16 @@ public:
                         int showBack, CWnd* parent);
     ~CConfirmationDialog() override;
 
+    // Modules built against this exported class link these under its own
+    // name; each is CQuestionDialog's.
     const MessageMap* GetMessageMap() const override;
 
 protected:
-    // Handlers
     void OnHelp();
     void OnBack();
     BOOL OnYesNo(UINT id);
-
     void DoDataExchange(CDataExchange& dx) override;
+
     BOOL OnInitDialog() override;
 
     // Grows the prompt control, the buttons below it and the dialog so that
@@ -32,15 +33,4 @@ protected:
     void ResizeDialog(CString prompt);
     // Moves control `id` down by `dy` pixels; a missing control is skipped.
     void MoveButton(int id, int dy);
-
-public:
-    CString m_strPrompt;
-    int m_bDefaultYes;
-    CString m_strTitle;
-    CString m_strHelp;
-    int m_bHideCancel;
-    int m_bShowBack;
 };
-
-// Yes (6) to No's place and No to Cancel's, then hides Cancel (2).
-void MoveYesNoIntoCancel(CWnd& dialog);

@@ -1,4 +1,5 @@
 #include "messages/FittedMessageDialog.h"
+#include "frame/ControlParts.h"
 #include "messages/MessageControls.h"
 #include "resources/messages_ids.h"
 
@@ -23,8 +24,7 @@ BOOL CFittedMessageDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     const int growth = FitMessage();
-    GrowWindowBottom(*this, growth);
-    OffsetControl(*this, IDOK, 0, growth);
+    GrowDownwards(*this, growth, {IDOK});
     m_stMessage.SetWindowText(m_strMessage);
     const CWnd owner(::GetWindow(m_hWnd, GW_OWNER));
     CenterWindow(&owner);

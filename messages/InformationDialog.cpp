@@ -1,5 +1,6 @@
 #include "messages/InformationDialog.h"
 #include "classlayer/Module.h"
+#include "frame/ControlParts.h"
 #include "frame/HelpButton.h"
 #include "frame/Status.h"
 #include "messages/MessageControls.h"
@@ -63,7 +64,7 @@ int CInformationDialog::SetNewSize()
     const RECT rect = message.GetWindowRect();
     const int growth = InformationGrowth(m_strMessage, rect.right - rect.left, rect.bottom - rect.top, fontHeight,
                                          DpiScale::OfWindow(m_hWnd));
-    SetControlBottom(*this, message, rect, rect.bottom + growth);
+    FitControlHeight(*this, message, rect.bottom - rect.top + growth);
     return growth;
 }
 
@@ -72,14 +73,9 @@ BOOL CInformationDialog::OnInitDialog()
     const int growth = SetNewSize();
     if (!CDialog::OnInitDialog()) return FALSE;
 
-    GrowWindowBottom(*this, growth);
-    for (int id : {IDOK, IDCANCEL, IDC_HELP_BUTTON, IDC_INFO_BACK_BUTTON}) OffsetControl(*this, id, 0, growth);
+    GrowDownwards(*this, growth, {IDOK, IDCANCEL, IDC_HELP_BUTTON, IDC_INFO_BACK_BUTTON});
     if (m_strHelp.IsEmpty()) HideControl(*this, IDC_HELP_BUTTON);
-    if (m_bHideCancel) {
-        HideControl(*this, IDCANCEL);
-        MoveToPlaceOf(*this, IDC_INFO_BACK_BUTTON, IDOK);
-        MoveToPlaceOf(*this, IDOK, IDCANCEL);
-    }
+    if (m_bHideCancel) CloseUpOver(*this, {IDC_INFO_BACK_BUTTON, IDOK, IDCANCEL});
     if (!m_bShowBack) HideControl(*this, IDC_INFO_BACK_BUTTON);
     m_stMessage.SetWindowText(m_strMessage);
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);

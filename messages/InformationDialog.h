@@ -36,6 +36,8 @@ protected:
     BOOL OnInitDialog() override;
 
 public:
+    // The exported class's data as modules built against it lay it out: the
+    // message dialogs' texts and flags stand in each class, in its own order.
     CString m_strMessage;
     CString m_strTitle;
     CString m_strHelp;

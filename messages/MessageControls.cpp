@@ -1,6 +1,6 @@
 #include "messages/MessageControls.h"
-#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
+#include "frame/ControlParts.h"
 #include "frame/Report.h"
 #include "messages/MessageLayout.h"
 
@@ -12,12 +12,6 @@ int DialogFontTextHeight(const CWnd& dialog)
     SelectGuard select(dc, dialog.GetFont());
     TEXTMETRICA metrics = {};
     return ::GetTextMetricsA(dc, &metrics) ? metrics.tmHeight : 0;
-}
-
-bool IsVisibleStyle(const CWnd& control)
-{
-    // Not IsWindowVisible: the dialog itself is still hidden while it sizes.
-    return (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 } // namespace
@@ -33,61 +27,6 @@ int ControlLineHeight(const CWnd& dialog, const CWnd& control, const char* failu
     return DialogFontTextHeight(dialog);
 }
 
-SIZE MeasureInWindowDC(HWND window, const CString& text)
-{
-    WindowDC dc(window);
-    const SIZE system = DpiScale::OfWindow(window).FromSystemFont(MeasureText(dc, text, text.GetLength()), dc);
-    const HFONT drawnWith = reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0));
-    return LargerExtent(system, ExtentBeyondSystemFont(dc, drawnWith, text, text.GetLength()));
-}
-
-void PlaceControl(const CWnd& dialog, const CWnd& control, const RECT& rect)
-{
-    if (!control) return;
-    const RECT now = dialog.ChildRect(control);
-    if (::EqualRect(&now, &rect)) return;
-    CWnd(control).MoveWindow(rect, TRUE);
-}
-
-void OffsetControl(const CWnd& dialog, int id, int dx, int dy)
-{
-    CWnd control = dialog.GetDlgItem(id);
-    if (!control || (dx == 0 && dy == 0)) return;
-    RECT rect = dialog.ChildRect(control);
-    ::OffsetRect(&rect, dx, dy);
-    control.MoveWindow(rect, TRUE);
-}
-
-void MoveToPlaceOf(const CWnd& dialog, int id, int to)
-{
-    CWnd control = dialog.GetDlgItem(id);
-    CWnd place = dialog.GetDlgItem(to);
-    if (control && place) PlaceControl(dialog, control, dialog.ChildRect(place));
-}
-
-void HideControl(const CWnd& dialog, int id)
-{
-    CWnd control = dialog.GetDlgItem(id);
-    if (control && IsVisibleStyle(control)) control.ShowWindow(SW_HIDE);
-}
-
-void GrowWindowBottom(const CWnd& window, int dy)
-{
-    if (dy == 0) return;
-    const RECT rect = window.GetWindowRect();
-    ::SetWindowPos(window.m_hWnd, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top + dy,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void SetControlBottom(const CWnd& dialog, const CWnd& control, RECT screen, int newBottom)
-{
-    if (!control) return;
-    screen.bottom = newBottom;
-    dialog.ScreenToClient(screen);
-    PlaceControl(dialog, control, screen);
-    if (!IsVisibleStyle(control)) CWnd(control).ShowWindow(SW_SHOW);
-}
-
 int FitNoticeMessage(const CWnd& dialog, const CWnd& control, const CString& message)
 {
     if (!control) return 0;
@@ -96,6 +35,6 @@ int FitNoticeMessage(const CWnd& dialog, const CWnd& control, const CString& mes
     const SIZE text = MeasureInWindowDC(control.m_hWnd, message);
     const int growth = NoticeGrowth(text.cx, message.Count('\n'), rect.right - rect.left, rect.bottom - rect.top,
                                     fontHeight);
-    SetControlBottom(dialog, control, rect, rect.bottom + growth);
+    FitControlHeight(dialog, control, rect.bottom - rect.top + growth);
     return growth;
 }

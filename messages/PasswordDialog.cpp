@@ -1,7 +1,7 @@
 #include "messages/PasswordDialog.h"
+#include "frame/ControlParts.h"
 #include "frame/HelpButton.h"
 #include "messages/InformationDialog.h"
-#include "messages/MessageControls.h"
 #include "resources/messages_ids.h"
 
 CPasswordDialog::CPasswordDialog(CWnd* parent) : CDialog(IDD, parent) {}
@@ -65,11 +65,7 @@ BOOL CPasswordDialog::OnInitDialog()
     SetWindowText(m_strTitle);
     m_stPrompt.SetWindowText(m_strPrompt);
     if (m_strHelp.IsEmpty()) HideControl(*this, IDC_HELP_BUTTON);
-    if (m_bHideCancel) {
-        MoveToPlaceOf(*this, IDC_BACK_BUTTON, IDOK);
-        HideControl(*this, IDCANCEL);
-        MoveToPlaceOf(*this, IDOK, IDCANCEL);
-    }
+    if (m_bHideCancel) CloseUpOver(*this, {IDC_BACK_BUTTON, IDOK, IDCANCEL});
     if (!m_bShowBack) HideControl(*this, IDC_BACK_BUTTON);
     return TRUE;
 }

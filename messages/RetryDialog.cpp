@@ -1,4 +1,5 @@
 #include "messages/RetryDialog.h"
+#include "frame/ControlParts.h"
 #include "frame/HelpButton.h"
 #include "messages/MessageControls.h"
 #include "messages/MessageLayout.h"
@@ -75,24 +76,15 @@ BOOL CRetryDialog::OnInitDialog()
         if (grow > 0) {
             rect.bottom += grow;
             prompt.MoveWindow(rect, TRUE);
-            GrowWindowBottom(*this, grow);
-            for (int id : {IDC_PROCESS_BUTTON, IDC_RETRY_BUTTON, IDC_HELP_BUTTON, IDC_IGNORE_BUTTON, IDCANCEL})
-                MoveButton(id, grow);
+            GrowDownwards(*this, grow,
+                          {IDC_PROCESS_BUTTON, IDC_RETRY_BUTTON, IDC_HELP_BUTTON, IDC_IGNORE_BUTTON, IDCANCEL});
         }
         prompt.SetWindowText(m_strPrompt);
     }
 
-    if (m_bHideIgnore) {
-        MoveToPlaceOf(*this, IDC_PROCESS_BUTTON, IDC_IGNORE_BUTTON);
-        HideControl(*this, IDC_IGNORE_BUTTON);
-    }
+    if (m_bHideIgnore) CloseUpOver(*this, {IDC_PROCESS_BUTTON, IDC_IGNORE_BUTTON});
     if (m_bHideProcess) HideControl(*this, IDC_PROCESS_BUTTON);
-    if (m_bHideCancel) {
-        MoveToPlaceOf(*this, IDC_PROCESS_BUTTON, IDC_IGNORE_BUTTON);
-        MoveToPlaceOf(*this, IDC_IGNORE_BUTTON, IDC_RETRY_BUTTON);
-        MoveToPlaceOf(*this, IDC_RETRY_BUTTON, IDCANCEL);
-        HideControl(*this, IDCANCEL);
-    }
+    if (m_bHideCancel) CloseUpOver(*this, {IDC_PROCESS_BUTTON, IDC_IGNORE_BUTTON, IDC_RETRY_BUTTON, IDCANCEL});
 
     int defaultButton = 0;
     switch (m_nDefault) {

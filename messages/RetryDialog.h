@@ -22,7 +22,8 @@ public:
     const MessageMap* GetMessageMap() const override;
 
     // Moves child `id` down by `dy` keeping its size; a missing child is
-    // skipped.
+    // skipped. Kept for modules built against this class: the dialog itself
+    // moves its buttons with GrowDownwards (frame/ControlParts.h).
     void MoveButton(int id, int dy);
 
 protected:

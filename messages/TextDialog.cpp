@@ -1,4 +1,5 @@
 #include "messages/TextDialog.h"
+#include "frame/ControlParts.h"
 #include "frame/HelpButton.h"
 #include "frame/Report.h"
 #include "messages/MessageControls.h"
@@ -54,11 +55,7 @@ BOOL CTextDialog::OnInitDialog()
     m_stPrompt.SetWindowText(m_strPrompt);
     MoveControls(growth);
     if (m_strHelp.IsEmpty()) HideControl(*this, IDC_HELP_BUTTON);
-    if (m_bHideCancel) {
-        MoveToPlaceOf(*this, IDC_BACK_BUTTON, IDOK);
-        MoveToPlaceOf(*this, IDOK, IDCANCEL);
-        HideControl(*this, IDCANCEL);
-    }
+    if (m_bHideCancel) CloseUpOver(*this, {IDC_BACK_BUTTON, IDOK, IDCANCEL});
     if (!m_bShowBack) HideControl(*this, IDC_BACK_BUTTON);
     m_edEntry.SetSel(0, -1);
     m_edEntry.SendMessage(EM_SCROLLCARET);
@@ -76,14 +73,13 @@ int CTextDialog::SetNewSize()
     const SIZE text = MeasureInWindowDC(prompt.m_hWnd, m_strPrompt);
     const int growth = TextPromptGrowth(text.cx, m_strPrompt.Count('\n'), rect.right - rect.left,
                                         rect.bottom - rect.top, fontHeight);
-    SetControlBottom(*this, prompt, rect, rect.bottom + growth);
+    FitControlHeight(*this, prompt, rect.bottom - rect.top + growth);
     return growth;
 }
 
 void CTextDialog::MoveControls(int dy)
 {
-    for (int id : {IDC_ENTRY, IDC_HELP_BUTTON, IDCANCEL, IDC_BACK_BUTTON, IDOK}) MoveDialogControl(id, 0, dy);
-    GrowWindowBottom(*this, dy);
+    GrowDownwards(*this, dy, {IDC_ENTRY, IDC_HELP_BUTTON, IDCANCEL, IDC_BACK_BUTTON, IDOK});
 }
 
 void CTextDialog::MoveDialogControl(int id, int xOffset, int yOffset) { OffsetControl(*this, id, xOffset, yOffset); }

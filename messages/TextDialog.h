@@ -25,7 +25,8 @@ public:
     // taller.
     void MoveControls(int dy);
     // Moves child `id` by the two offsets keeping its size; a missing child
-    // is skipped.
+    // is skipped. Kept for modules built against this class: MoveControls
+    // moves the controls with GrowDownwards (frame/ControlParts.h).
     void MoveDialogControl(int id, int xOffset, int yOffset);
 
 protected:
@@ -38,6 +39,8 @@ protected:
     BOOL OnInitDialog() override;
 
 public:
+    // The exported class's data as modules built against it lay it out: the
+    // message dialogs' texts and flags stand in each class, in its own order.
     CString m_strPrompt;
     CString m_strTitle;
     CString m_strHelp;

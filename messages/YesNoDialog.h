@@ -2,11 +2,11 @@
 // installer. It shows the question icon, keeps its size and moves its
 // buttons down for a long prompt; nothing in the library constructs it.
 #pragma once
-#include "classlayer/Dialog.h"
 #include "frame/Export.h"
+#include "messages/QuestionDialog.h"
 #include "resources/ids.h"
 
-class QIDLG_CLASS CYesNoDialog : public CDialog {
+class QIDLG_CLASS CYesNoDialog : public CQuestionDialog {
 public:
     enum { IDD = IDD_YESNO };
 
@@ -16,15 +16,16 @@ public:
                  CWnd* parent);
     ~CYesNoDialog() override;
 
+    // Modules built against this exported class link these under its own
+    // name; each is CQuestionDialog's.
     const MessageMap* GetMessageMap() const override;
 
 protected:
-    // Handlers
     void OnHelp();
     void OnBack();
     BOOL OnYesNo(UINT id);
-
     void DoDataExchange(CDataExchange& dx) override;
+
     BOOL OnInitDialog() override;
 
     // Moves control `id` down by `dy` pixels; a missing control is skipped.
@@ -33,13 +34,6 @@ protected:
     void MoveButtons(int dy);
 
 public:
-    CString m_strPrompt;
-    int m_bDefaultYes;
-    CString m_strTitle;
-    CString m_strHelp;
-    int m_bHideCancel;
-    int m_bShowBack;
-
     // Declared for other modules; never bound to controls.
     CStatic m_stUnused1;
     CButton m_btnUnused1;

@@ -1,6 +1,7 @@
 #include "progress/ProgressDialog.h"
 #include "classlayer/Failure.h"
 #include "answers/Modeless.h"
+#include "frame/ControlParts.h"
 #include "frame/EntryPoint.h"
 #include "frame/PumpListener.h"
 #include "help/ShortenPath.h"
@@ -20,17 +21,6 @@ const char kToPrefix[] = "To   : ";
 // Progress windows of this thread whose objects are alive: a slot may still
 // name a window that went with its owner.
 thread_local std::vector<CProgressDialog*> t_live;
-
-bool HasVisibleStyle(const CWnd& control)
-{
-    return (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-// Shows or hides a control unless it already is so.
-void ShowControl(CWnd& control, bool show)
-{
-    if (control && HasVisibleStyle(control) != show) control.ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
 
 const UINT_PTR kRepaintTimer = 1;
 

@@ -1,9 +1,18 @@
 #include "selection/MultipleSelectionDialog.h"
 #include "frame/HelpButton.h"
+#include "frame/ControlParts.h"
 #include "selection/SelectionControls.h"
 #include "selection/SelectionLayout.h"
+#include "selection/SelectionSizing.h"
 #include <algorithm>
 #include <vector>
+
+namespace {
+SelectionParts PartsOf(CMultipleSelectionDialog& d)
+{
+    return {d, d.m_stPrompt, d.m_lbItems, d.m_btnCancel, d.m_btnHelp, d.m_btnBack, d.m_btnCheck};
+}
+} // namespace
 
 CMultipleSelectionDialog::CMultipleSelectionDialog(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -78,11 +87,11 @@ BOOL CMultipleSelectionDialog::OnInitDialog()
         // Each selection scrolls the list to itself; open it on the first.
         if (firstSelected >= 0) m_lbItems.SetTopIndex(firstSelected);
         m_lbItems.SetRedraw(TRUE);
-        ShowChild(m_lbItems);
+        ShowControl(m_lbItems, true);
     } else {
         m_nMode = 0;
         for (int i = 0; i < count; ++i) {
-            ShowChild(m_btnCheck[i]);
+            ShowControl(m_btnCheck[i], true);
             m_btnCheck[i].SetWindowText(ItemText(i));
             // The boxes start unchecked.
             if (m_pItems[i].bDefault) m_btnCheck[i].SetCheck(BST_CHECKED);
@@ -92,7 +101,7 @@ BOOL CMultipleSelectionDialog::OnInitDialog()
     // Unlike the single selection, an empty title empties the caption.
     if (GetWindowText() != m_strTitle) SetWindowText(m_strTitle);
     m_stPrompt.SetWindowText(m_strPrompt);
-    if (m_bShowBack) ShowChild(m_btnBack);
+    if (m_bShowBack) ShowControl(m_btnBack, true);
     if (m_bHideCancel) m_btnCancel.ShowWindow(SW_HIDE);
     if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
     return TRUE;
@@ -123,31 +132,23 @@ void CMultipleSelectionDialog::OnOK()
     CDialog::OnOK();
 }
 
+// The exported sizing members, each a step of SelectionSizing.h.
 void CMultipleSelectionDialog::SetNewWidth()
 {
-    const int widest = WidestText(m_hWnd, ItemCount(), [this](int i) { return ItemText(i); });
-    const RECT first = m_btnCheck[0].GetWindowRect();
-    const int d = WidthIncrease(widest, first.right - first.left);
-    if (d == 0) return;
-
-    InflateDialogWidth(d);
-    CWnd ok = GetDlgItem(IDOK);
-    MoveDialogControl(&ok, d, 0);
-    MoveDialogControl(&m_btnCancel, d, 0);
-    MoveDialogControl(&m_btnBack, d, 0);
-    GrowWindow(*this, d, 0);
+    WidenToWidest(PartsOf(*this), WidestText(m_hWnd, ItemCount(), [this](int i) { return ItemText(i); }));
 }
 
-void CMultipleSelectionDialog::InflateDialogWidth(int d)
+void CMultipleSelectionDialog::InflateDialogWidth(int d) { WidenItems(PartsOf(*this), d); }
+
+void CMultipleSelectionDialog::InflateWindow(CWnd* control, int dw, int dh)
 {
-    InflateWindow(&m_stPrompt, d, 0);
-    InflateWindow(&m_lbItems, d, 0);
-    for (CButton& check : m_btnCheck) InflateWindow(&check, d, 0);
+    if (control) InflateControl(*this, *control, dw, dh);
 }
 
-void CMultipleSelectionDialog::InflateWindow(CWnd* control, int dw, int dh) { InflateChild(*this, control, dw, dh); }
-
-void CMultipleSelectionDialog::MoveDialogControl(CWnd* control, int mh, int mv) { ShiftChild(*this, control, mh, mv); }
+void CMultipleSelectionDialog::MoveDialogControl(CWnd* control, int mh, int mv)
+{
+    if (control) ShiftControl(*this, *control, mh, mv);
+}
 
 int CMultipleSelectionDialog::SetNewSize()
 {
@@ -157,22 +158,8 @@ int CMultipleSelectionDialog::SetNewSize()
     const RECT prompt = m_stPrompt.GetWindowRect();
     const int dy = MultiplePromptGrowth(prompt, m_strPrompt, m_strPrompt.GetLength(), font.lineHeight,
                                         DpiScale::OfWindow(m_hWnd));
-    FitChildHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);
+    FitControlHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);
     return dy;
 }
 
-void CMultipleSelectionDialog::MoveChildren(int dy)
-{
-    MoveDialogControl(&m_lbItems, 0, dy);
-    for (CButton& check : m_btnCheck) MoveDialogControl(&check, 0, dy);
-
-    CWnd ok = GetDlgItem(IDOK);
-    const int count = ItemCount();
-    const CButton& firstFree = m_btnCheck[std::clamp(count, 0, kSelectionButtons - 1)];
-    const int b = ButtonOffset(count, m_bUseList, dy, ChildRect(firstFree).top, ChildRect(ok).top);
-    MoveDialogControl(&ok, 0, b);
-    MoveDialogControl(&m_btnCancel, 0, b);
-    MoveDialogControl(&m_btnHelp, 0, b);
-    MoveDialogControl(&m_btnBack, 0, b);
-    GrowWindow(*this, 0, b);
-}
+void CMultipleSelectionDialog::MoveChildren(int dy) { MoveBelowPrompt(PartsOf(*this), ItemCount(), m_bUseList, dy); }

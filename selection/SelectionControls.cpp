@@ -1,45 +1,7 @@
 #include "selection/SelectionControls.h"
-#include "selection/SelectionLayout.h"
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
-
-void InflateChild(const CWnd& dialog, CWnd* control, int dw, int dh)
-{
-    if (!control || !control->m_hWnd || (dw == 0 && dh == 0)) return;
-    control->MoveWindow(InflatedRect(dialog.ChildRect(*control), dw, dh), TRUE);
-}
-
-void ShiftChild(const CWnd& dialog, CWnd* control, int dx, int dy)
-{
-    if (!control || !control->m_hWnd || (dx == 0 && dy == 0)) return;
-    control->MoveWindow(ShiftedRect(dialog.ChildRect(*control), dx, dy), TRUE);
-}
-
-void GrowWindow(CWnd& window, int dw, int dh)
-{
-    if (dw == 0 && dh == 0) return;
-    const RECT rect = window.GetWindowRect();
-    ::SetWindowPos(window.m_hWnd, nullptr, 0, 0, rect.right - rect.left + dw, rect.bottom - rect.top + dh,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void ShowChild(CWnd& control)
-{
-    // The dialog is not shown yet, so its children's own style tells.
-    if (control.m_hWnd && !(::GetWindowLongA(control.m_hWnd, GWL_STYLE) & WS_VISIBLE)) control.ShowWindow(SW_SHOW);
-}
-
-void FitChildHeight(const CWnd& dialog, CWnd& control, int height)
-{
-    if (!control.m_hWnd) return;
-    RECT rect = dialog.ChildRect(control);
-    if (rect.bottom - rect.top != height) {
-        rect.bottom = rect.top + height;
-        control.MoveWindow(rect, TRUE);
-    }
-    ShowChild(control);
-}
 
 PromptFont ReadPromptFont(const CWnd& prompt)
 {

@@ -1,22 +1,9 @@
-// Window steps that the two selection dialogs share: measuring items,
-// moving and growing controls, reading the prompt's font. Each skips a call
-// that would change nothing.
+// Steps that the two selection dialogs share on top of the shared control
+// parts (frame/ControlParts.h): measuring items and reading the prompt's font.
 #pragma once
 #include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include "classlayer/Wnd.h"
-
-// Moves a child's right and bottom edges, keeping its left and top. A null
-// control or one without a window is left alone.
-void InflateChild(const CWnd& dialog, CWnd* control, int dw, int dh);
-// Shifts a child right by `dx` and down by `dy`, keeping its size.
-void ShiftChild(const CWnd& dialog, CWnd* control, int dx, int dy);
-// Grows a window by `dw` and `dh`, keeping its top-left corner.
-void GrowWindow(CWnd& window, int dw, int dh);
-// Shows a child that is hidden.
-void ShowChild(CWnd& control);
-// Gives a child the height `height` (left, top and width kept) and shows it.
-void FitChildHeight(const CWnd& dialog, CWnd& control, int height);
 
 // One-line text widths in a DC as it stands. A text made only of bytes
 // that are characters of the process's code page on their own has the sum

@@ -14,16 +14,6 @@ int ValidChoice(int index, int count) { return index >= 0 && index < count ? ind
 
 int WidthIncrease(int widestItem, int buttonWidth) { return widestItem > buttonWidth ? widestItem - buttonWidth : 0; }
 
-RECT InflatedRect(const RECT& rect, int dw, int dh)
-{
-    return {rect.left, rect.top, rect.right + dw, rect.bottom + dh};
-}
-
-RECT ShiftedRect(const RECT& rect, int dx, int dy)
-{
-    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
-}
-
 int SinglePromptLines(int lineFeeds) { return lineFeeds == 0 ? 3 : 1 + lineFeeds; }
 
 int SinglePromptGrowth(const RECT& prompt, int textWidth, int lineFeeds, int lineHeight)

@@ -19,11 +19,6 @@ int ValidChoice(int index, int count);
 // button's width, or 0 when every item fits.
 int WidthIncrease(int widestItem, int buttonWidth);
 
-// `rect` with its left and top kept and its right and bottom moved.
-RECT InflatedRect(const RECT& rect, int dw, int dh);
-// `rect` shifted right by `dx` and down by `dy`.
-RECT ShiftedRect(const RECT& rect, int dx, int dy);
-
 // Lines the single-selection prompt is given before wrapping: three when it
 // has no line feed, otherwise one per line it writes.
 int SinglePromptLines(int lineFeeds);

@@ -1,9 +1,18 @@
 #include "selection/SingleSelectionDialog.h"
 #include "frame/HelpButton.h"
 #include "frame/Report.h"
+#include "frame/ControlParts.h"
 #include "selection/SelectionControls.h"
 #include "selection/SelectionLayout.h"
+#include "selection/SelectionSizing.h"
 #include <algorithm>
+
+namespace {
+SelectionParts PartsOf(CSingleSelectionDialog& d)
+{
+    return {d, d.m_stPrompt, d.m_lbItems, d.m_btnCancel, d.m_btnHelp, d.m_btnBack, d.m_btnRadio};
+}
+} // namespace
 
 CSingleSelectionDialog::CSingleSelectionDialog(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -78,11 +87,11 @@ BOOL CSingleSelectionDialog::OnInitDialog()
         for (int i = 0; i < m_nCount; ++i) m_lbItems.AddString(ItemText(i));
         if (m_nListSel >= 0) m_lbItems.SetCurSel(m_nListSel);
         m_lbItems.SetRedraw(TRUE);
-        ShowChild(m_lbItems);
+        ShowControl(m_lbItems, true);
         m_nRadio = -1;
     } else {
         for (int i = 0; i < m_nCount; ++i) {
-            ShowChild(m_btnRadio[i]);
+            ShowControl(m_btnRadio[i], true);
             m_btnRadio[i].SetWindowText(ItemText(i));
         }
         m_nListSel = -1;
@@ -90,37 +99,29 @@ BOOL CSingleSelectionDialog::OnInitDialog()
 
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
     m_stPrompt.SetWindowText(m_strPrompt);
-    if (m_bShowBack) ShowChild(m_btnBack);
+    if (m_bShowBack) ShowControl(m_btnBack, true);
     if (m_bHideCancel) m_btnCancel.ShowWindow(SW_HIDE);
     if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
     return TRUE;
 }
 
+// The exported sizing members, each a step of SelectionSizing.h.
 void CSingleSelectionDialog::SetNewWidth()
 {
-    const int widest = WidestText(m_hWnd, std::max(m_nCount, 0), [this](int i) { return ItemText(i); });
-    const RECT first = m_btnRadio[0].GetWindowRect();
-    const int d = WidthIncrease(widest, first.right - first.left);
-    if (d == 0) return;
-
-    InflateDialogWidth(d);
-    CWnd ok = GetDlgItem(IDOK);
-    MoveDialogControl(&ok, d, 0);
-    MoveDialogControl(&m_btnCancel, d, 0);
-    MoveDialogControl(&m_btnBack, d, 0);
-    GrowWindow(*this, d, 0);
+    WidenToWidest(PartsOf(*this), WidestText(m_hWnd, std::max(m_nCount, 0), [this](int i) { return ItemText(i); }));
 }
 
-void CSingleSelectionDialog::InflateDialogWidth(int d)
+void CSingleSelectionDialog::InflateDialogWidth(int d) { WidenItems(PartsOf(*this), d); }
+
+void CSingleSelectionDialog::InflateWindow(CWnd* control, int dw, int dh)
 {
-    InflateWindow(&m_stPrompt, d, 0);
-    InflateWindow(&m_lbItems, d, 0);
-    for (CButton& radio : m_btnRadio) InflateWindow(&radio, d, 0);
+    if (control) InflateControl(*this, *control, dw, dh);
 }
 
-void CSingleSelectionDialog::InflateWindow(CWnd* control, int dw, int dh) { InflateChild(*this, control, dw, dh); }
-
-void CSingleSelectionDialog::MoveDialogControl(CWnd* control, int mh, int mv) { ShiftChild(*this, control, mh, mv); }
+void CSingleSelectionDialog::MoveDialogControl(CWnd* control, int mh, int mv)
+{
+    if (control) ShiftControl(*this, *control, mh, mv);
+}
 
 int CSingleSelectionDialog::SetNewSize()
 {
@@ -129,28 +130,10 @@ int CSingleSelectionDialog::SetNewSize()
     if (!font.described) ReportToUser(this, kFontUnreadableReport, ReportLook::Plain);
 
     const RECT prompt = m_stPrompt.GetWindowRect();
-    SIZE text;
-    {
-        WindowDC dc(m_stPrompt.m_hWnd);
-        text = DpiScale::OfWindow(m_hWnd).FromSystemFont(MeasureText(dc, m_strPrompt, m_strPrompt.GetLength()), dc);
-        text = LargerExtent(text, ExtentBeyondSystemFont(dc, m_stPrompt.GetFont(), m_strPrompt, m_strPrompt.GetLength()));
-    }
+    const SIZE text = MeasureInWindowDC(m_stPrompt.m_hWnd, m_strPrompt);
     const int dy = SinglePromptGrowth(prompt, text.cx, m_strPrompt.Count('\n'), font.lineHeight);
-    FitChildHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);
+    FitControlHeight(*this, m_stPrompt, prompt.bottom + dy - prompt.top);
     return dy;
 }
 
-void CSingleSelectionDialog::MoveChildren(int dy)
-{
-    MoveDialogControl(&m_lbItems, 0, dy);
-    for (CButton& radio : m_btnRadio) MoveDialogControl(&radio, 0, dy);
-
-    CWnd ok = GetDlgItem(IDOK);
-    const CButton& firstFree = m_btnRadio[std::clamp(m_nCount, 0, kSelectionButtons - 1)];
-    const int b = ButtonOffset(m_nCount, m_bUseList, dy, ChildRect(firstFree).top, ChildRect(ok).top);
-    MoveDialogControl(&ok, 0, b);
-    MoveDialogControl(&m_btnCancel, 0, b);
-    MoveDialogControl(&m_btnHelp, 0, b);
-    MoveDialogControl(&m_btnBack, 0, b);
-    GrowWindow(*this, 0, b);
-}
+void CSingleSelectionDialog::MoveChildren(int dy) { MoveBelowPrompt(PartsOf(*this), m_nCount, m_bUseList, dy); }

@@ -31,7 +31,8 @@ protected:
     BOOL OnInitDialog() override;
 
 public:
-    // Layout, run before the items and the prompt are placed.
+    // Layout, run before the items and the prompt are placed. Exported under
+    // each selection dialog's own name; the steps are SelectionSizing.h's.
     // Widens the dialog, the prompt and the item controls to the longest
     // item, moving OK, Cancel and Back along.
     void SetNewWidth();

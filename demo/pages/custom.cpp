@@ -5,6 +5,7 @@
 #include "custom/CustomDialog.h"
 #include "demo/Gallery.h"
 #include "qidlg.h"
+#include "tests/support/Files.h"
 #include "tests/support/RecordTree.h"
 #include <cstring>
 #include <string>
@@ -15,21 +16,10 @@ namespace {
 // A 48x48 product picture, written once next to the other temporary files.
 std::string LogoFile()
 {
-    char folder[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + "qidemo_logo.bmp";
+    const std::string path = testkit::TempPath("qidemo_logo.bmp");
     const int size = 48;
     const int stride = size * 3;
-    std::vector<unsigned char> file(54 + static_cast<size_t>(stride * size));
-    BITMAPINFOHEADER info = {};
-    info.biSize = 40;
-    info.biWidth = size;
-    info.biHeight = size;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    file[0] = 'B';
-    file[1] = 'M';
-    std::memcpy(&file[14], &info, sizeof info);
+    std::vector<unsigned char> file = testkit::BitmapFile(size, size, 24, 0, 0);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             unsigned char* p = &file[54 + static_cast<size_t>(y * stride + 3 * x)];
@@ -49,10 +39,7 @@ std::string LogoFile()
             p[2] = r;
         }
     }
-    HANDLE out = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    ::WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
-    ::CloseHandle(out);
+    testkit::WriteWhole(path, file);
     return path;
 }
 

@@ -1,6 +1,7 @@
 // The multi-field entry page: qidlgmt asking for a database connection.
 #include "demo/Gallery.h"
 #include "qidlg.h"
+#include "tests/support/FieldRecords.h"
 #include <string>
 #include <vector>
 
@@ -10,23 +11,17 @@ const char* const kModes[] = {"Windows sign-in", "Database account", "Certificat
 
 std::vector<qidlmt> ConnectionFields()
 {
-    auto field = [](const char* label, const char* description, const char* value) {
-        qidlmt record = {};
-        record.label = label;
-        record.description = description;
-        record.value = value;
-        return record;
-    };
+    using testkit::Field;
     std::vector<qidlmt> fields = {
-        field("Server:", "The name or address of the computer that runs the database.", "db01.example.com"),
-        field("Port:", "The port the database listens on; 1433 unless your administrator changed it.", "1433"),
-        field("User name:", "The account Setup uses to create the program's tables.", "setup"),
-        field("Password:", "The password of that account. It is not stored after the installation.", "secret"),
-        field("Data folder:",
+        Field("Server:", "The name or address of the computer that runs the database.", "db01.example.com"),
+        Field("Port:", "The port the database listens on; 1433 unless your administrator changed it.", "1433"),
+        Field("User name:", "The account Setup uses to create the program's tables.", "setup"),
+        Field("Password:", "The password of that account. It is not stored after the installation.", "secret"),
+        Field("Data folder:",
               "Where the database keeps its files. The folder must be on a local drive of the server with "
               "at least 2 GB of free space.",
               "C:\\ProgramData\\Sample\\Data"),
-        field("Sign-in:", "How Setup signs in to the database.", "database"),
+        Field("Sign-in:", "How Setup signs in to the database.", "database"),
     };
     fields[3].password = 1;
     fields[4].browse = 1;

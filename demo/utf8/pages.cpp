@@ -4,6 +4,7 @@
 // against what the system draws.
 #include "demo/Gallery.h"
 #include "qidlg.h"
+#include "tests/support/FieldRecords.h"
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,21 +67,15 @@ std::string MultipleSelection(void* context)
 
 std::string MultiField(void* context)
 {
-    auto field = [](const char* label, const char* description, const char* value) {
-        qidlmt record = {};
-        record.label = label;
-        record.description = description;
-        record.value = value;
-        return record;
-    };
+    using testkit::Field;
     // The labels are bold, and Wine's bold Tahoma draws no Greek or Japanese.
     std::vector<qidlmt> fields = {
-        field("Сервер:", "Ο υπολογιστής που φιλοξενεί τη βάση δεδομένων.", "db01.example.com"),
-        field("Порт:", "Η θύρα της βάσης δεδομένων.", "1433"),
-        field("Логин:", "セットアップが使うアカウント。", "セットアップ"),
-        field("Пароль:", "Пароль этой учётной записи.", "secret"),
-        field("Папка:", "データベースのファイルを置くフォルダー。", "C:\\Данные\\Qx"),
-        field("Язык:", "Η γλώσσα των μηνυμάτων.", "Ελληνικά"),
+        Field("Сервер:", "Ο υπολογιστής που φιλοξενεί τη βάση δεδομένων.", "db01.example.com"),
+        Field("Порт:", "Η θύρα της βάσης δεδομένων.", "1433"),
+        Field("Логин:", "セットアップが使うアカウント。", "セットアップ"),
+        Field("Пароль:", "Пароль этой учётной записи.", "secret"),
+        Field("Папка:", "データベースのファイルを置くフォルダー。", "C:\\Данные\\Qx"),
+        Field("Язык:", "Η γλώσσα των μηνυμάτων.", "Ελληνικά"),
     };
     fields[3].password = 1;
     char** values = nullptr;

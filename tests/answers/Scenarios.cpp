@@ -1,5 +1,7 @@
 #include "Scenarios.h"
 #include "custom/MultiTextLayout.h"
+#include "support/FieldRecords.h"
+#include "support/Files.h"
 #include "support/RecordTree.h"
 #include "qidlg.h"
 #include "resources/ids.h"
@@ -143,16 +145,8 @@ std::string Custom()
 std::string MultiText()
 {
     const char* editions[] = {"Home", "Pro"};
-    qidlmt fields[3] = {};
-    fields[0].label = "Name";
-    fields[0].value = "Jo";
-    fields[1].label = "Password";
-    fields[1].password = 1;
-    fields[1].value = "";
-    fields[2].label = "Edition";
-    fields[2].value = "Home";
-    fields[2].items = editions;
-    fields[2].itemCount = 2;
+    qidlmt fields[] = {testkit::Field("Name", nullptr, "Jo"), testkit::Field("Password", nullptr, "", 1),
+                       testkit::DropDown("Edition", nullptr, "Home", editions, 2)};
     char** values = nullptr;
     qidlgid(nullptr, "account");
     const int status = qidlgmt(nullptr, "Your account:", "Setup", "", fields, 3, 1, 0, &values);
@@ -281,30 +275,7 @@ std::vector<Scenario> EveryEntryPoint(const std::string& viewedFile)
 
 std::string TempPath(const std::string& name)
 {
-    char folder[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, folder);
-    return std::string(folder) + "qidlg-" + std::to_string(::GetCurrentProcessId()) + "-" + name;
-}
-
-std::string ReadWhole(const std::string& path)
-{
-    std::string text;
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return text;
-    char chunk[4096];
-    DWORD got = 0;
-    while (::ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got) text.append(chunk, got);
-    ::CloseHandle(file);
-    return text;
-}
-
-void WriteWhole(const std::string& path, const std::string& text)
-{
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD put = 0;
-    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &put, nullptr);
-    ::CloseHandle(file);
+    return testkit::TempPath("qidlg-" + std::to_string(::GetCurrentProcessId()) + "-" + name);
 }
 
 struct NoWindowWatch::Impl {

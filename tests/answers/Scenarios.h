@@ -3,6 +3,7 @@
 // status, every output and every handed-back block (its size as the
 // allocator knows it and its contents), released once read.
 #pragma once
+#include "support/Files.h"
 #include "support/Robot.h"
 #include <functional>
 #include <string>
@@ -36,8 +37,8 @@ std::string ReleasedArray(char** array, size_t count);
 
 // A temporary file's full path, unique to this process and `name`.
 std::string TempPath(const std::string& name);
-std::string ReadWhole(const std::string& path);
-void WriteWhole(const std::string& path, const std::string& text);
+using testkit::ReadWhole;
+using testkit::WriteWhole;
 
 // Watches the test thread while answers run: top-level windows created on
 // it (a CBT hook) and dialogs the robot sees.

@@ -9,6 +9,7 @@
 #include "resources/custom_ids.h"
 #include "resources/ids.h"
 #include "support/DrawnExtent.h"
+#include "support/Files.h"
 #include "support/GdiHeadroom.h"
 #include "support/Rects.h"
 #include "support/Robot.h"
@@ -751,22 +752,10 @@ TEST_F(CustomPage, CancelWritesNothing)
 // A bottom-up picture file of one colour: 8-bit with a full table, or 24-bit.
 std::string WritePicture(const char* name, int bitCount, int width, int height, COLORREF colour, DWORD clrUsed = 0)
 {
-    char folder[MAX_PATH];
-    ::GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + name;
+    const std::string path = testkit::TempPath(name);
     const int colours = bitCount == 8 ? 256 : 0;
     const int stride = (width * bitCount + 31) / 32 * 4;
-    std::vector<unsigned char> file(14 + 40 + 4 * colours + static_cast<size_t>(stride * height), 0);
-    BITMAPINFOHEADER info = {};
-    info.biSize = 40;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = static_cast<WORD>(bitCount);
-    info.biClrUsed = clrUsed;
-    file[0] = 'B';
-    file[1] = 'M';
-    std::memcpy(&file[14], &info, sizeof info);
+    std::vector<unsigned char> file = testkit::BitmapFile(width, height, bitCount, clrUsed, colours);
     unsigned char* table = &file[54];
     unsigned char* bits = table + 4 * colours;
     if (bitCount == 8) {
@@ -782,10 +771,7 @@ std::string WritePicture(const char* name, int bitCount, int width, int height, 
                 bits[y * stride + 3 * x + 2] = GetRValue(colour);
             }
     }
-    HANDLE out = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    ::WriteFile(out, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
-    ::CloseHandle(out);
+    testkit::WriteWhole(path, file);
     return path;
 }
 

@@ -1,6 +1,7 @@
 // The header checks that every picture file of a custom page passes before
 // its colour table or bits are read.
 #include "custom/PictureFile.h"
+#include "support/Files.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstring>
@@ -14,21 +15,7 @@ namespace {
 std::vector<unsigned char> BitmapFile(int width, int height, int bitCount, DWORD clrUsed = 0, int tableEntries = -1)
 {
     if (tableEntries < 0) tableEntries = bitCount == 24 ? static_cast<int>(clrUsed) : 1 << bitCount;
-    const int stride = (width * bitCount + 31) / 32 * 4;
-    const size_t bits = static_cast<size_t>(stride) * static_cast<size_t>(height < 0 ? -height : height);
-    std::vector<unsigned char> file(14 + 40 + 4 * static_cast<size_t>(tableEntries) + bits, 0x55);
-    file[0] = 'B';
-    file[1] = 'M';
-    BITMAPINFOHEADER info = {};
-    info.biSize = 40;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = static_cast<WORD>(bitCount);
-    info.biCompression = BI_RGB;
-    info.biClrUsed = clrUsed;
-    std::memcpy(file.data() + 14, &info, sizeof info);
-    return file;
+    return testkit::BitmapFile(width, height, bitCount, clrUsed, tableEntries, 0x55);
 }
 
 BITMAPINFOHEADER& Header(std::vector<unsigned char>& file) { return *reinterpret_cast<BITMAPINFOHEADER*>(file.data() + 14); }

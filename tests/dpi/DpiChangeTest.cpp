@@ -4,12 +4,14 @@
 // suggested rectangle, scale their run-time buttons and fonts, and give the
 // live audit nothing it did not find before (a short page cuts its side
 // picture at every DPI alike).
+#include "support/EnglishResources.h"
 #include "support/RecordTree.h"
 #include "checker/LiveAudit.h"
 #include "classlayer/DpiFollow.h"
 #include "classlayer/Wnd.h"
 #include "qidlg.h"
 #include "support/Robot.h"
+#include "support/FieldRecords.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -73,7 +75,7 @@ class DpiChange : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+        ASSERT_EQ(testkit::LoadEnglish(), 0);
         m_context = qidlggc(nullptr);
     }
     void TearDown() override
@@ -102,11 +104,8 @@ TEST_F(DpiChange, CustomPageLaysItselfOutAgain)
 
 TEST_F(DpiChange, MultiFieldPageLaysItselfOutAgain)
 {
-    qidlmt fields[2] = {};
-    fields[0].label = "User name:";
-    fields[0].description = "The name you sign in with.";
-    fields[1].label = "Data folder:";
-    fields[1].browse = 1;
+    qidlmt fields[] = {testkit::Field("User name:", "The name you sign in with.", nullptr),
+                       testkit::Field("Data folder:", nullptr, nullptr, 0, 1)};
     char** values = nullptr;
     const int status = robot::RunWithRobot(
         [&] {

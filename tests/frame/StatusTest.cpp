@@ -1,6 +1,5 @@
-// End codes to statuses, and the pure arithmetic of the question dialogs.
+// End codes to statuses, and where a window is centred.
 #include "frame/Status.h"
-#include "messages/PromptLayout.h"
 #include "classlayer/Wnd.h"
 #include <gtest/gtest.h>
 
@@ -20,31 +19,6 @@ TEST(StatusRow, MapsKnownCodesAndTheRest)
         {&failing, 7, DLG_NO},      {&failing, 2, DLG_FAILED}, {&failing, -1, DLG_FAILED},
     };
     for (const auto& c : cases) EXPECT_EQ(StatusFor(*c.row, c.end), c.status) << "end code " << c.end;
-}
-
-TEST(PromptLayout, ConfirmationHeight)
-{
-    const struct {
-        int textWidth, lineHeight, controlWidth, lineFeeds, needed;
-    } cases[] = {
-        {100, 13, 200, 0, 0},   // one line narrower than the control: nothing needed beyond it
-        {500, 13, 200, 0, 26},  // 2.5 widths: two lines' height
-        {600, 13, 200, 0, 39},
-        {150, 13, 200, 3, 39},  // three line feeds, no wrapping
-        {450, 13, 200, 1, 39},
-        {0, 0, 200, 0, 0},      // empty prompt
-        {500, 13, 0, 2, 0},     // a control without width: keep the template's size
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ConfirmationPromptHeight(c.textWidth, c.lineHeight, c.controlWidth, c.lineFeeds), c.needed)
-            << c.textWidth << "/" << c.controlWidth << " lf " << c.lineFeeds;
-}
-
-TEST(PromptLayout, YesNoShiftIgnoresLineFeeds)
-{
-    EXPECT_EQ(YesNoButtonShift(150, 13, 200), 0);
-    EXPECT_EQ(YesNoButtonShift(500, 13, 200), 26);
-    EXPECT_EQ(YesNoButtonShift(500, 13, 0), 0);
 }
 
 TEST(CenterWindow, CentresAndStaysInsideTheWorkArea)

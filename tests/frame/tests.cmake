@@ -3,6 +3,5 @@ qi_add_test(frame_test
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLibraryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClassLayerTest.cpp
-  ${CMAKE_SOURCE_DIR}/messages/PromptLayout.cpp
 )
 qi_add_test(desktop_services_test ${CMAKE_CURRENT_LIST_DIR}/DesktopServicesTest.cpp)

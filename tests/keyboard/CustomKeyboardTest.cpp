@@ -2,6 +2,7 @@
 // entry page, driven by the keyboard alone to each of their endings.
 #include "KeyboardFixture.h"
 #include "support/RecordTree.h"
+#include "support/FieldRecords.h"
 #include <cstring>
 #include <vector>
 
@@ -89,20 +90,10 @@ TEST_F(CustomKeyboard, MultiField)
     const char* modes[] = {"Windows", "Database"};
     const auto open = [&](int showBack, int hideCancel) {
         return [&, showBack, hideCancel](std::string& outcome) {
-            std::vector<qidlmt> fields(4);
-            std::memset(fields.data(), 0, fields.size() * sizeof fields[0]);
-            fields[0].label = "Server:";
-            fields[0].value = "db01";
-            fields[1].label = "Password:";
-            fields[1].value = "";
-            fields[1].password = 1;
-            fields[2].label = "Data folder:";
-            fields[2].value = "C:\\Data";
-            fields[2].browse = 1;
-            fields[3].label = "Sign-in:";
-            fields[3].value = "Windows";
-            fields[3].items = modes;
-            fields[3].itemCount = 2;
+            std::vector<qidlmt> fields = {
+                testkit::Field("Server:", nullptr, "db01"), testkit::Field("Password:", nullptr, "", 1),
+                testkit::Field("Data folder:", nullptr, "C:\\Data", 0, 1),
+                testkit::DropDown("Sign-in:", nullptr, "Windows", modes, 2)};
             char** values = nullptr;
             const int status = qidlgmt(m_context, "Connect to the database.", "Database", "Settings.", fields.data(),
                                        4, showBack, hideCancel, &values);

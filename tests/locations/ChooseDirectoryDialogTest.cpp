@@ -136,17 +136,7 @@ TEST_F(ChooseDirectory, TheButtonChainEndsOnTheTemplatesRectangles)
 
 TEST_F(ChooseDirectory, StatusRowsAndThePointerSetToNullAtTheEnd)
 {
-    const struct {
-        const char* name;
-        std::function<void(Robot&, HWND)> act;
-        int status;
-    } cases[] = {
-        {"click Cancel", [](Robot& r, HWND d) { r.Click(d, IDCANCEL); }, DLG_CANCEL},
-        {"Escape", [](Robot& r, HWND d) { Activate(r, d); r.PressEscape(); }, DLG_CANCEL},
-        {"close box", [](Robot& r, HWND d) { r.CloseBox(d); }, DLG_CANCEL},
-        {"click Back", [](Robot& r, HWND d) { r.Click(d, IDC_BACK_BUTTON); }, DLG_BACK},
-    };
-    for (const auto& c : cases) {
+    for (const UserEnding& c : EndingsWithoutAnswer()) {
         Chosen chosen = Choose("Where?", "", "", "C:\\Sample", 0, 1, c.act);
         EXPECT_EQ(c.status, chosen.status) << c.name;
         EXPECT_EQ(nullptr, chosen.directory) << c.name;

@@ -253,13 +253,7 @@ TEST_F(Picker, BackEndsWith1001AlsoWithoutCancel)
 
 TEST_F(Picker, TheFlagsHideCancelAndBack)
 {
-    const struct {
-        int hideCancel;
-        int showBack;
-        bool cancel;
-        bool back;
-    } cases[] = {{0, 1, true, true}, {0, 0, true, false}, {1, 1, false, true}, {1, 0, false, false}};
-    for (const auto& c : cases) {
+    for (const CancelBackFlags& c : kCancelBackFlags) {
         const PickerRun run = RunPicker("Pick", "", "C:\\", c.hideCancel, c.showBack, [&](Robot& r, HWND dialog) {
             EXPECT_EQ(c.cancel, r.Read(dialog, IDCANCEL).visible);
             EXPECT_EQ(c.back, r.Read(dialog, IDC_BACK_BUTTON).visible);

@@ -231,13 +231,7 @@ TEST_F(DisplayFile, TheFlagsHideCancelAndBackWithoutMovingAnything)
     TempFolder folder;
     const std::string path = folder.File("licence.txt", "text");
     const PristineDialog pristine = ReadPristine(IDD_DISPLAY_FILE);
-    const struct {
-        int hideCancel;
-        int showBack;
-        bool cancel;
-        bool back;
-    } cases[] = {{0, 1, true, true}, {0, 0, true, false}, {1, 1, false, true}, {1, 0, false, false}};
-    for (const auto& c : cases) {
+    for (const CancelBackFlags& c : kCancelBackFlags) {
         const Viewed viewed = View(path, c.hideCancel, c.showBack, [&](Robot& r, HWND dialog) {
             EXPECT_EQ(c.cancel, r.Read(dialog, IDCANCEL).visible);
             EXPECT_EQ(c.back, r.Read(dialog, IDC_BACK_BUTTON).visible);
@@ -254,18 +248,11 @@ TEST_F(DisplayFile, StatusRows)
 {
     TempFolder folder;
     const std::string path = folder.File("licence.txt", "text");
-    const struct {
-        const char* name;
-        std::function<void(Robot&, HWND)> act;
-        int status;
-    } cases[] = {
+    std::vector<UserEnding> cases = {
         {"click OK", [](Robot& r, HWND d) { r.Click(d, IDOK); }, DLG_OK},
         {"Enter", [](Robot& r, HWND d) { Activate(r, d); r.PressEnter(); }, DLG_OK},
-        {"click Cancel", [](Robot& r, HWND d) { r.Click(d, IDCANCEL); }, DLG_CANCEL},
-        {"Escape", [](Robot& r, HWND d) { Activate(r, d); r.PressEscape(); }, DLG_CANCEL},
-        {"close box", [](Robot& r, HWND d) { r.CloseBox(d); }, DLG_CANCEL},
-        {"click Back", [](Robot& r, HWND d) { r.Click(d, IDC_BACK_BUTTON); }, DLG_BACK},
     };
+    cases.insert(cases.end(), EndingsWithoutAnswer().begin(), EndingsWithoutAnswer().end());
     for (const auto& c : cases) EXPECT_EQ(c.status, View(path, 0, 1, c.act).status) << c.name;
 }
 

@@ -398,17 +398,7 @@ TEST_F(Home, AHomeWithALanguagePastTheListShowsAnEmptyLanguage)
 
 TEST_F(Home, CancelAndBackHandNothingBack)
 {
-    const struct {
-        const char* name;
-        std::function<void(Robot&, HWND)> act;
-        int status;
-    } cases[] = {
-        {"click Cancel", [](Robot& r, HWND d) { r.Click(d, IDCANCEL); }, DLG_CANCEL},
-        {"Escape", [](Robot& r, HWND d) { Activate(r, d); r.PressEscape(); }, DLG_CANCEL},
-        {"close box", [](Robot& r, HWND d) { r.CloseBox(d); }, DLG_CANCEL},
-        {"click Back", [](Robot& r, HWND d) { r.Click(d, IDC_BACK_BUTTON); }, DLG_BACK},
-    };
-    for (const auto& c : cases) {
+    for (const UserEnding& c : EndingsWithoutAnswer()) {
         Start start;
         start.homes = SampleHomes();
         const HomeRun run = RunHome(start, c.act);

@@ -102,6 +102,20 @@ bool Activate(robot::Robot& r, HWND dialog)
     return r.WaitFor([&] { return GetForegroundWindow() == dialog && r.Focus() != nullptr; }, 2000);
 }
 
+const std::vector<UserEnding>& EndingsWithoutAnswer()
+{
+    using robot::Robot;
+    static const std::vector<UserEnding> endings = {
+        {"click Cancel", [](Robot& r, HWND d) { r.Click(d, IDCANCEL); }, DLG_CANCEL},
+        {"Escape", [](Robot& r, HWND d) { Activate(r, d); r.PressEscape(); }, DLG_CANCEL},
+        {"close box", [](Robot& r, HWND d) { r.CloseBox(d); }, DLG_CANCEL},
+        {"click Back", [](Robot& r, HWND d) { r.Click(d, IDC_BACK_BUTTON); }, DLG_BACK},
+    };
+    return endings;
+}
+
+const CancelBackFlags kCancelBackFlags[4] = {{0, 1, true, true}, {0, 0, true, false}, {1, 1, false, true}, {1, 0, false, false}};
+
 bool PressEnterIn(robot::Robot& r, HWND dialog, int id)
 {
     for (int attempt = 0; attempt < 20; ++attempt) {

@@ -9,6 +9,7 @@
 #include "support/Rects.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +65,26 @@ HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::ve
 // `dialog` the active window again and waits until its thread has a focus,
 // before keys are pressed or the focus is read.
 bool Activate(robot::Robot& r, HWND dialog);
+
+// A way the user ends a dialog, and the status it gives.
+struct UserEnding {
+    const char* name;
+    std::function<void(robot::Robot&, HWND)> act;
+    int status;
+};
+// Cancel clicked, Escape, the close box and Back clicked: the endings that
+// hand no answer back.
+const std::vector<UserEnding>& EndingsWithoutAnswer();
+
+// The flags that hide Cancel and show Back in their four combinations, and
+// whether each button is then visible.
+struct CancelBackFlags {
+    int hideCancel;
+    int showBack;
+    bool cancel;
+    bool back;
+};
+extern const CancelBackFlags kCancelBackFlags[4];
 
 // Presses Enter with `dialog` active and the focus on its control `id`
 // (which must have it already, from a click), taking the activation back

@@ -62,20 +62,14 @@ TEST_F(ErrorDialog, MessageGetsItsLinesAtTheFontHeight)
     const RECT message = pristine.Control(IDC_NOTICE_MESSAGE);
     const int h = pristine.FontHeight(IDC_NOTICE_MESSAGE);
     ASSERT_GT(h, 0);
-    const struct {
-        const char* what;
-        std::string text;
-        int feedLines;
-    } cases[] = {
+    const GrowthCase cases[] = {
         {"short", "Disk full.", 2},
         {"three line feeds", "Disk full.\nFree some space\nthen choose\nRetry.", 4},
         {"two and a half widths long", pristine.TextOfWidth(IDC_NOTICE_MESSAGE, IDC_NOTICE_MESSAGE, 2.5), 2},
     };
     for (const auto& c : cases) {
         const ErrorRun run = RunError(c.text.c_str());
-        const int wrapped = pristine.Measure(IDC_NOTICE_MESSAGE, c.text).cx / Width(message);
-        RECT expected = message;
-        expected.bottom = message.top + (wrapped + c.feedLines) * h;
+        const RECT expected = GrownRect(message, pristine.Measure(IDC_NOTICE_MESSAGE, c.text).cx, c.feedLines, h);
         const int growth = expected.bottom - message.bottom;
         EXPECT_EQ(Describe(run.seen[IDC_NOTICE_MESSAGE].rect), Describe(expected)) << c.what;
         EXPECT_EQ(Describe(run.seen[IDOK].rect), Describe(Offset(pristine.Control(IDOK), 0, growth))) << c.what;

@@ -278,14 +278,7 @@ TEST_F(InformationDialog, HelpOpensTheViewerWithTitleAndReference)
         [&](robot::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return;
-            r.Click(dialog, IDC_HELP_BUTTON);
-            HWND viewer = r.WaitDialog(5000, {dialog});
-            if (!viewer) return;
-            topics = r.Items(r.Item(viewer, IDC_HELP_TOPICS));
-            shown = r.Text(r.Item(viewer, IDC_HELP_TEXT));
-            r.Click(viewer, IDOK);
-            r.WaitGone(viewer);
-            r.WaitFor([&] { return IsWindowEnabled(dialog) != FALSE; }, 2000);
+            if (!ReadHelpViewer(r, dialog, topics, shown)) return;
             r.Click(dialog, IDC_INFO_BACK_BUTTON);
         });
     EXPECT_EQ(status, DLG_BACK);

@@ -1,9 +1,18 @@
 #include "MessageTestSupport.h"
 #include "classlayer/Module.h"
+#include "resources/help_ids.h"
+#include "resources/ids.h"
 #include <malloc.h>
 #include <vector>
 
 namespace msgtest {
+
+RECT GrownRect(const RECT& control, int measuredWidth, int feedLines, int lineHeight)
+{
+    RECT grown = control;
+    grown.bottom = control.top + (measuredWidth / Width(control) + feedLines) * lineHeight;
+    return grown;
+}
 
 bool CentredInWorkArea(const RECT& window)
 {
@@ -56,6 +65,19 @@ Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids)
     seen.active = GetForegroundWindow() == dialog;
     seen.focus = r.FocusId();
     return seen;
+}
+
+bool ReadHelpViewer(robot::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text)
+{
+    r.Click(dialog, IDC_HELP_BUTTON);
+    HWND viewer = r.WaitDialog(5000, {dialog});
+    if (!viewer) return false;
+    topics = r.Items(r.Item(viewer, IDC_HELP_TOPICS));
+    text = r.Text(r.Item(viewer, IDC_HELP_TEXT));
+    r.Click(viewer, IDOK);
+    r.WaitGone(viewer);
+    r.WaitFor([&] { return IsWindowEnabled(dialog) != FALSE; }, 2000);
+    return true;
 }
 
 std::string MessageBoxText(robot::Robot& r, HWND box)

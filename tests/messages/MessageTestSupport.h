@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace msgtest {
 
@@ -20,6 +21,18 @@ using testkit::Describe;
 using testkit::Height;
 using testkit::Offset;
 using testkit::Width;
+// A text a prompt or message control is given, and the lines its layout
+// adds to those the text wraps to.
+struct GrowthCase {
+    const char* what;
+    std::string text;
+    int feedLines;
+};
+// Where `control` ends once it shows a text of `measuredWidth` pixels as
+// one line: its wrapped lines (whole widths of the control) and
+// `feedLines` more, each `lineHeight` high.
+RECT GrownRect(const RECT& control, int measuredWidth, int feedLines, int lineHeight);
+
 // Whether `window` stands centred in the work area, as a dialog without an
 // owner is centred.
 bool CentredInWorkArea(const RECT& window);
@@ -63,6 +76,11 @@ struct Seen {
     const robot::Control& operator[](int id) const;
 };
 Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids);
+
+// Clicks Help on `dialog`, reads the help viewer that opens over it (its
+// topics and text), closes it with OK and waits until `dialog` takes input
+// again; false when no viewer opened.
+bool ReadHelpViewer(robot::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text);
 
 // The message text of a message box.
 std::string MessageBoxText(robot::Robot& r, HWND box);

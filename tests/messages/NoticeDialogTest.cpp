@@ -89,11 +89,7 @@ TEST_F(NoticeDialog, MessageGetsItsLinesAtTheFontHeight)
     const RECT message = pristine.Control(IDC_NOTICE_MESSAGE);
     const int h = pristine.FontHeight(IDC_NOTICE_MESSAGE);
     ASSERT_GT(h, 0);
-    const struct {
-        const char* what;
-        std::string text;
-        int feedLines;
-    } cases[] = {
+    const GrowthCase cases[] = {
         {"short", "Done.", 2},
         {"empty", "", 2},
         {"one line feed", "Done.\nReally.", 2},
@@ -102,9 +98,7 @@ TEST_F(NoticeDialog, MessageGetsItsLinesAtTheFontHeight)
     };
     for (const auto& c : cases) {
         const NoticeRun run = RunNotice(c.text.c_str());
-        const int wrapped = pristine.Measure(IDC_NOTICE_MESSAGE, c.text).cx / Width(message);
-        RECT expected = message;
-        expected.bottom = message.top + (wrapped + c.feedLines) * h;
+        const RECT expected = GrownRect(message, pristine.Measure(IDC_NOTICE_MESSAGE, c.text).cx, c.feedLines, h);
         const int growth = expected.bottom - message.bottom;
         EXPECT_EQ(Describe(run.seen[IDC_NOTICE_MESSAGE].rect), Describe(expected)) << c.what;
         EXPECT_TRUE(run.seen[IDC_NOTICE_MESSAGE].visible) << c.what;

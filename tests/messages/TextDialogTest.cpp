@@ -156,11 +156,7 @@ TEST_F(TextDialog, PromptGrowthMovesTheEntryButtonsAndLowerEdge)
     const RECT prompt = pristine.Control(IDC_PROMPT);
     const int h = pristine.FontHeight(IDC_PROMPT);
     ASSERT_GT(h, 0);
-    const struct {
-        const char* what;
-        std::string text;
-        int feedLines;
-    } cases[] = {
+    const GrowthCase cases[] = {
         {"short", "Name:", 2},
         {"one line feed", "Name of the group\nin the Start menu:", 2},
         {"three line feeds", "Name\nof the\nprogram\ngroup:", 4},
@@ -170,9 +166,7 @@ TEST_F(TextDialog, PromptGrowthMovesTheEntryButtonsAndLowerEdge)
         TextCall call;
         call.prompt = c.text.c_str();
         const TextRun run = RunText(call, nullptr, Ending::Click, IDCANCEL);
-        const int wrapped = pristine.Measure(IDC_PROMPT, c.text).cx / Width(prompt);
-        RECT expected = prompt;
-        expected.bottom = prompt.top + (wrapped + c.feedLines) * h;
+        const RECT expected = GrownRect(prompt, pristine.Measure(IDC_PROMPT, c.text).cx, c.feedLines, h);
         const int growth = expected.bottom - prompt.bottom;
         EXPECT_EQ(Describe(run.seen[IDC_PROMPT].rect), Describe(expected)) << c.what;
         EXPECT_EQ(run.seen[IDC_PROMPT].text, c.text) << c.what;

@@ -1,3 +1,7 @@
+qi_add_test(prompt_layout_test
+  ${CMAKE_CURRENT_LIST_DIR}/PromptLayoutTest.cpp
+  ${CMAKE_SOURCE_DIR}/messages/PromptLayout.cpp
+)
 qi_add_test(confirmation_test
   ${CMAKE_CURRENT_LIST_DIR}/QuestionFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfirmationDialogTest.cpp

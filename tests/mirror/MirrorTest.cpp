@@ -9,6 +9,7 @@
 #include "resources/multitext_ids.h"
 #include "support/Keyboard.h"
 #include "support/Rects.h"
+#include "support/FieldRecords.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <functional>
@@ -148,13 +149,8 @@ std::vector<MirrorCase> Cases()
          }},
         {"multi-field page laid out from its records",
          [](void* c) {
-             std::vector<qidlmt> fields(2);
-             std::memset(fields.data(), 0, fields.size() * sizeof fields[0]);
-             fields[0].label = "Server:";
-             fields[0].value = "db01";
-             fields[1].label = "Data folder:";
-             fields[1].value = "C:\\Data";
-             fields[1].browse = 1;
+             std::vector<qidlmt> fields = {testkit::Field("Server:", nullptr, "db01"),
+                                           testkit::Field("Data folder:", nullptr, "C:\\Data", 0, 1)};
              char** values = nullptr;
              if (qidlgmt(c, "Connect.", "Database", "Help.", fields.data(), 2, 1, 0, &values) == DLG_OK) {
                  for (int i = 0; i < 2; ++i) qidlgfm(values[i]);

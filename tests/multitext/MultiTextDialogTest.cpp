@@ -8,6 +8,7 @@
 #include "resources/ids.h"
 #include "resources/multitext_ids.h"
 #include "support/EnglishResources.h"
+#include "support/FieldRecords.h"
 #include "support/DrawnExtent.h"
 #include "support/GdiHeadroom.h"
 #include "support/MemoryScan.h"
@@ -150,23 +151,9 @@ Page ReadPage(Robot& r, HWND dialog, const std::vector<qidlmt>& records)
 
 qidlmt Edit(const char* label, const char* description, const char* value, int password = 0, int browse = 0)
 {
-    qidlmt record = {};
-    record.label = label;
-    record.description = description;
-    record.value = value;
-    record.password = password;
-    record.browse = browse;
-    return record;
+    return testkit::Field(label, description, value, password, browse);
 }
-
-qidlmt DropDown(const char* label, const char* description, const char* value, const char** items,
-                unsigned short count)
-{
-    qidlmt record = Edit(label, description, value);
-    record.items = items;
-    record.itemCount = count;
-    return record;
-}
+using testkit::DropDown;
 
 struct Call {
     const char* prompt = "Enter the connection settings.";

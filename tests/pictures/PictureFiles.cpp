@@ -1,5 +1,6 @@
 #include "PictureFiles.h"
 #include "pictures/PictureFormat.h"
+#include "support/Files.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -111,30 +112,14 @@ Bytes MetaFileOf(const std::vector<std::vector<uint16_t>>& records, uint16_t obj
 }
 
 TempFile::TempFile(const std::string& name, const Bytes& contents)
+    : m_path(testkit::TempPath("qidlg-pictures-" + std::to_string(GetCurrentProcessId()) + "-" + name))
 {
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    m_path = std::string(folder) + "qidlg-pictures-" + std::to_string(GetCurrentProcessId()) + "-" + name;
-    HANDLE file = CreateFileA(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    if (!contents.empty()) WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
-    CloseHandle(file);
+    testkit::WriteWhole(m_path, contents);
 }
 
 TempFile::~TempFile() { DeleteFileA(m_path.c_str()); }
 
-Bytes ReadWholeFile(const std::string& path)
-{
-    Bytes bytes;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD got = 0;
-    if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
-    bytes.resize(got);
-    CloseHandle(file);
-    return bytes;
-}
+Bytes ReadWholeFile(const std::string& path) { return testkit::ReadWhole<Bytes>(path); }
 
 std::string SamplePath(const char* name) { return std::string("samples\\") + name; }
 

@@ -41,15 +41,13 @@ public:
     qicu& CheckBox(int id, const char* text, int checked = 0, int x = 0, int y = 0, int width = 200, int height = 17)
     {
         qicu& c = Control(CU_CHECKBOX, id, x, y, width, height);
-        c.checkBox.text = text;
-        c.checkBox.checked = checked;
+        Label(c.checkBox, text, checked);
         return c;
     }
     qicu& Radio(int id, const char* text, int checked = 0, int x = 0, int y = 0, int width = 200, int height = 17)
     {
         qicu& c = Control(CU_RADIOBUTTON, id, x, y, width, height);
-        c.radioButton.text = text;
-        c.radioButton.checked = checked;
+        Label(c.radioButton, text, checked);
         return c;
     }
     qicu& Group(int id, qicule* members, int x = 0, int y = 0, int width = 10, int height = 10)
@@ -155,6 +153,13 @@ public:
     int ControlCount() const { return static_cast<int>(m_controls.size()); }
 
 private:
+    // The text and state of a check box or radio button record.
+    template <class Button>
+    static void Label(Button& button, const char* text, int checked)
+    {
+        button.text = text;
+        button.checked = checked;
+    }
     // The lines of a combo box or list box record.
     template <class Box>
     void Offer(Box& box, const std::vector<const char*>& items)

@@ -52,11 +52,7 @@ TEST_F(Utf8Messages, TextEntryPromptGrowsToItsDrawnExtent)
     const RECT prompt = pristine.Control(IDC_PROMPT);
     const int h = pristine.FontHeight(IDC_PROMPT);
     ASSERT_GT(h, 0);
-    const struct {
-        const char* what;
-        std::string text;
-        int feedLines;
-    } cases[] = {
+    const GrowthCase cases[] = {
         {"six times Japanese and Greek", Times(kInstall, 6), 2},
         {"Cyrillic with a line feed", "Установка программы\nв папку:", 2},
         {"Japanese with two line feeds", "インストール\n先の\nフォルダー:", 3},
@@ -67,9 +63,7 @@ TEST_F(Utf8Messages, TextEntryPromptGrowsToItsDrawnExtent)
         EXPECT_EQ(run.status, DLG_OK) << c.what;
         qidlgfm(result);
         HWND control = GetDlgItem(pristine.Get(), IDC_PROMPT);
-        const int wrapped = testtext::LaidOutExtent(control, control, c.text).cx / Width(prompt);
-        RECT expected = prompt;
-        expected.bottom = prompt.top + (wrapped + c.feedLines) * h;
+        const RECT expected = GrownRect(prompt, testtext::LaidOutExtent(control, control, c.text).cx, c.feedLines, h);
         EXPECT_EQ(Describe(run.seen[IDC_PROMPT].rect), Describe(expected)) << c.what;
         EXPECT_EQ(run.seen[IDC_PROMPT].text, c.text) << c.what;
         EXPECT_EQ(run.seen.title, "Εγκατάσταση");

@@ -1,0 +1,42 @@
+// CQuestionDialog: what the confirmation and yes/no dialogs share, as the
+// fitted message dialog serves the error and notice dialogs: a prompt with
+// Yes and No and optional Cancel, Help and Back, the texts and flags both
+// are made with, their handlers and the arrangement of their buttons. Each
+// of the two has its own template and fits its prompt by its own rule
+// (messages/PromptLayout.h).
+#pragma once
+#include "classlayer/Dialog.h"
+
+class CQuestionDialog : public CDialog {
+public:
+    // Template only: texts empty, flags left for the owner to set.
+    CQuestionDialog(UINT templateId, CWnd* parent);
+    CQuestionDialog(UINT templateId, const char* prompt, int defaultYes, const char* title, const char* help,
+                    int hideCancel, int showBack, CWnd* parent);
+
+    const MessageMap* GetMessageMap() const override;
+
+protected:
+    // Handlers
+    void OnHelp();
+    void OnBack();
+    // Yes and No end the dialog with their own identifier.
+    BOOL OnYesNo(UINT id);
+
+    void DoDataExchange(CDataExchange& dx) override;
+
+    // The caption, unless the title is empty.
+    void ShowTitle();
+    // Hides Help without a help reference and Back unless it is shown,
+    // makes Yes or No the default button and, when Cancel is hidden, moves
+    // Yes and No over to its side. Returns the default button's identifier.
+    int ArrangeButtons();
+
+public:
+    CString m_strPrompt;
+    int m_bDefaultYes = 0;
+    CString m_strTitle;
+    CString m_strHelp;
+    int m_bHideCancel = 0;
+    int m_bShowBack = 0;
+};
