@@ -90,8 +90,17 @@ TEST(MessagePump, WhatArrivesRightAfterAnEmptyRunIsDispatchedByTheNext)
          WM_TIMER},
         {"message sent by another thread",
          [](HWND w) {
-             std::thread([w] { SendMessageA(w, WM_APP + 2, 0, 0); }).detach();
+             // A new thread may take a while to start on a busy machine: wait
+             // (bounded) until it runs before giving its message time to land.
+             // The queue's own status is not asked, since the pump reads it.
+             HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+             std::thread([w, started] {
+                 SetEvent(started);
+                 SendMessageA(w, WM_APP + 2, 0, 0);
+             }).detach();
+             WaitForSingleObject(started, 5000);
              Sleep(12);
+             CloseHandle(started);
          },
          WM_APP + 2},
     };
