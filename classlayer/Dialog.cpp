@@ -1,5 +1,6 @@
 #include "classlayer/Dialog.h"
 #include "classlayer/BitmapButton.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Module.h"
 
 namespace {
@@ -90,8 +91,8 @@ bool CDialog::Create(UINT templateId, CWnd* parent)
     HINSTANCE module = nullptr;
     const DLGTEMPLATE* dialogTemplate = FindTemplate(templateId, module);
     if (!dialogTemplate) return false;
-    HWND window = ::CreateDialogIndirectParamA(module, dialogTemplate, parent ? parent->m_hWnd : nullptr, DialogProc,
-                                               reinterpret_cast<LPARAM>(this));
+    HWND window = QI_LOG_IF_NULL(::CreateDialogIndirectParamA(module, dialogTemplate, parent ? parent->m_hWnd : nullptr,
+                                                              DialogProc, reinterpret_cast<LPARAM>(this)));
     return window != nullptr && m_hWnd == window;
 }
 

@@ -5,6 +5,7 @@
 // handle.
 #pragma once
 #include <windows.h>
+#include <unknwn.h>
 #include <utility>
 
 namespace owner {
@@ -66,3 +67,9 @@ private:
 
     H m_handle = None();
 };
+
+// A COM interface pointer (oleacc's IAccessible, ...) holding one reference,
+// given back with the interface's own Release.
+inline void ReleaseInterface(IUnknown* object) { object->Release(); }
+template <class I>
+using ComOwner = Owned<I*, &ReleaseInterface>;

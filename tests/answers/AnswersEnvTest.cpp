@@ -4,6 +4,7 @@
 // has run before.
 #include "Scenarios.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include <gtest/gtest.h>
 
 using namespace answerstest;
@@ -12,7 +13,7 @@ namespace {
 
 TEST(AnswersEnvironment, ReadOnceWhenTheFirstEntryPointRunsAndOverriddenByCalls)
 {
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
     const std::string file = TempPath("env.ini");
     const std::string log = TempPath("env.jsonl");
     WriteWhole(file, "[defaults]\r\nunknown=fail\r\n[named]\r\nending=no\r\n");

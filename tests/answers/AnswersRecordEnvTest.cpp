@@ -4,6 +4,7 @@
 #include "Scenarios.h"
 #include "qidlg.h"
 #include "resources/messages_ids.h"
+#include "support/EnglishResources.h"
 #include <gtest/gtest.h>
 
 using namespace answerstest;
@@ -12,7 +13,7 @@ namespace {
 
 TEST(AnswersEnvironment, RecordModeFromTheEnvironment)
 {
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
     const std::string file = TempPath("record-env.ini");
     SetEnvironmentVariableA("QIDLG_RECORD", file.c_str());
     char* result = nullptr;

@@ -5,6 +5,7 @@
 // windows under an answer file.
 #include "Scenarios.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include "support/TestBench.h"
 #include "resources/messages_ids.h"
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 
 class Answers : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0); }
+    void SetUp() override { ASSERT_EQ(testkit::LoadEnglish(), 0); }
     void TearDown() override
     {
         qidlgan(nullptr, nullptr, 0);

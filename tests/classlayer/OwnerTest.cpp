@@ -115,6 +115,30 @@ TEST(Owned, ModulesAreNotCountedAsGdiOwners)
     EXPECT_EQ(LiveGdiOwners(), before);
 }
 
+// An object that counts the references handed back to it.
+class CountedObject : public IUnknown {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override
+    {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++m_references); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--m_references); }
+    int m_references = 1;
+};
+
+TEST(ComOwner, GivesItsOneReferenceBackOnce)
+{
+    CountedObject object;
+    {
+        ComOwner<IUnknown> first(&object);
+        ComOwner<IUnknown> second(std::move(first));
+        EXPECT_EQ(object.m_references, 1);
+    }
+    EXPECT_EQ(object.m_references, 0);
+}
+
 TEST(RealizedPalette, SelectsThePaletteForItsScopeOnly)
 {
     WindowDC screen(nullptr);

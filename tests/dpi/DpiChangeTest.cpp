@@ -4,6 +4,7 @@
 // suggested rectangle, scale their run-time buttons and fonts, and give the
 // live audit nothing it did not find before (a short page cuts its side
 // picture at every DPI alike).
+#include "support/EnglishResources.h"
 #include "support/RecordTree.h"
 #include "checker/LiveAudit.h"
 #include "classlayer/DpiFollow.h"
@@ -74,7 +75,7 @@ class DpiChange : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+        ASSERT_EQ(testkit::LoadEnglish(), 0);
         m_context = qidlggc(nullptr);
     }
     void TearDown() override

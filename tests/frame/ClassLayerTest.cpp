@@ -4,6 +4,7 @@
 #include "classlayer/String.h"
 #include "classlayer/Dialog.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include "support/TestBench.h"
 #include <stdexcept>
 #include <string>
@@ -138,7 +139,7 @@ protected:
 
 TEST(Dialog, HandlerExceptionEndsTheDialogWithMinusOne)
 {
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
     const long before = StoppedExceptionCount();
     ThrowingDialog dialog;
     EXPECT_EQ(dialog.DoModal(), -1);

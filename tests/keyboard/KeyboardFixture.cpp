@@ -1,4 +1,5 @@
 #include "KeyboardFixture.h"
+#include "support/EnglishResources.h"
 
 namespace keyboard {
 
@@ -6,7 +7,7 @@ using robot::Robot;
 
 void KeyboardTest::SetUp()
 {
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
     m_context = qidlggc(nullptr);
     ASSERT_NE(m_context, nullptr);
 }

@@ -8,20 +8,17 @@ qi_add_test_resource_library(xl ${CMAKE_CURRENT_LIST_DIR}/BrokenTemplates.rc lis
 qi_add_test_resource_library(xd ${CMAKE_CURRENT_LIST_DIR}/OKDefaultTemplate.rc list_confirm_test)
 
 # The directory chooser and picker, the home dialog and the file viewer.
-qi_add_test(directory_test ${CMAKE_CURRENT_LIST_DIR}/DirectoryTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/PickedDirectory.cpp
+# qi_add_locations_test(name test source...): a test program with the
+# locations tests' shared support.
+function(qi_add_locations_test name test)
+  qi_add_test(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${test} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LocationsTestSupport.cpp
+              ${ARGN})
+  target_link_libraries(${name} PRIVATE shell32)
+endfunction()
+qi_add_locations_test(directory_test DirectoryTest.cpp ${CMAKE_SOURCE_DIR}/locations/PickedDirectory.cpp
   ${CMAKE_SOURCE_DIR}/locations/TemplateCaption.cpp)
-target_link_libraries(directory_test PRIVATE shell32)
-qi_add_test(choose_directory_test ${CMAKE_CURRENT_LIST_DIR}/ChooseDirectoryDialogTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp)
-target_link_libraries(choose_directory_test PRIVATE shell32)
-qi_add_test(home_test ${CMAKE_CURRENT_LIST_DIR}/HomeDialogTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp
+qi_add_locations_test(choose_directory_test ChooseDirectoryDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp)
+qi_add_locations_test(home_test HomeDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp
   ${CMAKE_SOURCE_DIR}/locations/HomeRules.cpp)
-target_link_libraries(home_test PRIVATE shell32)
-qi_add_test(display_file_test ${CMAKE_CURRENT_LIST_DIR}/DisplayFileDialogTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp ${CMAKE_SOURCE_DIR}/locations/FileText.cpp)
-target_link_libraries(display_file_test PRIVATE shell32)
-qi_add_test(browse_folder_test ${CMAKE_CURRENT_LIST_DIR}/BrowseFolderTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LocationsTestSupport.cpp)
-target_link_libraries(browse_folder_test PRIVATE shell32)
+qi_add_locations_test(display_file_test DisplayFileDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/FileText.cpp)
+qi_add_locations_test(browse_folder_test BrowseFolderTest.cpp)

@@ -9,6 +9,7 @@
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/pictures_ids.h"
+#include "support/EnglishResources.h"
 #include "support/PristineTemplate.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -60,7 +61,7 @@ class GraphicDialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+        ASSERT_EQ(testkit::LoadEnglish(), 0);
         m_context = static_cast<qidlgctx*>(qidlggc(nullptr));
         ASSERT_NE(m_context, nullptr);
         m_ownersBefore = LiveGdiOwners();
@@ -78,6 +79,16 @@ protected:
     CGraphicDialog* Shown() const { return static_cast<CGraphicDialog*>(m_context->windows->graphicWnd); }
 
     HWND ShownWindow() const { return Shown() ? Shown()->m_hWnd : nullptr; }
+
+    // Repaints the shown picture control and copies it into `surface`.
+    void CopyPicture(Surface& surface) const
+    {
+        HWND control = Shown()->m_wndPicture.m_hWnd;
+        InvalidateRect(control, nullptr, TRUE);
+        UpdateWindow(control);
+        PumpMessages();
+        surface.CopyFrom(control);
+    }
 
     // The template's own window rectangle, created untouched.
     static RECT PristineTemplateRect() { return testkit::PristineTemplate(IDD_GRAPHIC).Window(); }
@@ -136,12 +147,8 @@ TEST_F(GraphicDialogTest, ShowsABitmapSizedAndPlacedToIt)
 TEST_F(GraphicDialogTest, PaintsTheBitmap)
 {
     ASSERT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 1);
-    HWND control = Shown()->m_wndPicture.m_hWnd;
-    InvalidateRect(control, nullptr, TRUE);
-    UpdateWindow(control);
-    PumpMessages();
     Surface surface(640, 480, RGB(255, 0, 255));
-    surface.CopyFrom(control);
+    CopyPicture(surface);
     EXPECT_EQ(surface.Pixel(0, 0), RGB(0, 0, 0));
     EXPECT_EQ(surface.Pixel(160, 120), RGB(255, 0, 0));
     EXPECT_EQ(surface.Pixel(480, 120), RGB(0, 255, 0));
@@ -163,12 +170,8 @@ TEST_F(GraphicDialogTest, PaintsABitmapWhateverItsAdvisoryImageSizeSays)
         GetClientRect(ShownWindow(), &client);
         EXPECT_EQ(client.right, 640);
         EXPECT_EQ(client.bottom, 480);
-        HWND control = Shown()->m_wndPicture.m_hWnd;
-        InvalidateRect(control, nullptr, TRUE);
-        UpdateWindow(control);
-        PumpMessages();
         Surface surface(640, 480, RGB(255, 0, 255));
-        surface.CopyFrom(control);
+        CopyPicture(surface);
         EXPECT_EQ(surface.Pixel(160, 120), RGB(255, 0, 0));
         EXPECT_EQ(surface.Pixel(480, 360), RGB(255, 255, 255));
         EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
@@ -300,7 +303,7 @@ TEST_F(GraphicDialogTest, MissingTemplateLeavesTheSlotEmpty)
     EXPECT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 0);
     EXPECT_EQ(m_context->windows->graphicWnd, nullptr);
     EXPECT_EQ(qidlggr(m_context, nullptr), DLG_FAILED);
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
 }
 
 TEST_F(GraphicDialogTest, WindowStandsOnItsOwn)

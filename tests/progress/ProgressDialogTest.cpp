@@ -419,11 +419,7 @@ TEST_F(ProgressAbortTest, YesCallsTheCallbackWithTheAbortValueAndTheWindowStays)
     OpenWithCancel();
     HWND window = Window();
     Drive([&](robot::Robot& r, HWND progress) {
-        r.Click(progress, IDCANCEL);
-        if (HWND question = Question(r, progress)) {
-            r.Click(question, IDYES);
-            r.WaitGone(question);
-        }
+        CancelAndAnswer(r, progress, IDYES);
         if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
     });
     EXPECT_EQ(g_abortCalls, 1);
@@ -439,11 +435,7 @@ TEST_F(ProgressAbortTest, NoLeavesEverythingAsItWas)
     qidlgac(m_context, "Copying data1.cab");
     const Snapshot before = Take();
     Drive([&](robot::Robot& r, HWND progress) {
-        r.Click(progress, IDCANCEL);
-        if (HWND question = Question(r, progress)) {
-            r.Click(question, IDNO);
-            r.WaitGone(question);
-        }
+        CancelAndAnswer(r, progress, IDNO);
     });
     EXPECT_EQ(g_abortCalls, 0);
     EXPECT_TRUE(Take() == before);

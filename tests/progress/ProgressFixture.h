@@ -7,6 +7,7 @@
 #include "progress/ProgressDialog.h"
 #include "qidlg.h"
 #include "resources/progress_ids.h"
+#include "support/EnglishResources.h"
 #include "support/Robot.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class ProgressWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+        ASSERT_EQ(testkit::LoadEnglish(), 0);
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = MainProc;
         windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -165,6 +166,17 @@ protected:
         r.Check(!r.Read(question, IDCANCEL).visible, "the question shows Cancel");
         r.Check(r.Read(question, IDYES).visible && r.Read(question, IDNO).visible, "the question lacks Yes or No");
         return question;
+    }
+
+    // Clicks Cancel on the progress window and answers its abort question
+    // with `answer` (IDYES or IDNO), waiting until the question is gone.
+    void CancelAndAnswer(robot::Robot& r, HWND progress, int answer)
+    {
+        r.Click(progress, IDCANCEL);
+        if (HWND question = Question(r, progress)) {
+            r.Click(question, answer);
+            r.WaitGone(question);
+        }
     }
 
     void SetUp() override

@@ -322,11 +322,7 @@ TEST_F(ProgressCancelTest, CancelAgainWhileTheQuestionIsOpenAsksNothingMore)
 
     // The window asks again once the first question is answered.
     Drive([&](robot::Robot& r, HWND progress) {
-        r.Click(progress, IDCANCEL);
-        if (HWND question = Question(r, progress)) {
-            r.Click(question, IDNO);
-            r.WaitGone(question);
-        }
+        CancelAndAnswer(r, progress, IDNO);
     });
     EXPECT_EQ(g_abortCalls, 1);
 }

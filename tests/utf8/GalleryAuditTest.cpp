@@ -6,6 +6,7 @@
 #include "demo/Capture.h"
 #include "demo/Gallery.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <memory>
@@ -20,7 +21,7 @@ struct HandleCloser {
 TEST(Utf8GalleryAudit, EveryDialogShowsWithoutAFinding)
 {
     ASSERT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
-    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
     void* context = qidlggc(nullptr);
     ASSERT_NE(context, nullptr);
     std::unique_ptr<void, HandleCloser> done(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
