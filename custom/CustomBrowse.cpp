@@ -1,6 +1,7 @@
 // The custom page's browse buttons: one beside each field that asks for
 // one, choosing a file or a directory for it.
 #include "custom/CustomBrowse.h"
+#include "classlayer/Failure.h"
 #include "classlayer/FileDialog.h"
 #include "custom/CustomCreation.h"
 #include "custom/CustomDialog.h"
@@ -17,7 +18,7 @@ const char kFileFilter[] = "All Files (*.*)|*.*|";
 // text: true with the chosen path when the user accepted.
 bool PickFile(const CString& current, CString& chosen)
 {
-    CFileDialog files(TRUE, nullptr, current, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFileFilter, nullptr);
+    CFileDialog files(true, nullptr, current, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFileFilter, nullptr);
     if (files.DoModal() != IDOK) return false;
     chosen = files.GetPathName();
     return true;
@@ -32,11 +33,11 @@ void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int o
     CBitmapButton& button = *m_pBrowseButtons[static_cast<size_t>(index)];
     // The pictures are loaded first, so the normal one gives the size the
     // button is made with.
-    LoadBrowsePictures(button, m_scale);
+    QI_LOG_IF_FALSE(LoadBrowsePictures(button, m_scale));
     const RECT rect = custom::BrowseRect(ownerRect, button.DrawnSize(), m_scale);
     // The window text is what screen readers announce; the button paints
     // only its pictures.
-    button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, custom::kBrowseKind));
+    QI_LOG_IF_FALSE(button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, custom::kBrowseKind)));
     m_pBrowseInfo[static_cast<size_t>(index)] = {browseKind, static_cast<int>(ownerKind), ownerIndex};
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }

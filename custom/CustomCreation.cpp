@@ -2,6 +2,7 @@
 // window at its index, in its own font and at the page's scale.
 #include "custom/CustomCreation.h"
 #include "classlayer/CodePage.h"
+#include "classlayer/Failure.h"
 #include "custom/CustomDialog.h"
 #include "custom/CustomLayout.h"
 #include <algorithm>
@@ -49,6 +50,13 @@ int LabelWidth(HDC measure, const DpiScale& scale, int systemFontHeight, HFONT f
     const int system = scale.FromSystemFont(MeasureText(measure, label, length).cx, systemFontHeight);
     const int drawn = ExtentBeyondSystemFont(measure, font, label, length).cx;
     return drawn > 0 ? std::max(system, drawn + ::GetSystemMetrics(SM_CXMENUCHECK)) : system;
+}
+
+// A totals or alternates line: its value, right-aligned, in the page's font.
+void MakeGroupLine(CStatic& line, HWND page, const qicu& control, unsigned long style, const RECT& rect, HFONT font)
+{
+    QI_LOG_IF_FALSE(line.CreateEx(0, "Static", "", style | SS_RIGHT, rect, page, static_cast<UINT>(control.id)));
+    line.SetFont(font, false);
 }
 
 } // namespace
@@ -114,24 +122,25 @@ void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, 
 {
     if (control->staticText.align == 2) style |= SS_RIGHT;
     CStatic& text = m_pStatics[static_cast<size_t>(index)];
-    text.CreateEx(0, "Static", control->staticText.text, style, rect, m_hWnd, static_cast<UINT>(control->id));
+    QI_LOG_IF_FALSE(
+        text.CreateEx(0, "Static", control->staticText.text, style, rect, m_hWnd, static_cast<UINT>(control->id)));
     const qicufont* description = control->staticText.font;
     if (!description) {
-        text.SetFont(font, FALSE);
+        text.SetFont(font, false);
         return;
     }
     const int height = custom::FontHeight(description->size, m_scale);
     if (height == 0) {
         // No such size in the table: the page's own font stands in.
-        text.SetFont(font, FALSE);
+        text.SetFont(font, false);
         return;
     }
     char face[sizeof description->face + 1];
     std::memcpy(face, description->face, sizeof description->face);
     face[sizeof description->face] = '\0';
-    Font made(::CreateFontA(height, 0, 0, 0, description->bold * 700, description->italic ? TRUE : FALSE, FALSE, FALSE, 0,
-                            0, 0, 0, 0, face));
-    if (made) text.SetFont(made.Get(), FALSE);
+    Font made(QI_LOG_IF_NULL(::CreateFontA(height, 0, 0, 0, description->bold * 700, description->italic ? TRUE : FALSE,
+                                           FALSE, FALSE, 0, 0, 0, 0, 0, face)));
+    if (made) text.SetFont(made.Get(), false);
     m_pStaticFonts[static_cast<size_t>(index)] = std::move(made);
 }
 
@@ -150,9 +159,10 @@ void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RE
     CEdit& edit = m_pEdits[static_cast<size_t>(index)];
     // Made with its text, which saves setting it afterwards.
     std::vector<char> initial = ExpandedText(field.text, sizeof field.text);
-    edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id));
+    QI_LOG_IF_FALSE(
+        edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id)));
     SecureZeroMemory(initial.data(), initial.size());
-    edit.SetFont(font, FALSE);
+    edit.SetFont(font, false);
     if (field.browse) {
         // A field with a browse button holds a path.
         KeepLeftToRight(edit.m_hWnd);
@@ -167,9 +177,10 @@ void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index
     const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
     rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_CHECKBOX, m_scale);
     CButton& button = m_pCheckBoxes[static_cast<size_t>(index)];
-    button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX));
+    QI_LOG_IF_FALSE(
+        button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX)));
     if (control->checkBox.checked) button.SetCheck(control->checkBox.checked);
-    button.SetFont(font, FALSE);
+    button.SetFont(font, false);
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }
 
@@ -181,8 +192,8 @@ void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int in
     const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
     rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_RADIOBUTTON, m_scale);
     CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
-    button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON));
-    button.SetFont(font, FALSE);
+    QI_LOG_IF_FALSE(button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON)));
+    button.SetFont(font, false);
     if (control->radioButton.checked) button.SetCheck(BST_CHECKED);
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }
@@ -195,8 +206,9 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
         custom::ComboBottom(rect.top, m_scale.FromSystemFont(m_nMeasureFontHeight, m_nMeasureFontHeight));
     style |= (box.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | WS_VSCROLL | CBS_DISABLENOSCROLL;
     CComboBox& combo = m_pComboBoxes[static_cast<size_t>(index)];
-    combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id));
-    combo.SetFont(font, FALSE);
+    QI_LOG_IF_FALSE(
+        combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id)));
+    combo.SetFont(font, false);
     const CString text = FieldText(box.text, sizeof box.text);
     if (!text.IsEmpty()) combo.SetWindowText(text);
     if (box.items && box.itemCount) {
@@ -216,8 +228,8 @@ void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index,
     style |= WS_VSCROLL | LBS_MULTICOLUMN | LBS_NOINTEGRALHEIGHT;
     if (list.multiple) style |= LBS_MULTIPLESEL;
     CListBox& box = m_pListBoxes[static_cast<size_t>(index)];
-    box.CreateEx(WS_EX_CLIENTEDGE, "ListBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id));
-    box.SetFont(font, FALSE);
+    QI_LOG_IF_FALSE(box.CreateEx(WS_EX_CLIENTEDGE, "ListBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id)));
+    box.SetFont(font, false);
     const bool anyItems = list.items && list.itemCount;
     RedrawPause quiet(box.m_hWnd, anyItems);
     if (anyItems)
@@ -230,7 +242,7 @@ void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index,
             // A text that begins no line selects nothing (the failed search's
             // -1 would select every line).
             if (line == LB_ERR) continue;
-            box.SetSel(line, TRUE);
+            box.SetSel(line, true);
         }
     } else if (list.selected[0]) {
         box.SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(list.selected[0]));
@@ -239,17 +251,13 @@ void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index,
 
 void CCustomDialog::CreateTotalsList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
-    CStatic& line = m_pTotalStatics[static_cast<size_t>(index)];
-    line.CreateEx(0, "Static", "", style | SS_RIGHT, rect, m_hWnd, static_cast<UINT>(control->id));
-    line.SetFont(font, FALSE);
+    MakeGroupLine(m_pTotalStatics[static_cast<size_t>(index)], m_hWnd, *control, style, rect, font);
     m_pTotalGroups[static_cast<size_t>(index)] = custom::MakeGroup(*control);
 }
 
 void CCustomDialog::CreateAlternateList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
-    CStatic& line = m_pAlternateStatics[static_cast<size_t>(index)];
-    line.CreateEx(0, "Static", "", style | SS_RIGHT, rect, m_hWnd, static_cast<UINT>(control->id));
-    line.SetFont(font, FALSE);
+    MakeGroupLine(m_pAlternateStatics[static_cast<size_t>(index)], m_hWnd, *control, style, rect, font);
     m_pAlternateGroups[static_cast<size_t>(index)] = custom::MakeGroup(*control);
 }
 

@@ -1,4 +1,5 @@
 #include "custom/CustomDialog.h"
+#include "classlayer/Failure.h"
 #include "custom/CustomCreation.h"
 #include "custom/CustomLayout.h"
 #include "custom/SidePicture.h"
@@ -6,6 +7,10 @@
 #include "resources/custom_ids.h"
 
 using custom::kBaseStyle;
+
+// Modules built on the exported class lay it out from its header: its size
+// is part of the library's boundary (i686, this toolchain).
+static_assert(sizeof(CCustomDialog) == 680, "the exported class's shape changed");
 
 const int CCustomDialog::m_nButtonWidth;
 const int CCustomDialog::m_nButtonHeight;
@@ -137,8 +142,8 @@ void CCustomDialog::SetControlButtons()
     HFONT font = GetFont();
     auto make = [&](CButton& button, UINT text, int left, UINT id, unsigned long style) {
         const RECT rect = {left, row.top, left + row.buttonWidth, row.top + row.buttonHeight};
-        button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id);
-        button.SetFont(font, FALSE);
+        QI_LOG_IF_FALSE(button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id));
+        button.SetFont(font, false);
     };
     if (row.helpLeft >= 0) make(m_btnHelp, IDS_BUTTON_HELP, row.helpLeft, IDC_HELP_BUTTON, kBaseStyle);
     if (row.backLeft >= 0) make(m_btnBack, IDS_BUTTON_BACK, row.backLeft, IDC_BACK_BUTTON, kBaseStyle);

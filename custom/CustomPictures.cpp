@@ -2,6 +2,7 @@
 // made a device bitmap on its own palette and painted into its described
 // rectangle at the page's scale.
 #include "custom/CustomPictures.h"
+#include "classlayer/Failure.h"
 #include "classlayer/File.h"
 #include "custom/CustomDialog.h"
 #include "custom/PictureFile.h"
@@ -65,8 +66,8 @@ Bitmap CCustomDialog::DIBToBitmap(BITMAPINFOHEADER* header, const void* bits, HP
 {
     WindowDC dc(m_hWnd);
     const RealizedPalette selected(dc, PaletteOrDefault(palette), false);
-    return Bitmap(::CreateDIBitmap(dc, header, CBM_INIT, bits, reinterpret_cast<const BITMAPINFO*>(header),
-                                   DIB_RGB_COLORS));
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(header);
+    return Bitmap(QI_LOG_IF_NULL(::CreateDIBitmap(dc, header, CBM_INIT, bits, info, DIB_RGB_COLORS)));
 }
 
 void CCustomDialog::PutBitmap(HDC paint, HBITMAP bitmap, HPALETTE palette, const RECT& rect)

@@ -1,10 +1,15 @@
 #include "pictures/Dib.h"
+#include "classlayer/Failure.h"
 #include "frame/Report.h"
 #include "pictures/MetaRecords.h"
 #include "pictures/PicturePalette.h"
 #include <cstdlib>
 
 using picture::FormatError;
+
+// Modules built on the exported class lay it out from its header: its size
+// is part of the library's boundary (i686, this toolchain).
+static_assert(sizeof(CDib) == 144, "the exported class's shape changed");
 
 namespace {
 
@@ -106,7 +111,7 @@ CDib::CDib(HDC dc, int bits, int compress) : CDib()
 {
     // Selecting an empty bitmap frees the captured one for GetDIBits, which
     // must not read a bitmap selected into a context.
-    Bitmap empty(::CreateCompatibleBitmap(dc, 0, 0));
+    Bitmap empty(QI_LOG_IF_NULL(::CreateCompatibleBitmap(dc, 0, 0)));
     if (!empty) return;
     SelectGuard selection(dc, empty.Get());
     HBITMAP captured = static_cast<HBITMAP>(selection.Old());
@@ -157,10 +162,14 @@ CDib::~CDib()
     if (m_pDIB) FreeImage();
 }
 
+void FreeImageBlock(HGLOBAL block)
+{
+    if (::GlobalFree(block)) ReportToUser(nullptr, kDeallocationError, ReportLook::Plain);
+}
+
 void CDib::FreeImage()
 {
-    HGLOBAL block = m_image.Release();
-    if (block && ::GlobalFree(block)) ReportToUser(nullptr, kDeallocationError, ReportLook::Plain);
+    m_image.Reset();
     ForgetImage(*this);
 }
 
@@ -325,7 +334,7 @@ BOOL CDib::DisplayWashScreen(HDC dc, POINT extent, RECT rect)
             {width, 0, extent.x, extent.y},   // right of the picture, full height
             {0, height, width, extent.y},     // below it, as wide as the picture
         };
-        Brush grey(::CreateSolidBrush(RGB(192, 192, 192)));
+        Brush grey(QI_LOG_IF_NULL(::CreateSolidBrush(RGB(192, 192, 192))));
         for (const RECT& strip : strips)
             if (strip.right > strip.left && strip.bottom > strip.top) ::FillRect(dc, &strip, grey.Get());
     }

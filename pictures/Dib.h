@@ -13,6 +13,10 @@
 #include <windows.h>
 #include <memory>
 
+// Frees the block of a bitmap file image, telling the user when the system
+// cannot: the release of CDib's image owner.
+void FreeImageBlock(HGLOBAL block);
+
 class QIDLG_CLASS CDib : public CObject {
 public:
     // An empty picture.
@@ -63,7 +67,7 @@ private:
     WORD DIBNumColors(const BITMAPINFOHEADER* info) const;
     WORD PaletteSize(const BITMAPINFOHEADER* info) const;
 
-    // Frees the bitmap file image, telling the user when the system cannot.
+    // Frees the bitmap file image (FreeImageBlock).
     void FreeImage();
     // Everything ProcessGenericFile releases before it loads.
     void ReleaseAll();
@@ -91,5 +95,6 @@ public:
     EnhMetaFile m_hEnhMetaFile;
 
 private:
-    GlobalBlock m_image;  // the block m_pDIB points into
+    // The block m_pDIB points into (one handle, as the exported shape has it).
+    GdiOwner<HGLOBAL, &FreeImageBlock> m_image;
 };

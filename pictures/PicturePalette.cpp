@@ -1,4 +1,5 @@
 #include "pictures/PicturePalette.h"
+#include "classlayer/Failure.h"
 #include <cstddef>
 #include <vector>
 
@@ -14,7 +15,7 @@ Palette PaletteFromColourTable(const BYTE* table, int colours, int entrySize)
         const BYTE* entry = table + static_cast<ptrdiff_t>(i) * entrySize;
         entries[i] = {entry[2], entry[1], entry[0], 0};
     }
-    return Palette(::CreatePalette(logical));
+    return Palette(QI_LOG_IF_NULL(::CreatePalette(logical)));
 }
 
 HPALETTE PaletteOrDefault(HPALETTE palette)

@@ -1,5 +1,6 @@
 #include "pictures/PictureStatic.h"
 #include "classlayer/Dpi.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
 #include "pictures/PictureFormat.h"
 
@@ -58,8 +59,8 @@ void CPictureStatic::DrawToFit()
 
 Bitmap CPictureStatic::Stretched(HDC dc) const
 {
-    MemoryDC memory(::CreateCompatibleDC(dc));
-    Bitmap stretched(::CreateCompatibleBitmap(dc, m_drawnSize.cx, m_drawnSize.cy));
+    MemoryDC memory(QI_LOG_IF_NULL(::CreateCompatibleDC(dc)));
+    Bitmap stretched(QI_LOG_IF_NULL(::CreateCompatibleBitmap(dc, m_drawnSize.cx, m_drawnSize.cy)));
     if (!memory || !stretched) return Bitmap();
     SelectGuard selected(memory.Get(), stretched.Get());
     StretchSmoothly smoothly(memory.Get());
@@ -79,7 +80,7 @@ LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
     }
     if (!m_stretched) m_stretched = Stretched(dc);
     if (!m_stretched) return 0;
-    MemoryDC memory(::CreateCompatibleDC(dc));
+    MemoryDC memory(QI_LOG_IF_NULL(::CreateCompatibleDC(dc)));
     if (!memory) return 0;
     SelectGuard selected(memory.Get(), m_stretched.Get());
     ::BitBlt(dc, 0, 0, m_drawnSize.cx, m_drawnSize.cy, memory.Get(), 0, 0, SRCCOPY);
