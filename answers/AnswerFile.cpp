@@ -1,5 +1,5 @@
 #include "answers/AnswerFile.h"
-#include "answers/SystemText.h"
+#include "frame/SystemText.h"
 #include "classlayer/File.h"
 #include <cstring>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "answers/Session.h"
-#include "answers/SystemText.h"
+#include "frame/SystemText.h"
 #include <windows.h>
 
 namespace answers {

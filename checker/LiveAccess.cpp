@@ -1,12 +1,31 @@
 #include "checker/LiveAccess.h"
 #include "checker/AccessCheck.h"
-#include "checker/ComOwners.h"
 #include "checker/DialogTemplate.h"
 #include "checker/TextFit.h"
+#include "classlayer/Owner.h"
 #include <oleacc.h>
 #include <algorithm>
 
 namespace {
+
+// What the accessibility interfaces hand back: a reference and a string.
+template <class T>
+void ReleaseReference(T* object)
+{
+    object->Release();
+}
+using AccessibleRef = Owned<IAccessible*, &ReleaseReference<IAccessible>>;
+using SysString = Owned<BSTR, &::SysFreeString>;
+
+// The client object of `control`; empty when the system has none.
+AccessibleRef ClientObject(HWND control)
+{
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                            reinterpret_cast<void**>(&object))))
+        return AccessibleRef();
+    return AccessibleRef(object);
+}
 
 WindowClass ClassOfWindow(HWND window) { return ClassOfName(WindowClassName(window)); }
 
@@ -36,16 +55,15 @@ std::string Kind(const LiveControl& control) { return DescribeControl(control.wi
 std::string AccessibleName(HWND control)
 {
     std::string name;
-    ComRef<IAccessible> object;
-    if (SUCCEEDED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                               object.Put())) &&
-        object) {
+    if (const AccessibleRef object = ClientObject(control)) {
         VARIANT self;
         ::VariantInit(&self);
         self.vt = VT_I4;
         self.lVal = CHILDID_SELF;
-        SysString text;
-        if (object->get_accName(self, text.Put()) == S_OK && text.Get()) name = Utf8(text.Get());
+        BSTR text = nullptr;
+        const HRESULT read = object.Get()->get_accName(self, &text);
+        const SysString owned(text);
+        if (read == S_OK && text) name = Utf8(text);
     }
     const WindowClass windowClass = ClassOfWindow(control);
     if (name.empty() && (windowClass == WindowClass::ListBox || windowClass == WindowClass::ComboBox))

@@ -1,4 +1,5 @@
 #include "checker/ResourceRequirements.h"
+#include "resources/browse_ids.h"
 #include "resources/custom_ids.h"
 #include "resources/help_ids.h"
 #include "resources/ids.h"
@@ -243,7 +244,8 @@ const std::vector<IconRequirement>& RequiredIcons()
 
 const std::vector<std::string>& BrowseBitmaps()
 {
-    static const std::vector<std::string> names = {"FOPENU", "FOPEND", "FOPENF", "FOPENX"};
+    static const std::vector<std::string> names = {IDB_BROWSE_NORMAL, IDB_BROWSE_PRESSED, IDB_BROWSE_FOCUSED,
+                                                   IDB_BROWSE_DISABLED};
     return names;
 }
 

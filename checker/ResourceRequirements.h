@@ -98,8 +98,8 @@ const StringRequirement* FindStringRequirement(int stringId);
 const std::vector<TemplateFormat>& TemplateFormats();
 const std::vector<RunTimeText>& RunTimeTexts();
 const std::vector<IconRequirement>& RequiredIcons();
-// "FOPENU", "FOPEND", "FOPENF", "FOPENX": normal, pressed, focused,
-// disabled; all four of one size.
+// The browse button's pictures by name (resources/browse_ids.h): normal,
+// pressed, focused, disabled; all four of one size.
 const std::vector<std::string>& BrowseBitmaps();
 
 // Whether a control of this class and style is of the kind.

@@ -2,6 +2,7 @@
 #include "classlayer/CodePage.h"
 #include "classlayer/Module.h"
 #include "frame/EntryPoint.h"
+#include "frame/SystemText.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include <cstring>
@@ -78,11 +79,8 @@ std::vector<std::string> ResourceSearchFolders()
     };
     add(ModuleDirectory(GetModuleHandleA(nullptr)));
     add(ModuleDirectory(ThisModule()));
-    char system[MAX_PATH];
-    UINT length = GetSystemDirectoryA(system, MAX_PATH);
-    if (length && length < MAX_PATH) add(std::string(system, length));
-    length = GetWindowsDirectoryA(system, MAX_PATH);
-    if (length && length < MAX_PATH) add(std::string(system, length));
+    add(SystemText([](char* buffer, DWORD size) { return ::GetSystemDirectoryA(buffer, size); }));
+    add(SystemText([](char* buffer, DWORD size) { return ::GetWindowsDirectoryA(buffer, size); }));
     return folders;
 }
 

@@ -46,7 +46,7 @@ BOOL CHelpDialog::OnInitDialog()
 
     LPCSTR icon = MAKEINTRESOURCEA(IDI_DIALOG_QUESTION);
     if (HMODULE module = FindResourceModule(icon, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */))
-        m_stIcon.SetIcon(::LoadIconA(module, icon));
+        m_stIcon.SetIcon(QI_LOG_IF_NULL(::LoadIconA(module, icon)));
 
     // The dialog is not shown yet, so the list does not repaint per entry.
     for (int i = 0; i < TEXT_COUNT; ++i) m_lbTopics.AddString(GetResourceString(IDS_HELP_TOPIC_TITLE_FIRST + i));

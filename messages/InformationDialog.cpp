@@ -1,4 +1,5 @@
 #include "messages/InformationDialog.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Module.h"
 #include "frame/ControlParts.h"
 #include "frame/HelpButton.h"
@@ -82,7 +83,7 @@ BOOL CInformationDialog::OnInitDialog()
 
     LPCSTR icon = MAKEINTRESOURCEA(IDI_DIALOG_INFORMATION);
     if (HMODULE module = FindResourceModule(icon, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */))
-        m_stIcon.SetIcon(::LoadIconA(module, icon));
+        m_stIcon.SetIcon(QI_LOG_IF_NULL(::LoadIconA(module, icon)));
 
     const CWnd owner(::GetWindow(m_hWnd, GW_OWNER));
     CenterWindow(&owner);

@@ -1,4 +1,5 @@
 #include "messages/YesNoDialog.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Module.h"
 #include "frame/ControlParts.h"
 #include "messages/PromptLayout.h"
@@ -35,7 +36,8 @@ BOOL CYesNoDialog::OnInitDialog()
 
     LPCSTR icon = MAKEINTRESOURCEA(IDI_DIALOG_QUESTION);
     if (HMODULE module = FindResourceModule(icon, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */))
-        GetDlgItem(IDC_ICON).SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconA(module, icon)));
+        GetDlgItem(IDC_ICON).SendMessage(STM_SETICON,
+                                         reinterpret_cast<WPARAM>(QI_LOG_IF_NULL(::LoadIconA(module, icon))));
 
     ArrangeButtons();
     MoveButtons(shift);

@@ -223,14 +223,14 @@ struct LineRecord {
 custom::GroupItem Lit(int value, int button = 1) { return {1003 + button, 1, value, nullptr}; }
 custom::GroupItem Ref(int id, int button = 1) { return {1003 + button, 0, id, nullptr}; }
 
-Lines PageInOrder(const std::vector<LineRecord>& specs, const std::vector<size_t>& order, std::set<int> checked)
+Lines PageInOrder(const std::vector<LineRecord>& records, const std::vector<size_t>& order, std::set<int> checked)
 {
     Lines l;
     for (size_t i : order) {
         Group line;
-        line.id = specs[i].id;
-        line.items = specs[i].entries;
-        (specs[i].kind == CU_TOTALS ? l.totals : l.alternates).push_back(line);
+        line.id = records[i].id;
+        line.items = records[i].entries;
+        (records[i].kind == CU_TOTALS ? l.totals : l.alternates).push_back(line);
     }
     l.checked = std::move(checked);
     return l;

@@ -25,13 +25,7 @@ ErrorRun RunError(const char* message, Ending ending = Ending::Click, bool expec
             return 0;
         },
         [&](robot::Robot& r) {
-            HWND dialog = r.WaitDialog();
-            if (dialog && expectBox) {
-                run.boxText = MessageBoxText(r, dialog);
-                r.Click(dialog, IDOK);
-                r.WaitGone(dialog);
-                dialog = r.WaitDialog(5000, {dialog});
-            }
+            HWND dialog = WaitDialogPastBox(r, expectBox, run.boxText);
             if (!dialog) return r.Fail("no error dialog");
             run.seen = Look(r, dialog, {IDC_NOTICE_MESSAGE, IDOK});
             End(r, dialog, ending, IDOK);

@@ -67,6 +67,18 @@ Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids)
     return seen;
 }
 
+HWND WaitDialogPastBox(robot::Robot& r, bool expectBox, std::string& boxText)
+{
+    HWND dialog = r.WaitDialog();
+    if (dialog && expectBox) {
+        boxText = MessageBoxText(r, dialog);
+        r.Click(dialog, IDOK);
+        r.WaitGone(dialog);
+        dialog = r.WaitDialog(5000, {dialog});
+    }
+    return dialog;
+}
+
 bool ReadHelpViewer(robot::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text)
 {
     r.Click(dialog, IDC_HELP_BUTTON);
@@ -108,6 +120,13 @@ void End(robot::Robot& r, HWND dialog, Ending ending, int id)
     case Ending::Command: PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); break;
     }
 }
+
+const EndingCase kEndingsWithoutAnswer[4] = {
+    {Ending::Click, IDCANCEL, DLG_CANCEL},
+    {Ending::Escape, 0, DLG_CANCEL},
+    {Ending::CloseBox, 0, DLG_CANCEL},
+    {Ending::Click, IDC_BACK_BUTTON, DLG_BACK},
+};
 
 size_t BlockSize(const void* block) { return _msize(const_cast<void*>(block)); }
 

@@ -82,6 +82,11 @@ Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids);
 // again; false when no viewer opened.
 bool ReadHelpViewer(robot::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text);
 
+// The dialog a case opens, waited for. When `expectBox`, a message box
+// (the report of an unreadable font) comes first: its text goes to
+// `boxText` and OK closes it.
+HWND WaitDialogPastBox(robot::Robot& r, bool expectBox, std::string& boxText);
+
 // The message text of a message box.
 std::string MessageBoxText(robot::Robot& r, HWND box);
 
@@ -91,6 +96,16 @@ const char* Name(Ending ending);
 // Ends `dialog` by `ending`; `id` names the button for Click and the
 // command for Command (a WM_COMMAND posted as if from that control).
 void End(robot::Robot& r, HWND dialog, Ending ending, int id = 0);
+
+// An ending, its `id` as End takes it, and the status it gives.
+struct EndingCase {
+    Ending ending;
+    int id;
+    int status;
+};
+// Cancel clicked, Escape, the close box and Back clicked: the endings of an
+// entry dialog that hand nothing back.
+extern const EndingCase kEndingsWithoutAnswer[4];
 
 // The size of a block the library handed back.
 size_t BlockSize(const void* block);

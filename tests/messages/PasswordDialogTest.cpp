@@ -123,17 +123,7 @@ TEST_F(PasswordDialog, DifferingEntriesBringTheNoticeAndKeepTheDialogOpen)
 
 TEST_F(PasswordDialog, EndingsGiveTheStatusOfItsRow)
 {
-    const struct {
-        Ending ending;
-        int id;
-        int status;
-    } cases[] = {
-        {Ending::Click, IDCANCEL, DLG_CANCEL},
-        {Ending::Escape, 0, DLG_CANCEL},
-        {Ending::CloseBox, 0, DLG_CANCEL},
-        {Ending::Click, IDC_BACK_BUTTON, DLG_BACK},
-    };
-    for (const auto& c : cases) {
+    for (const EndingCase& c : kEndingsWithoutAnswer) {
         char sentinel[] = "untouched";
         char* password = sentinel;
         PasswordRun run = RunPassword(Qidlgpw(&password), {}, c.ending, c.id);

@@ -65,13 +65,7 @@ TextRun RunText(const TextCall& call, char** result, Ending ending, int id, cons
                            result);
         },
         [&](robot::Robot& r) {
-            HWND dialog = r.WaitDialog();
-            if (dialog && expectBox) {
-                run.boxText = MessageBoxText(r, dialog);
-                r.Click(dialog, IDOK);
-                r.WaitGone(dialog);
-                dialog = r.WaitDialog(5000, {dialog});
-            }
+            HWND dialog = WaitDialogPastBox(r, expectBox, run.boxText);
             if (!dialog) return r.Fail("no text dialog");
             run.seen = Look(r, dialog,
                             {IDC_PROMPT, IDC_ENTRY, IDOK, IDCANCEL, IDC_BACK_BUTTON, IDC_HELP_BUTTON, IDC_ICON});
@@ -85,17 +79,7 @@ TextRun RunText(const TextCall& call, char** result, Ending ending, int id, cons
 TEST_F(TextDialog, EndingsGiveTheStatusAndOnlyOkHandsBack)
 {
     char sentinel[] = "untouched";
-    const struct {
-        Ending ending;
-        int id;
-        int status;
-    } cases[] = {
-        {Ending::Click, IDCANCEL, DLG_CANCEL},
-        {Ending::Escape, 0, DLG_CANCEL},
-        {Ending::CloseBox, 0, DLG_CANCEL},
-        {Ending::Click, IDC_BACK_BUTTON, DLG_BACK},
-    };
-    for (const auto& c : cases) {
+    for (const EndingCase& c : kEndingsWithoutAnswer) {
         char* result = sentinel;
         TextCall call;
         call.initial = "Qx Tools";

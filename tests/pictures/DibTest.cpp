@@ -58,14 +58,14 @@ protected:
 // A small 8-bit bitmap in two colours: red on even columns, blue on odd.
 Bytes TwoColourBitmap(int width = 7, int height = 5)
 {
-    BitmapFileLayout spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bits = 8;
-    spec.table.assign(256, kBlack);
-    spec.table[0] = kRed;
-    spec.table[1] = kBlue;
-    return BuildBitmap(spec);
+    BitmapFileLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bits = 8;
+    layout.table.assign(256, kBlack);
+    layout.table[0] = kRed;
+    layout.table[1] = kBlue;
+    return BuildBitmap(layout);
 }
 
 // A plain metafile: window extent 100 by 100, a rectangle over all of it.
@@ -189,17 +189,17 @@ TEST_F(DibTest, ReadsAndPaintsEveryDepth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, colours used " << c.coloursUsed << (c.core ? ", core" : ""));
-        BitmapFileLayout spec;
-        spec.width = 9;
-        spec.height = 3;
-        spec.bits = c.bits;
-        spec.coloursUsed = c.coloursUsed;
-        spec.core = c.core;
+        BitmapFileLayout layout;
+        layout.width = 9;
+        layout.height = 3;
+        layout.bits = c.bits;
+        layout.coloursUsed = c.coloursUsed;
+        layout.core = c.core;
         const int distinct = c.bits == 1 ? 2 : 6 < c.tableEntries ? 6 : c.tableEntries;
-        for (int i = 0; i < c.tableEntries; ++i) spec.table.push_back(i < 6 ? colours[i] : kBlack);
-        spec.index = [distinct](int x, int y) { return (x + y) % (distinct ? distinct : 1); };
-        spec.rgb = [&colours](int x, int y) { return colours[(x + y) % 6]; };
-        const Bytes bytes = BuildBitmap(spec);
+        for (int i = 0; i < c.tableEntries; ++i) layout.table.push_back(i < 6 ? colours[i] : kBlack);
+        layout.index = [distinct](int x, int y) { return (x + y) % (distinct ? distinct : 1); };
+        layout.rgb = [&colours](int x, int y) { return colours[(x + y) % 6]; };
+        const Bytes bytes = BuildBitmap(layout);
         TempFile file("depth.bmp", bytes);
 
         CDib dib;
@@ -231,13 +231,13 @@ TEST_F(DibTest, ReadsAndPaintsEveryDepth)
 
 TEST_F(DibTest, PaintsWithTheLow16BitsOfTheWidth)
 {
-    BitmapFileLayout spec;
-    spec.width = 65537;  // low 16 bits: 1
-    spec.height = 1;
-    spec.bits = 1;
-    spec.table = {kBlack, kRed};
-    spec.index = [](int, int) { return 1; };
-    TempFile file("wide.bmp", BuildBitmap(spec));
+    BitmapFileLayout layout;
+    layout.width = 65537;  // low 16 bits: 1
+    layout.height = 1;
+    layout.bits = 1;
+    layout.table = {kBlack, kRed};
+    layout.index = [](int, int) { return 1; };
+    TempFile file("wide.bmp", BuildBitmap(layout));
     CDib dib;
     const RECT rect = Load(dib, file.Path());
     ASSERT_NE(dib.m_pDIB, nullptr);
@@ -345,16 +345,16 @@ TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.headerSize << "-byte header, image size "
                                         << (c.imageSize == Zero ? "0" : c.imageSize == RoundedUp ? "rounded up" : "the file's"));
-        BitmapFileLayout spec;
-        spec.width = 9;
-        spec.height = 3;
-        spec.bits = c.bits;
-        spec.headerSize = c.headerSize;
-        if (c.bits == 8) spec.table.assign(colours, colours + 6);
-        spec.coloursUsed = c.bits == 8 ? 6 : 0;
-        spec.index = [](int x, int y) { return (x + y) % 6; };
-        spec.rgb = [&colours](int x, int y) { return colours[(x + y) % 6]; };
-        Bytes bytes = BuildBitmap(spec);
+        BitmapFileLayout layout;
+        layout.width = 9;
+        layout.height = 3;
+        layout.bits = c.bits;
+        layout.headerSize = c.headerSize;
+        if (c.bits == 8) layout.table.assign(colours, colours + 6);
+        layout.coloursUsed = c.bits == 8 ? 6 : 0;
+        layout.index = [](int x, int y) { return (x + y) % 6; };
+        layout.rgb = [&colours](int x, int y) { return colours[(x + y) % 6]; };
+        Bytes bytes = BuildBitmap(layout);
         const uint32_t rows = 3 * ((9 * c.bits + 31) / 32 * 4);
         const uint32_t advice = c.imageSize == Zero ? 0 : c.imageSize == RoundedUp ? (rows + 4095) / 4096 * 4096
                                                                                       : static_cast<uint32_t>(bytes.size());
@@ -377,12 +377,12 @@ TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
 
     // A 1 by 1 picture whose file ends right after its one row.
     auto tiny = [](int bits, uint32_t headerSize) {
-        BitmapFileLayout spec;
-        spec.width = 1;
-        spec.height = 1;
-        spec.bits = 24;
-        spec.headerSize = headerSize;
-        Bytes b = BuildBitmap(spec);
+        BitmapFileLayout layout;
+        layout.width = 1;
+        layout.height = 1;
+        layout.bits = 24;
+        layout.headerSize = headerSize;
+        Bytes b = BuildBitmap(layout);
         PutU16(b, kBitCount, static_cast<uint16_t>(bits));
         return b;
     };
@@ -402,18 +402,18 @@ TEST_F(DibTest, UncompressedFilesAreJudgedByWhereTheirPartsLie)
              return b;
          }},
         {"24 bits, image size the file's, last row missing", [] {
-             BitmapFileLayout spec;
-             spec.bits = 24;
-             Bytes b = BuildBitmap(spec);
+             BitmapFileLayout layout;
+             layout.bits = 24;
+             Bytes b = BuildBitmap(layout);
              b.resize(b.size() - 24);
              PutU32(b, kImageSize, static_cast<uint32_t>(b.size()));
              return b;
          }},
         {"8 bits, 108-byte header, the file ends inside the colour table", [] {
-             BitmapFileLayout spec;
-             spec.headerSize = 108;
-             spec.table.assign(256, kRed);
-             Bytes b = BuildBitmap(spec);
+             BitmapFileLayout layout;
+             layout.headerSize = 108;
+             layout.table.assign(256, kRed);
+             Bytes b = BuildBitmap(layout);
              b.resize(600);
              PutU32(b, kImageSize, 0);
              return b;
@@ -577,12 +577,12 @@ TEST_F(DibTest, ReadsTheSampleMetaFiles)
 
 TEST_F(DibTest, WashFillsTheRestOfTheAreaGrey)
 {
-    BitmapFileLayout spec;
-    spec.width = 20;
-    spec.height = 10;
-    spec.bits = 24;
-    spec.rgb = [](int, int) { return kBlue; };
-    TempFile file("wash.bmp", BuildBitmap(spec));
+    BitmapFileLayout layout;
+    layout.width = 20;
+    layout.height = 10;
+    layout.bits = 24;
+    layout.rgb = [](int, int) { return kBlue; };
+    TempFile file("wash.bmp", BuildBitmap(layout));
     struct Case {
         const char* what;
         int areaWidth;
@@ -616,12 +616,12 @@ TEST_F(DibTest, WashFillsTheRestOfTheAreaGrey)
 
 TEST_F(DibTest, StretchScalesTheBitmap)
 {
-    BitmapFileLayout spec;
-    spec.width = 2;
-    spec.height = 1;
-    spec.bits = 24;
-    spec.rgb = [](int x, int) { return x == 0 ? kRed : kGreen; };
-    TempFile file("stretch.bmp", BuildBitmap(spec));
+    BitmapFileLayout layout;
+    layout.width = 2;
+    layout.height = 1;
+    layout.bits = 24;
+    layout.rgb = [](int x, int) { return x == 0 ? kRed : kGreen; };
+    TempFile file("stretch.bmp", BuildBitmap(layout));
     CDib dib;
     Load(dib, file.Path());
     Surface surface(20, 10, kSentinel);

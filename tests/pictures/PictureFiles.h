@@ -30,7 +30,7 @@ struct BitmapFileLayout {
     std::function<int(int, int)> index = [](int x, int) { return x % 2; };
     std::function<COLORREF(int, int)> rgb = [](int, int) { return RGB(255, 0, 0); };
 };
-Bytes BuildBitmap(const BitmapFileLayout& spec);
+Bytes BuildBitmap(const BitmapFileLayout& layout);
 
 // Offsets in a bitmap file with a 40-byte header.
 enum : size_t {

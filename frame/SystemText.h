@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-namespace answers {
-
 // `call(buffer, size)` writes the text and returns its length, or, when
 // `size` characters (the zero included) are too few, the size it needs, or
-// 0 when there is no text: GetEnvironmentVariableA and GetFullPathNameA
-// answer so. The buffer grows to the size asked for, so that nothing is
-// cut; a text that keeps growing between calls reads as none.
+// 0 when there is no text: GetEnvironmentVariableA, GetFullPathNameA and
+// GetSystemDirectoryA answer so. The buffer grows to the size asked for,
+// so that nothing is cut; a text that keeps growing between calls reads as
+// none.
 template <class Call>
 std::string SystemText(Call call)
 {
@@ -24,5 +23,3 @@ std::string SystemText(Call call)
     }
     return std::string();
 }
-
-} // namespace answers
