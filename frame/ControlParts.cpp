@@ -74,9 +74,10 @@ void GrowDownwards(const CWnd& dialog, int dy, std::initializer_list<int> ids)
 
 void CloseUpOver(const CWnd& dialog, std::initializer_list<int> ids)
 {
-    const int* next = ids.begin();
-    for (const int* id = next++; next != ids.end(); id = next++) MoveToPlaceOf(dialog, *id, *next);
-    if (ids.size() > 0) HideControl(dialog, *(ids.end() - 1));
+    if (ids.size() == 0) return;
+    const int* last = ids.end() - 1;
+    for (const int* id = ids.begin(); id != last; ++id) MoveToPlaceOf(dialog, id[0], id[1]);
+    HideControl(dialog, *last);
 }
 
 SIZE MeasureInWindowDC(HWND window, const CString& text)

@@ -3,6 +3,7 @@
 // of the context, its painting, and nothing left behind once it is closed.
 // The window is modeless, so the tests dispatch its messages themselves.
 #include "PictureFiles.h"
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include "pictures/GraphicDialog.h"
 #include "pictures/GraphicPlacement.h"
@@ -154,6 +155,36 @@ TEST_F(GraphicDialogTest, PaintsTheBitmap)
     EXPECT_EQ(surface.Pixel(480, 120), RGB(0, 255, 0));
     EXPECT_EQ(surface.Pixel(160, 360), RGB(0, 0, 255));
     EXPECT_EQ(surface.Pixel(480, 360), RGB(255, 255, 255));
+}
+
+// At each new DPI the picture fills its control again, stretched to the
+// control's new size: the smoothed stretch the window keeps between paints
+// is made again for every size, never shown at the size before.
+TEST_F(GraphicDialogTest, AStretchedPictureFillsEachNewSize)
+{
+    ASSERT_EQ(qidlggr(m_context, SamplePath("sample-640x480-8.bmp").c_str()), 1);
+    HWND window = ShownWindow();
+    int previous = DpiScale::OfWindow(window).Dpi();
+    for (int dpi : {previous * 5 / 4, previous * 3 / 2}) {
+        SCOPED_TRACE(testing::Message() << "at " << dpi << " DPI");
+        RECT rect;
+        GetWindowRect(window, &rect);
+        RECT suggested = {rect.left, rect.top, rect.left + MulDiv(rect.right - rect.left, dpi, previous),
+                          rect.top + MulDiv(rect.bottom - rect.top, dpi, previous)};
+        SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        previous = dpi;
+        RECT client;
+        GetClientRect(Shown()->m_wndPicture.m_hWnd, &client);
+        ASSERT_GT(client.right, 640);
+        Surface surface(client.right, client.bottom, RGB(255, 0, 255));
+        CopyPicture(surface);
+        const int w = client.right, h = client.bottom;
+        EXPECT_EQ(surface.Pixel(w / 4, h / 4), RGB(255, 0, 0));
+        EXPECT_EQ(surface.Pixel(w * 3 / 4, h / 4), RGB(0, 255, 0));
+        EXPECT_EQ(surface.Pixel(w / 4, h * 3 / 4), RGB(0, 0, 255));
+        // Beyond the size of the stretch before.
+        EXPECT_EQ(surface.Pixel(w * 15 / 16, h * 15 / 16), RGB(255, 255, 255));
+    }
 }
 
 TEST_F(GraphicDialogTest, PaintsABitmapWhateverItsAdvisoryImageSizeSays)
