@@ -33,7 +33,7 @@ void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int o
     CBitmapButton& button = *m_pBrowseButtons[static_cast<size_t>(index)];
     // The pictures are loaded first, so the normal one gives the size the
     // button is made with.
-    QI_LOG_IF_FALSE(LoadBrowsePictures(button, m_scale));
+    LoadBrowsePictures(button, m_scale);
     const RECT rect = custom::BrowseRect(ownerRect, button.DrawnSize(), m_scale);
     // The window text is what screen readers announce; the button paints
     // only its pictures.

@@ -1,4 +1,5 @@
 #include "locations/Browse.h"
+#include "classlayer/Failure.h"
 #include "frame/Report.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
@@ -41,8 +42,10 @@ bool PickDirectory(CWnd* owner, const char* start, CString& chosen)
     return true;
 }
 
-BOOL LoadBrowsePictures(CBitmapButton& button, DpiScale scale)
+bool LoadBrowsePictures(CBitmapButton& button, DpiScale scale)
 {
     button.SetScale(scale);
-    return button.LoadBitmaps(IDB_BROWSE_NORMAL, IDB_BROWSE_PRESSED, IDB_BROWSE_FOCUSED, IDB_BROWSE_DISABLED);
+    // Every browse button carries on without its pictures; the failure is kept here, once.
+    return QI_LOG_IF_FALSE(
+        button.LoadBitmaps(IDB_BROWSE_NORMAL, IDB_BROWSE_PRESSED, IDB_BROWSE_FOCUSED, IDB_BROWSE_DISABLED));
 }

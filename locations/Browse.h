@@ -34,6 +34,6 @@ private:
 // `chosen` when the user accepted, false with `chosen` untouched.
 bool PickDirectory(CWnd* owner, const char* start, CString& chosen);
 
-// Loads the four browse pictures into `button`, drawn at `scale`: FALSE
-// when the normal one is missing.
-BOOL LoadBrowsePictures(CBitmapButton& button, DpiScale scale);
+// Loads the four browse pictures into `button`, drawn at `scale`: false
+// (and the failure recorded) when the normal one is missing.
+bool LoadBrowsePictures(CBitmapButton& button, DpiScale scale);

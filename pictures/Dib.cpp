@@ -382,8 +382,7 @@ BOOL CDib::AllocateMemory(int grow)
             block = ::GlobalReAlloc(m_image.Get(), static_cast<SIZE_T>(m_nSize), GMEM_MOVEABLE | GMEM_ZEROINIT);
     }
     if (!block) {
-        m_image.Reset();
-        ForgetImage(*this);
+        FreeImage();
         return FALSE;
     }
     if (grow) m_image.Release();  // the old handle lives on in the new one
