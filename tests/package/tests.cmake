@@ -46,6 +46,13 @@ add_test(NAME package_wrong_toolchain
 set_tests_properties(package_wrong_toolchain PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_package
   PASS_REGULAR_EXPRESSION "needs a 32-bit Windows[ \n]+\\(i686\\)[ \n]+toolchain.*-DCMAKE_TOOLCHAIN_FILE=[^ ]*/lib/cmake/DEROZAR/mingw-i686.cmake")
 
+# The package's sample engine runs its installation with every dialog
+# shown, answered by the robot from outside (run in the package's bin/).
+add_executable(demo_shown_test ${CMAKE_CURRENT_LIST_DIR}/DemoShownTest.cpp)
+target_link_libraries(demo_shown_test PRIVATE qitestsupport qiclass)
+add_test(NAME demo_shown_test COMMAND demo_shown_test WORKING_DIRECTORY ${QI_PACKAGE_PREFIX}/bin)
+set_tests_properties(demo_shown_test PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package)
+
 # Built with the tests, run in the package's bin folder.
 add_executable(version_info_test ${CMAKE_CURRENT_LIST_DIR}/VersionInfoTest.cpp)
 target_link_libraries(version_info_test PRIVATE qitestsupport qiclass version)
