@@ -2,8 +2,10 @@
 #   cmake -DSTEP=install -DBINARY=<build tree> -DPREFIX=<folder> -P PackageSteps.cmake
 #     installs the build into an empty PREFIX and checks its layout;
 #   cmake -DSTEP=readme -DPREFIX=<unpacked package> -DBUILD=<folder> [-DSOURCE=<engine>]
+#         [-DPACKAGE=<installed package>]
 #     runs the README's command line that builds an engine against the
-#     package, in the package's parent folder;
+#     package, in the package's parent folder (PREFIX made a link to
+#     PACKAGE first when given);
 #   cmake -DSTEP=consumer -DPREFIX=<package> -DBUILD=<folder> [-DTOOLCHAIN=<file>]
 #         [-DGENERATOR=<generator>] [-DSOURCE=<engine's folder>] -P PackageSteps.cmake
 #     configures and builds the engine (consumer/ unless SOURCE names another
@@ -48,6 +50,13 @@ elseif(STEP STREQUAL "readme")
   # The README's one command line, run in the folder where the archive was
   # unpacked, as a new user would; SOURCE replaces the package's
   # demo/engine and BUILD (a folder there) the line's build folder.
+  if(PACKAGE)
+    # An installed package under the archive's folder name.
+    get_filename_component(parent ${PREFIX} DIRECTORY)
+    file(REMOVE_RECURSE ${PREFIX})
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PACKAGE} ${PREFIX} SYMBOLIC)
+  endif()
   file(STRINGS ${PREFIX}/README.md line REGEX "^ *pkg=")
   if(NOT line)
     message(FATAL_ERROR "${PREFIX}/README.md has no command line that starts with pkg=")

@@ -27,6 +27,14 @@ add_test(NAME package_consumer_run
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run ${CMAKE_BINARY_DIR}/consumer/qiengine.exe --answer yes)
 set_tests_properties(package_consumer_run PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_consumer)
 
+# The README's command line, as written, beside the installed package
+# under the archive's folder name.
+add_test(NAME package_readme_line
+  COMMAND ${CMAKE_COMMAND} -DSTEP=readme -DPACKAGE=${QI_PACKAGE_PREFIX}
+          -DPREFIX=${CMAKE_BINARY_DIR}/readme-line/${QI_ARCHIVE_NAME} -DBUILD=${CMAKE_BINARY_DIR}/readme-line/engine-build
+          -P ${QI_PACKAGE_STEPS})
+set_tests_properties(package_readme_line PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package)
+
 # -lDEROZAR against the package's lib/, with and without -static: both
 # take the GNU import library and run.
 add_test(NAME package_link_build
