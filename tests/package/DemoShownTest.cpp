@@ -20,8 +20,12 @@ struct Step {
     const char* caption;
 };
 const Step kSteps[] = {
-    {"welcome", "Sample Setup"},     {"licence", "licence.txt"},   {"home", "Sample Setup"},
-    {"components", "Components"},    {"program group", "Sample Setup"}, {"confirmation", "Sample Setup"},
+    {"welcome", "Sample Setup"},
+    {"licence", "licence.txt"},
+    {"home", "Sample Setup"},
+    {"components", "Components"},
+    {"program group", "Sample Setup"},
+    {"confirmation", "Sample Setup"},
 };
 
 // The engine program, started with its dialogs shown (recording the
@@ -100,8 +104,11 @@ TEST(DemoShownTest, EveryStepOfTheInstallationShowsAndIsAnswered)
     // The copying: the mode the engine opens the window in shows what it sets.
     HWND progress = nullptr;
     const bool shown = bot.WaitFor([&] {
-        for (HWND window : bot.Dialogs())
-            if (bot.Item(window, IDC_PROGRESS_TO) && ShowsProgressLines(bot, window)) return (progress = window) != nullptr;
+        for (HWND window : bot.Dialogs()) {
+            if (!bot.Item(window, IDC_PROGRESS_TO) || !ShowsProgressLines(bot, window)) continue;
+            progress = window;
+            return true;
+        }
         return false;
     });
     EXPECT_TRUE(shown) << "the progress window never showed its source and target lines and its bar";
