@@ -285,6 +285,7 @@ private:
     void CheckItemText(int templateId, const DialogItem& item, HWND control)
     {
         const RECT client = ClientRect(control);
+        m_measurer.InDialog(::GetParent(control));
         Report({templateId, true, item.id, 0}, FitControlText(m_measurer, ClassOf(item), item.style, ItemText(item),
                                                               FontOf(control), client.right, client.bottom));
     }
@@ -322,6 +323,7 @@ private:
         auto dialog = m_dialogs.find(placed.templateId);
         if (dialog == m_dialogs.end()) return;  // reported with the template
         HWND window = dialog->second->Get();
+        m_measurer.InDialog(window);
         HWND control = placed.controlId ? ::GetDlgItem(window, placed.controlId) : nullptr;
         if (placed.controlId && !control) return;  // reported with the template
         for (int id = placed.firstString; id <= placed.lastString; ++id) {

@@ -8,7 +8,11 @@ namespace {
 // The stock system font's height at 96 DPI.
 const int kSystemFontHeight96 = 16;
 
+// Between a check box and its text, at 96 DPI.
+const int kCheckBoxGap96 = 4;
+
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
 // Looked up once: older systems have no GetDpiForWindow.
 GetDpiForWindowFunction WindowDpiFunction()
@@ -20,7 +24,30 @@ GetDpiForWindowFunction WindowDpiFunction()
     return function;
 }
 
+GetSystemMetricsForDpiFunction MetricsForDpiFunction()
+{
+    static const GetSystemMetricsForDpiFunction function = [] {
+        HMODULE user = ::GetModuleHandleA("user32.dll");
+        return user ? reinterpret_cast<GetSystemMetricsForDpiFunction>(::GetProcAddress(user, "GetSystemMetricsForDpi"))
+                    : nullptr;
+    }();
+    return function;
+}
+
 } // namespace
+
+int DpiScale::CheckBoxTextLeft() const
+{
+    int box = 0;
+    if (GetSystemMetricsForDpiFunction function = MetricsForDpiFunction())
+        box = function(SM_CXMENUCHECK, static_cast<UINT>(m_dpi));
+    if (box <= 0) {
+        // Older systems give the metric at the screen's DPI only.
+        const DpiScale screen = OfScreen();
+        box = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), m_dpi, screen.Dpi());
+    }
+    return box + Scale(kCheckBoxGap96);
+}
 
 DpiScale DpiScale::OfWindow(HWND window)
 {

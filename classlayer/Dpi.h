@@ -42,6 +42,12 @@ public:
     // system font.
     SIZE FromSystemFont(SIZE measured, HDC dc) const;
 
+    // What a check box or radio button takes left of its label at this
+    // scale: the box the system draws (SM_CXMENUCHECK at this DPI) and the
+    // gap before the text. A label whose control is this much wider than
+    // the label's own width in the control's font shows whole.
+    int CheckBoxTextLeft() const;
+
 private:
     int m_dpi = kBaseDpi;
 };

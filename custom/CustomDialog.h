@@ -10,6 +10,7 @@
 #include "custom/BehaviorRules.h"
 #include "custom/CustomBehaviors.h"
 #include "custom/CustomBrowse.h"
+#include "custom/CustomCreation.h"
 #include "custom/CustomLayout.h"
 #include "custom/GroupRules.h"
 #include "custom/RecordWalk.h"
@@ -198,9 +199,9 @@ private:
     // Kept for the exported class's shape only: the creation pass holds
     // the font it makes the controls in.
     HFONT m_hPassFont = nullptr;
-    // A DC for measuring labels during creation.
-    HDC m_hMeasureDC = nullptr;
-    int m_nMeasureFontHeight = 0;
+    // What measures labels and combo heights while the page lays itself out.
+    const custom::PageMeasure* m_pMeasure = nullptr;
+    int m_nMeasureSpare = 0;  // keeps the exported class's size
     // The page's DPI: the records' coordinates, the fonts' sizes, the
     // pictures and the button row are laid out at it.
     DpiScale m_scale;

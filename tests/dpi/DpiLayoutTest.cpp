@@ -113,6 +113,29 @@ TEST(CustomLayoutAtScale, RecordPlacesLabelsBrowseButtonsAndFonts)
     }
 }
 
+// A labelled button keeps the 96-DPI formula at 96, whatever its font
+// draws; at any other scale it is no narrower than the label as its font
+// draws it plus the box and gap.
+TEST(CustomLayoutAtDpi, LabelledButtonsGetWhatTheirFontDrawsAwayFrom96)
+{
+    const struct {
+        DpiScale scale;
+        int text, kind, drawn, textLeft;
+        int width;
+    } cases[] = {
+        {DpiScale(96), 40, CU_CHECKBOX, 60, 17, 50},      // the formula, as given
+        {DpiScale(96), 40, CU_RADIOBUTTON, 60, 17, 57},
+        {DpiScale(144), 56, CU_RADIOBUTTON, 52, 27, 82},  // the formula is wider
+        {DpiScale(144), 56, CU_CHECKBOX, 52, 27, 79},     // the font draws wider: 52 + 27
+        {DpiScale(120), 30, CU_CHECKBOX, 40, 22, 62},
+        {DpiScale(192), 80, CU_CHECKBOX, 94, 35, 129},
+        {DpiScale(144), 56, CU_CHECKBOX, 0, 27, 71},      // nothing drawn: the formula
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(custom::LabelledButtonWidth(c.text, c.kind, c.scale, c.drawn, c.textLeft), c.width)
+            << c.scale.Dpi() << " DPI, text " << c.text << ", drawn " << c.drawn;
+}
+
 // The multi-field page with every measure taken at `scale`, as a display at
 // that DPI measures it: even 96-DPI measures, so that 144 DPI scales them
 // without rounding and only the page's own constants round.

@@ -28,6 +28,12 @@ function(qi_add_dpi_run test dpi)
 endfunction()
 qi_add_dpi_run(gallery_audit_test 144)
 
+qi_add_test(check_label_test ${CMAKE_CURRENT_LIST_DIR}/CheckLabelTest.cpp)
+target_link_libraries(check_label_test PRIVATE qigallery qirscheck)
+foreach(dpi 120 144 192)
+  qi_add_dpi_run(check_label_test ${dpi})
+endforeach()
+
 # The shipped libraries pass the checker at 144 and 192 DPI; on a display
 # at another DPI the checker declines (exit 3) and the test is skipped.
 foreach(dpi 144 192)
