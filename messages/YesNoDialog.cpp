@@ -41,6 +41,12 @@ BOOL CYesNoDialog::OnInitDialog()
 
     ArrangeButtons();
     MoveButtons(shift);
+    if (shift > 0) {
+        // The prompt and the dialog grow by the buttons' shift, so that a
+        // long prompt shows whole and the buttons stay in the client area.
+        if (CWnd promptControl = GetDlgItem(IDC_PROMPT)) InflateControl(*this, promptControl, 0, shift);
+        GrowWindow(*this, 0, shift);
+    }
     return FALSE;  // the focus is not moved
 }
 
@@ -49,6 +55,7 @@ void CYesNoDialog::MoveButton(int id, int dy) { OffsetControl(*this, id, 0, dy);
 void CYesNoDialog::MoveButtons(int dy)
 {
     if (dy == 0) return;  // a move to the same place costs a server round trip
-    // Only the buttons move: the dialog keeps its size.
+    // Only the buttons move here; OnInitDialog grows the prompt and the
+    // dialog by as much.
     for (int id : {IDYES, IDNO, IDC_HELP_BUTTON, IDC_BACK_BUTTON, IDCANCEL}) OffsetControl(*this, id, 0, dy);
 }

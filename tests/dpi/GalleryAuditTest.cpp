@@ -17,12 +17,10 @@
 
 namespace {
 
-// The pages audited, by the beginning of their names. The class-built
-// yes/no dialog is left out: its long-prompt page keeps the dialog's size
-// by design, so its buttons leave the client area at every DPI alike.
+// The pages audited, by the beginning of their names.
 const char* const kAudited[] = {
-    "Yes/no question", "Confirmation", "Information", "Error", "Notice", "Text entry", "Password",
-    "Retry", "Single selection", "Multiple selection", "Value entry", "Multi-field page", "Custom page",
+    "Yes/no question", "Yes/no dialog class", "Confirmation", "Information", "Error", "Notice", "Text entry",
+    "Password", "Retry", "Single selection", "Multiple selection", "Value entry", "Multi-field page", "Custom page",
     "Home dialog", "Progress window",
 };
 
