@@ -39,7 +39,7 @@ qi_add_checked_library(ckg FAULT_MESSAGE_AFTER_BUTTON)
 # The shipped libraries pass the checker. The pseudo-locales' texts are made
 # longer than any language's on purpose: there, texts that do not fit are
 # warnings, and everything else must hold as in a real language.
-foreach(code us de qps qpm)
+foreach(code ${QI_LANGUAGES} ${QI_PSEUDO_LANGUAGES})
   set(options)
   if(code MATCHES "^qp")
     set(options --fit-warnings)
