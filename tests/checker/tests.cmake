@@ -48,3 +48,16 @@ foreach(code ${QI_LANGUAGES} ${QI_PSEUDO_LANGUAGES})
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(check_resources_${code} PROPERTIES TIMEOUT 120)
 endforeach()
+
+# Libraries that cannot be checked are told apart in words.
+file(WRITE ${CMAKE_BINARY_DIR}/bin/not_a_library.dll "plain text, not a library\n")
+foreach(case "not_a_library.dll|cannot load: not a DLL"
+             "qidrsnone.dll|file not found; a bare name is looked up in"
+             "qiclass.dll|holds no dialog templates: not a resource library")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 file)
+  list(GET parts 1 said)
+  string(REPLACE "." "_" name "${file}")
+  add_test(NAME check_resources_fails_${name} COMMAND qidrscheck ${file} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(check_resources_fails_${name} PROPERTIES TIMEOUT 60 PASS_REGULAR_EXPRESSION "${said}")
+endforeach()
