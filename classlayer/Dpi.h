@@ -51,14 +51,3 @@ public:
 private:
     int m_dpi = kBaseDpi;
 };
-
-// A copy of `source` at `size`, smoothed (bilinear filtering), as a 32-bit
-// DIB section; null when it cannot be made.
-QICLASS_API Bitmap ScaledBitmapCopy(HBITMAP source, SIZE size);
-// The filter of ScaledBitmapCopy on top-down 32-bit pixel rows.
-QICLASS_API void SmoothScalePixels(const DWORD* from, int fromWidth, int fromHeight, DWORD* to, int toWidth,
-                                   int toHeight);
-// Draws `bitmap`'s part of `sourceSize` at its top left into `target` of
-// `paint`, 1:1 when the two sizes are equal, else stretched with the
-// smoothing filter.
-QICLASS_API void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSize, const RECT& target);

@@ -2,6 +2,7 @@
 // and 192 DPI; each 96-DPI row is a worked example the layouts gave before
 // they took a scale.
 #include "classlayer/Dpi.h"
+#include "pictures/SmoothScale.h"
 #include "custom/CustomLayout.h"
 #include "custom/MultiTextLayout.h"
 #include "messages/MessageLayout.h"

@@ -11,6 +11,7 @@ qi_add_test(dpi_layout_test
   ${CMAKE_SOURCE_DIR}/custom/MultiTextLayout.cpp
   ${CMAKE_SOURCE_DIR}/messages/MessageLayout.cpp
   ${CMAKE_SOURCE_DIR}/selection/SelectionLayout.cpp
+  ${CMAKE_SOURCE_DIR}/pictures/SmoothScale.cpp
 )
 
 qi_add_test(dpi_change_test ${CMAKE_CURRENT_LIST_DIR}/DpiChangeTest.cpp)
