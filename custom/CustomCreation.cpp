@@ -129,6 +129,22 @@ void CCustomDialog::ParseControls()
     m_pMeasure = nullptr;
 }
 
+void CCustomDialog::FitToContent(int kind, const qicu& control, RECT& rect) const
+{
+    switch (kind) {
+    case CU_CHECKBOX:
+        rect.right = rect.left + m_pMeasure->LabelledButtonWidth(control.checkBox.text ? control.checkBox.text : "",
+                                                                 CU_CHECKBOX);
+        break;
+    case CU_RADIOBUTTON:
+        rect.right = rect.left + m_pMeasure->LabelledButtonWidth(
+                                     control.radioButton.text ? control.radioButton.text : "", CU_RADIOBUTTON);
+        break;
+    case CU_COMBOBOX: rect.bottom = custom::ComboBottom(rect.top, m_pMeasure->CharacterHeight()); break;
+    default: break;
+    }
+}
+
 void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
     if (control->staticText.align == 2) style |= SS_RIGHT;
@@ -185,7 +201,7 @@ void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index
 {
     const char* label = control->checkBox.text ? control->checkBox.text : "";
     // Made at the width its label needs rather than resized afterwards.
-    rect.right = rect.left + m_pMeasure->LabelledButtonWidth(label, CU_CHECKBOX);
+    FitToContent(CU_CHECKBOX, *control, rect);
     CButton& button = m_pCheckBoxes[static_cast<size_t>(index)];
     QI_LOG_IF_FALSE(
         button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX)));
@@ -199,7 +215,7 @@ void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int in
     const char* label = control->radioButton.text ? control->radioButton.text : "";
     style |= BS_AUTORADIOBUTTON;
     if (m_bGroupRegistered && control->id == m_nLastGroupFirstId) style |= WS_GROUP;
-    rect.right = rect.left + m_pMeasure->LabelledButtonWidth(label, CU_RADIOBUTTON);
+    FitToContent(CU_RADIOBUTTON, *control, rect);
     CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
     QI_LOG_IF_FALSE(button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON)));
     button.SetFont(font, false);
@@ -211,7 +227,7 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
                                    int browseIndex)
 {
     const qicucombo& box = control->comboBox;
-    rect.bottom = custom::ComboBottom(rect.top, m_pMeasure->CharacterHeight());
+    FitToContent(CU_COMBOBOX, *control, rect);
     style |= (box.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | WS_VSCROLL | CBS_DISABLENOSCROLL;
     CComboBox& combo = m_pComboBoxes[static_cast<size_t>(index)];
     QI_LOG_IF_FALSE(

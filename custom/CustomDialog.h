@@ -175,8 +175,21 @@ public:
 private:
     class Creation;
     class Retrieval;
+    class Relayout;
     friend class Creation;
     friend class Retrieval;
+    friend class Relayout;
+
+    // A described control's rectangle fitted to what it shows, as opening
+    // and a new DPI lay it out: a check box or radio button to its label,
+    // a combo box down to the room of its list.
+    void FitToContent(int kind, const qicu& control, RECT& rect) const;
+    // Lays the page out again at m_scale, as opening lays it out: every
+    // described control, the browse buttons, the pictures, the button row
+    // and the page's size (CustomRelayout.cpp).
+    void LayOutAgain();
+    // The button row's buttons, made (`make`) or moved to where `row` puts them.
+    void PlaceButtonRow(const custom::ButtonRow& row, bool make);
 
     // The window of a kind at an index, or null.
     HWND WindowAt(int kind, int index) const;
@@ -201,7 +214,6 @@ private:
     HFONT m_hPassFont = nullptr;
     // What measures labels and combo heights while the page lays itself out.
     const custom::PageMeasure* m_pMeasure = nullptr;
-    int m_nMeasureSpare = 0;  // keeps the exported class's size
     // The page's DPI: the records' coordinates, the fonts' sizes, the
     // pictures and the button row are laid out at it.
     DpiScale m_scale;

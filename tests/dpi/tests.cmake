@@ -34,6 +34,10 @@ function(qi_add_dpi_run test dpi)
 endfunction()
 qi_add_dpi_run(gallery_audit_test 144)
 
+qi_add_test(dpi_relayout_test ${CMAKE_CURRENT_LIST_DIR}/DpiRelayoutTest.cpp)
+target_link_libraries(dpi_relayout_test PRIVATE qirscheck)
+qi_add_dpi_run(dpi_relayout_test 144)
+
 qi_add_test(check_label_test ${CMAKE_CURRENT_LIST_DIR}/CheckLabelTest.cpp)
 target_link_libraries(check_label_test PRIVATE qigallery qirscheck)
 foreach(dpi 120 144 192)
