@@ -33,6 +33,14 @@ HFONT CDpiFollower::FontAt(HFONT font, DpiScale to, std::vector<std::pair<HFONT,
     return made.back().second.Get();
 }
 
+HFONT CDpiFollower::WindowFont(HWND window) const
+{
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+    for (const auto& entry : m_fonts)
+        if (entry.first == font) return entry.second.Get();
+    return font;
+}
+
 DpiScale CDpiFollower::Follow(HWND window, WPARAM wParam, LPARAM lParam)
 {
     const DpiScale before = m_scale;

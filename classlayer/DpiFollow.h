@@ -31,6 +31,10 @@ public:
     // before, so the owner can rescale what it draws itself.
     DpiScale Follow(HWND window, WPARAM wParam, LPARAM lParam);
 
+    // The font `window` draws in at the present DPI. Not every system keeps
+    // a font set on a dialog for WM_GETFONT; the follower knows it.
+    HFONT WindowFont(HWND window) const;
+
     // A rectangle or length laid out at `from`, at `to`.
     static RECT Rescale(const RECT& rect, DpiScale from, DpiScale to);
     static int Rescale(int length, DpiScale from, DpiScale to);

@@ -69,7 +69,7 @@ void CCustomDialog::LayOutAgain()
     m_nWidth = 0;
     m_nHeight = 0;
     {
-        const custom::PageMeasure measure(m_hWnd, GetFont(), m_scale);
+        const custom::PageMeasure measure(m_hWnd, m_dpiFollower.WindowFont(m_hWnd), m_scale);
         m_pMeasure = &measure;
         Relayout relayout(*this);
         int running[custom::kKindCount] = {};

@@ -117,7 +117,8 @@ void ExpectSameShape(const Shape& seen, const Shape& wanted, const std::string& 
 void MovedAwayAndBack(robot::Robot& robot, HWND dialog, const char* what)
 {
     const int home = DpiScale::OfScreen().Dpi();
-    const int away = home == 96 ? 144 : 96;
+    // Up from the display's DPI: 96 to 144, 144 to 192.
+    const int away = home == 96 ? 144 : home * 4 / 3;
     const Shape opened = ShapeOf(dialog);
     const std::vector<AuditFinding> atHome = AuditLiveDialog(dialog);
     EXPECT_TRUE(atHome.empty()) << what << " opened at " << home << " DPI:" << Listed(atHome);
