@@ -48,8 +48,13 @@ Section Section::FromProfileLines(const char* lines)
         const char* equals = std::strchr(line, '=');
         // Comments start with ";".
         if (*line == ';') continue;
-        if (!equals) section.Add(line, std::string(), Value::kLine);
-        else section.Add(std::string(line, equals), DecodeValue(equals + 1));
+        if (!equals) {
+            section.Add(line, std::string(), Value::kLine);
+            continue;
+        }
+        std::string raw(equals + 1);
+        section.Add(std::string(line, equals), DecodeValue(raw));
+        Wipe(raw);
     }
     return section;
 }
