@@ -342,6 +342,11 @@ TEST_F(Answers, MalformedAnswerFilesFailTheirDialogs)
          "\"section\":\"defaults\",\"key\":\"unknown\""},
         {"no rule and no section", "", textCall, 0, "status 8 untouched", 1, "\"key\":\"\""},
         {"unknown=default", "[defaults]\r\nunknown=default\r\n", textCall, 0, Bytes("status 0 [5:Acme\0]"), 0, ""},
+        // Matched ordinally: [Strasse] answers "Strasse", [Straße] is another section.
+        {"names that a collation would take as one",
+         "[Stra\xdf" "e]\r\nending=ok\r\ntext=sharp\r\n[STRASSE]\r\nending=ok\r\ntext=double\r\n",
+         [] { qidlgid(nullptr, "Strasse"); return TextCall(); }, 0, Bytes("status 0 [7:double\0]"), 1,
+         "\"section\":\"Stra\xc3\x9f" "e\""},
         {"a text longer than its room", custom + "1.text=" + std::string(2000, 'k') + "\r\n",
          scenario("custom page OK"), 0, "status 0 " + std::string(1024, 'k') + "|pw|", 0, ""},
     };
@@ -418,8 +423,14 @@ TEST_F(Answers, FilesThatCannotBeUsedFailEveryDialog)
 // A multi-line label in a record's comment stays one comment line.
 TEST_F(Answers, RecordCommentsStayOnTheirLine)
 {
+    // Named relatively: the name is resolved when qidlgan is called.
     const std::string file = TempPath("comment.ini");
-    ASSERT_EQ(qidlgan(nullptr, file.c_str(), 2), 0);
+    const std::string folder = file.substr(0, file.find_last_of('\\'));
+    char before[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+    ASSERT_EQ(qidlgan(nullptr, file.substr(folder.size() + 1).c_str(), 2), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA(before));
     testkit::RecordTree t;
     qicu& box = t.CheckBox(1, "Docs\n[stray]\r\nmore", 0, 0, 0);
     qidlgid(nullptr, "labels");
