@@ -63,10 +63,19 @@ FileHandle OpenRegular(const std::string& path, bool append, bool fresh, std::st
 {
     problem = NotRegular(path);
     if (!problem.empty()) return FileHandle();
+    if (append && fresh) {
+        // Emptied first, then opened like any other to append to, so that
+        // every line lands at the end even beside another writer.
+        FileHandle emptied(::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!emptied) {
+            problem = Error("cannot create", path);
+            return emptied;
+        }
+    }
     const DWORD access = append ? FILE_APPEND_DATA | SYNCHRONIZE : GENERIC_READ;
-    const DWORD share = FILE_SHARE_READ | (append ? 0 : FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-    const DWORD how = !append ? OPEN_EXISTING : fresh ? CREATE_ALWAYS : OPEN_ALWAYS;
-    FileHandle file(::CreateFileA(path.c_str(), fresh ? GENERIC_WRITE : access, share, nullptr, how,
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | (append ? 0 : FILE_SHARE_DELETE);
+    FileHandle file(::CreateFileA(path.c_str(), access, share, nullptr, append ? OPEN_ALWAYS : OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         problem = Error(append ? "cannot open or create" : "cannot open", path);
