@@ -143,14 +143,14 @@ TEST(AnswersRecordKill, RecordKilledAtEveryWriteReplays)
         const std::string ini = ReadWhole(file);
         size_t recorded = 0;
         for (size_t at = ini.find("\nending="); at != std::string::npos; at = ini.find("\nending=", at + 1)) ++recorded;
-        if (finished) EXPECT_EQ(recorded, dialogs);
+        if (finished) { EXPECT_EQ(recorded, dialogs); }
         const int opened = qidlgan(nullptr, file.c_str(), 1);
         EXPECT_EQ(opened, ini.empty() ? -1 : 0) << "step " << step;
         NoWindowWatch watch;
         for (size_t i = 0; i < dialogs; ++i) {
             const std::string replayed = Steps()[i].call();
-            if (i < recorded) EXPECT_EQ(replayed, Steps()[i].answered) << "step " << step << ", dialog " << i;
-            else EXPECT_EQ(replayed.substr(0, 2), "8 ") << "step " << step << ", dialog " << i << ": " << replayed;
+            if (i < recorded) { EXPECT_EQ(replayed, Steps()[i].answered) << "step " << step << ", dialog " << i; }
+            else { EXPECT_EQ(replayed.substr(0, 2), "8 ") << "step " << step << ", dialog " << i << ": " << replayed; }
         }
         EXPECT_EQ(watch.Created(), 0);
         qidlgan(nullptr, nullptr, 0);

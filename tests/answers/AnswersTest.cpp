@@ -96,7 +96,7 @@ TEST_F(Answers, RecordedRunReplaysWithoutAWindowAndTheSameBytes)
         // Written as it goes: the file on disk has every dialog so far.
         EXPECT_EQ(CountOf(ReadWhole(file), "\nending="), recorded.size()) << s.what;
         const auto expected = kRecordedOutcomes.find(s.what);
-        if (expected != kRecordedOutcomes.end()) EXPECT_EQ(recorded.back(), expected->second) << s.what;
+        if (expected != kRecordedOutcomes.end()) { EXPECT_EQ(recorded.back(), expected->second) << s.what; }
     }
     EXPECT_NE(recorded[23].find("D:\\Tools |pw-typed-2|101|German|2,1|25|{8:[6:alpha"), std::string::npos) << recorded[23];
 
@@ -190,7 +190,7 @@ TEST_F(Answers, UnknownDialogsFollowTheDefaultsSection)
         NoWindowWatch watch;
         EXPECT_EQ(c.call(), c.outcome) << c.rule;
         EXPECT_EQ(watch.Seen(), 0) << c.rule << ": the dialog must never show";
-        if (std::string(c.rule) != "default") EXPECT_EQ(watch.Created(), 0);
+        if (std::string(c.rule) != "default") { EXPECT_EQ(watch.Created(), 0); }
         qidlgtr(nullptr, nullptr);
         EXPECT_NE(ReadWhole(log).find(std::string("\"source\":\"") + c.source + "\""), std::string::npos) << ReadWhole(log);
     }
@@ -363,7 +363,7 @@ TEST_F(Answers, MalformedAnswerFilesFailTheirDialogs)
             created = watch.Created();
         }
         EXPECT_EQ(outcome.substr(0, c.outcome.size()), c.outcome) << c.what;
-        if (std::string(c.what) != "unknown=default") EXPECT_EQ(created, 0) << c.what << ": never run by default";
+        if (std::string(c.what) != "unknown=default") { EXPECT_EQ(created, 0) << c.what << ": never run by default"; }
         // Putting the file away reports the sections no dialog asked for.
         EXPECT_EQ(qidlgan(nullptr, nullptr, 0), 0);
         qidlgtr(nullptr, nullptr);
@@ -372,11 +372,12 @@ TEST_F(Answers, MalformedAnswerFilesFailTheirDialogs)
         EXPECT_EQ(problems.size(), c.problems) << c.what << "\n" << written;
         for (const std::string& line : problems)
             EXPECT_NE(line.find("malformed.ini\",\"section\""), std::string::npos) << c.what << ": " << line;
-        if (!problems.empty()) EXPECT_NE(problems[0].find(c.where), std::string::npos) << c.what << ": " << problems[0];
-        if (std::string(c.what) == "misspelt section" && problems.size() == 2)
+        if (!problems.empty()) { EXPECT_NE(problems[0].find(c.where), std::string::npos) << c.what << ": " << problems[0]; }
+        if (std::string(c.what) == "misspelt section" && problems.size() == 2) {
             EXPECT_NE(problems[1].find("\"section\":\"qidlgtx|Setup|Program grup:\",\"key\":\"\",\"problem\":\"no dialog asked"),
                       std::string::npos)
                 << problems[1];
+        }
         const bool failed = c.outcome.compare(0, 8, "status 8") == 0;
         EXPECT_EQ(CountOf(written, "\"ending\":\"failed\""), failed ? 1u : 0u) << c.what << "\n" << written;
     }
@@ -410,7 +411,7 @@ TEST_F(Answers, FilesThatCannotBeUsedFailEveryDialog)
     for (const auto& r : refused) {
         EXPECT_EQ(qidlgan(nullptr, r.file.empty() ? nullptr : r.file.c_str(), r.mode), -1) << r.file;
         NoWindowWatch watch;
-        if (r.mode == 1) EXPECT_EQ(TextCall(), "status 8 untouched") << r.file;
+        if (r.mode == 1) { EXPECT_EQ(TextCall(), "status 8 untouched") << r.file; }
         EXPECT_EQ(watch.Created(), 0) << r.file;
         qidlgan(nullptr, nullptr, 0);
     }
