@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <utility>
 
 using namespace answerstest;
 using robot::Robot;
@@ -286,6 +287,33 @@ std::vector<std::string> LinesWith(const std::string& log, const std::string& pa
     return lines;
 }
 
+// The lines the library writes to the debugger output while it lives:
+// OutputDebugString raises DBG_PRINTEXCEPTION_C with the text, which a
+// vectored handler sees first.
+class DebugOutput {
+public:
+    DebugOutput() : m_handler(AddVectoredExceptionHandler(1, Seen)) { s_lines.clear(); }
+    ~DebugOutput() { RemoveVectoredExceptionHandler(m_handler); }
+    DebugOutput(const DebugOutput&) = delete;
+    DebugOutput& operator=(const DebugOutput&) = delete;
+    // The lines from the library, since the last call.
+    std::vector<std::string> Take() { return std::exchange(s_lines, {}); }
+
+private:
+    static LONG CALLBACK Seen(EXCEPTION_POINTERS* info)
+    {
+        const EXCEPTION_RECORD& record = *info->ExceptionRecord;
+        if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2) {
+            const std::string text(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+            if (text.compare(0, 9, "DEROZAR: ") == 0) s_lines.push_back(text);
+        }
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    static std::vector<std::string> s_lines;
+    void* m_handler;
+};
+std::vector<std::string> DebugOutput::s_lines;
+
 // Every way an answer file can be wrong: the dialog it concerns fails
 // without a window (none is ever run by its default button unless the file
 // says unknown=default), each problem is one transcript line naming the
@@ -350,6 +378,7 @@ TEST_F(Answers, MalformedAnswerFilesFailTheirDialogs)
         {"a text longer than its room", custom + "1.text=" + std::string(2000, 'k') + "\r\n",
          scenario("custom page OK"), 0, "status 0 " + std::string(1024, 'k') + "|pw|", 0, ""},
     };
+    DebugOutput debugger;
     for (const auto& c : cases) {
         WriteWhole(file, c.content);
         DeleteFileA(log.c_str());
@@ -370,6 +399,10 @@ TEST_F(Answers, MalformedAnswerFilesFailTheirDialogs)
         const std::string written = ReadWhole(log);
         const std::vector<std::string> problems = LinesWith(written, "\"problem\":");
         EXPECT_EQ(problems.size(), c.problems) << c.what << "\n" << written;
+        // The same lines go to the debugger output.
+        std::vector<std::string> told;
+        for (const std::string& line : debugger.Take()) told.push_back(line.substr(9, line.size() - 10));
+        EXPECT_EQ(told, problems) << c.what;
         for (const std::string& line : problems)
             EXPECT_NE(line.find("malformed.ini\",\"section\""), std::string::npos) << c.what << ": " << line;
         if (!problems.empty()) { EXPECT_NE(problems[0].find(c.where), std::string::npos) << c.what << ": " << problems[0]; }
