@@ -18,12 +18,15 @@ namespace {
 
 void WriteLines(qiculist& list, const std::vector<std::string>& lines)
 {
-    list.selCount = static_cast<unsigned short>(std::min<size_t>(lines.size(), 0xffff));
-    if (list.selCount == 0) return;
-    auto** array = static_cast<char**>(AllocateBlock(sizeof(char*) * list.selCount));
-    for (size_t i = 0; i < list.selCount; ++i) array[i] = CopyToBlock(lines[i].c_str());
-    list.selected = array;
-    list.allocated = 1;
+    const size_t count = std::min<size_t>(lines.size(), 0xffff);
+    if (count) {
+        // Made whole before anything is written: nothing is left behind
+        // when the allocator gives out.
+        const std::vector<CString> texts(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
+        list.selected = CopyToBlockArray(texts.data(), count);
+        list.allocated = 1;
+    }
+    list.selCount = static_cast<unsigned short>(count);
 }
 
 } // namespace
