@@ -68,8 +68,8 @@ bool AnswerFile::OpenForAnswers(const std::string& path, std::vector<Problem>& p
     std::string problem;
     const bool read = ReadAll(path, kMaxAnswerBytes, bytes, problem);
     if (read) problem = NotText(bytes);
-    if (!bytes.empty()) ::SecureZeroMemory(&bytes[0], bytes.size());
     const bool empty = bytes.empty() || Only(bytes, "\xff\xfe") || Only(bytes, "\xfe\xff") || Only(bytes, "\xef\xbb\xbf");
+    if (!bytes.empty()) ::SecureZeroMemory(&bytes[0], bytes.size());
     if (!problem.empty()) {
         problems.push_back({path, "", "", "the answer file cannot be used: " + problem});
         return false;

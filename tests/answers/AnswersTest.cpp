@@ -369,6 +369,7 @@ TEST_F(Answers, MalformedAnswerFilesFailTheirDialogs)
         {"unknown rule not known", "[defaults]\r\nunknown=sometimes\r\n", textCall, 0, "status 8 untouched", 2,
          "\"section\":\"defaults\",\"key\":\"unknown\""},
         {"no rule and no section", "", textCall, 0, "status 8 untouched", 1, "\"key\":\"\""},
+        {"only a byte-order mark", "\xff\xfe", textCall, 0, "status 8 untouched", 1, "\"key\":\"\""},
         {"unknown=default", "[defaults]\r\nunknown=default\r\n", textCall, 0, Bytes("status 0 [5:Acme\0]"), 0, ""},
         // Matched ordinally: [Strasse] answers "Strasse", [Straße] is another section.
         {"names that a collation would take as one",
