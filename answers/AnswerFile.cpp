@@ -143,7 +143,7 @@ bool AnswerFile::CreateForRecord(const std::string& path, std::string& problem)
 void AnswerFile::Close(std::vector<Problem>& problems)
 {
     for (const auto& section : m_sections)
-        if (!SameName(section.first, "defaults") && !m_used.count(section.first))
+        if (!m_unusable && !SameName(section.first, "defaults") && !m_used.count(section.first))
             problems.push_back({m_path, section.first, "", "no dialog asked for this section"});
     m_path.clear();
     m_sections.clear();
