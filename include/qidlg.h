@@ -762,38 +762,38 @@ int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int
     of each identity and reports, for the file it puts away, every section
     no dialog asked for. The settings belong to the process.
 
-    **The environment.** Without this call, `QIDLG_ANSWERS` (or else
+    <b>The environment.</b> Without this call, `QIDLG_ANSWERS` (or else
     `QIDLG_RECORD`) and `QIDLG_TRANSCRIPT` name the files, read once when
     the first dialog runs. An engine that calls qidlgan() or qidlgtr()
     before its first dialog refuses the environment: it is never read and
     no file it names is opened, e.g. `qidlgan(ctx, NULL, 0); qidlgtr(ctx,
     NULL);`. A transcript named by the environment is appended to.
 
-    **Which dialog is which.** The name given by qidlgid(), else
+    <b>Which dialog is which.</b> The name given by qidlgid(), else
     `entry|caption|first prompt line` as passed (`qidlgtx|Setup|Name:`;
     `#<id>` for a string identifier). The n-th dialog of one identity is
     section `identity #n` (the first `identity`). Sections and keys are
     matched as the profile functions match them: ignoring case, character
     by character, never by the user's collation.
 
-    **The file.** An INI file, ANSI or UTF-16 with its byte-order mark, at
+    <b>The file.</b> An INI file, ANSI or UTF-16 with its byte-order mark, at
     most 16 MB. One section a dialog: `ending` and the outputs below; keys
     absent keep the dialog's initial values unless *required*. A value in
-    double quotes has `\\`, `\"`, `\n`, `\r`, `\t` and `\xHH` escapes; any
+    double quotes takes C escapes (backslash, quote, n, r, t and xHH); any
     other is taken as it stands. `[defaults]` holds `unknown=fail` (the rule
     also when absent: a dialog the file does not answer returns
     #DLG_FAILED), `unknown=default` (it is run unseen and ended as Enter
     would) or `unknown=show` (it is shown), and `modeless=hidden` (the
     progress and background windows work unseen).
 
-    **Problems.** Every problem (a file that cannot be used, a missing
+    <b>Problems.</b> Every problem (a file that cannot be used, a missing
     section under `unknown=fail`, an unknown ending or key, a line without
     `=`, a value the dialog cannot take, a list count without its lines, a
     missing secret, a blank qidlgid() name) is one transcript line naming
     file, section and key, goes to the debugger output, and the dialog it
     concerns returns #DLG_FAILED with nothing written.
 
-    **Recording** writes after each dialog the whole file anew beside it
+    <b>Recording</b> writes after each dialog the whole file anew beside it
     and moves it over the old one in one step: the file is always the whole
     record of the dialogs so far. Secrets are never written.
 
