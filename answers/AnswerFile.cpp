@@ -64,6 +64,10 @@ bool AnswerFile::OpenForAnswers(const std::string& path, std::vector<Problem>& p
     Close(none);
     m_path = path;
     m_unusable = true;
+    if (path.empty()) {
+        problems.push_back({"", "", "", "the answer file cannot be used: none is named"});
+        return false;
+    }
     std::string bytes;
     std::string problem;
     const bool read = ReadAll(path, kMaxAnswerBytes, bytes, problem);

@@ -64,9 +64,7 @@ int Session::OpenFile(const std::string& path, int mode, const char* namedBy)
         // A file that cannot be used still answers: every dialog fails, so
         // that no run meant to be unattended waits for a person.
         m_mode = Mode::kAnswer;
-        bool usable = false;
-        if (path.empty()) problems.push_back({"", "", "", "no answer file is named: every dialog fails"});
-        else usable = m_file.OpenForAnswers(path, problems);
+        const bool usable = m_file.OpenForAnswers(path, problems);
         for (const Problem& problem : problems) Report("", namedBy, problem);
         return usable ? 0 : -1;
     }
