@@ -790,15 +790,17 @@ int __cdecl qidlgid(void* context, const char* name);
 
 /** Shows a picture file in the background window, replacing any window
     shown before, or closes the window. The window is kept in slot 0 of the
-    context's window table.
+    context's window table. The window belongs to the thread that opened
+    it: only that thread replaces or closes it.
     @param context the context.
     @param file a Windows bitmap or a plain or placeable Windows metafile;
     null closes the window.
     @retval 1 shown: the window is up.
-    @retval 0 shown: the window could not be created; closed: the window is
-    gone.
+    @retval 0 shown: the window could not be created, or the slot holds a
+    window of another thread (left as it is); closed: the window is gone.
     @retval DLG_FAILED closed: there was no window (a window destroyed some
-    other way, with its owner or by DestroyWindow, counts as none).
+    other way, with its owner or by DestroyWindow, counts as none), or the
+    window belongs to another thread (left open, the slot unchanged).
     @resources template 142. */
 int __cdecl qidlggr(void* context, const char* file);
 /** @} */
@@ -808,7 +810,10 @@ int __cdecl qidlggr(void* context, const char* file);
 
 /** Opens the progress window (heading, description, action, source and
     target lines, a bar and Cancel), replacing one already open in slot 1
-    of the context's window table.
+    of the context's window table. The window belongs to the calling
+    thread: only that thread reaches, replaces or closes it; the abort
+    callback runs on it, once per confirmed question, never inside itself
+    and never for a window already closed.
     @param context the context.
     @param heading the heading line.
     @param description the description line.
@@ -820,7 +825,8 @@ int __cdecl qidlggr(void* context, const char* file);
     Cancel too when bits 0 to 2 are clear; anything else the source line
     only. qidlgpsf() moves it on.
     @retval DLG_OK the window is up.
-    @retval DLG_FAILED it could not be created.
+    @retval DLG_FAILED it could not be created, or slot 1 holds a window of
+    another thread (left open, the slot unchanged).
     @resources template 141, string 57615 (the abort question; a built-in
     text when it is empty), and for the question template 157. */
 int __cdecl qidlgps(void* context, const char* heading, const char* description, qidlgabortproc abort,
@@ -872,7 +878,9 @@ int __cdecl qidlgpsr(void* context, int maximum);
 void __cdecl qidlgpsf(void* context);
 /** Closes the progress window and empties its slot.
     @param context the context.
-    @return always 0. */
+    @retval 0 closed, or there was no window.
+    @retval DLG_FAILED the window belongs to another thread: it stays open
+    and the slot unchanged. */
 int __cdecl qidlgpse(void* context);
 /** @} */
 
