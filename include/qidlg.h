@@ -295,7 +295,7 @@ typedef int(__cdecl* qidlgabortproc)(unsigned long data);
     @return the new context; release it with qidlgdc(). The library's
     allocator does not return on exhaustion, so no half-made context is
     ever returned.
-    @exported `?qidlggc@@YAPAXPAVCWinApp@@@Z` */
+    @exported `?qidlggc@@YAPAXPAVCWinApp@@@Z`, and plainly as `qidlggc` */
 void* __cdecl qidlggc(CWinApp* app) QIDLG_DECORATED("?qidlggc@@YAPAXPAVCWinApp@@@Z");
 /** Releases a context made by qidlggc().
 
@@ -303,7 +303,7 @@ void* __cdecl qidlggc(CWinApp* app) QIDLG_DECORATED("?qidlggc@@YAPAXPAVCWinApp@@
     wait cursor (qidlgwcd()): windows and the marker still in the table are
     neither closed nor freed.
     @param context the context, or null (then nothing happens).
-    @exported `?qidlgdc@@YAXPAX@Z` */
+    @exported `?qidlgdc@@YAXPAX@Z`, and plainly as `qidlgdc` */
 void __cdecl qidlgdc(void* context) QIDLG_DECORATED("?qidlgdc@@YAXPAX@Z");
 /** @} */
 
@@ -323,7 +323,7 @@ void __cdecl qidlgdc(void* context) QIDLG_DECORATED("?qidlgdc@@YAXPAX@Z");
     @retval 0 loaded.
     @retval -1 not found or not loadable, or the code refused (then nothing
     is loaded and nothing changes); nothing is shown to the user.
-    @exported `?LoadDerozarRes@@YAHPAE@Z` */
+    @exported `?LoadDerozarRes@@YAHPAE@Z`, and plainly as `LoadDerozarRes` */
 int __cdecl LoadDerozarRes(unsigned char* code) QIDLG_DECORATED("?LoadDerozarRes@@YAHPAE@Z");
 /** Unloads the current resource library, then loads another as
     LoadDerozarRes() does.
@@ -332,12 +332,12 @@ int __cdecl LoadDerozarRes(unsigned char* code) QIDLG_DECORATED("?LoadDerozarRes
     @retval -1 not loaded; no resource library is loaded now. A code that
     LoadDerozarRes() refuses is refused before anything is unloaded: the
     current library stays loaded.
-    @exported `?ReloadDerozarRes@@YAHPAE@Z` */
+    @exported `?ReloadDerozarRes@@YAHPAE@Z`, and plainly as `ReloadDerozarRes` */
 int __cdecl ReloadDerozarRes(unsigned char* code) QIDLG_DECORATED("?ReloadDerozarRes@@YAHPAE@Z");
 /** Unloads the current resource library; a second call does nothing. Call
     it before the engine unloads DEROZAR.dll, which does not unload the
     resource library by itself.
-    @exported `?FreeDerozarRes@@YAXXZ` */
+    @exported `?FreeDerozarRes@@YAXXZ`, and plainly as `FreeDerozarRes` */
 void __cdecl FreeDerozarRes(void) QIDLG_DECORATED("?FreeDerozarRes@@YAXXZ");
 /** @} */
 
@@ -357,7 +357,7 @@ void __cdecl FreeDerozarRes(void) QIDLG_DECORATED("?FreeDerozarRes@@YAXXZ");
     @resources template 133, icon 149, the topics' texts (strings 32781 to
     32794) and titles (32802 to 32815) read from the library by its module
     name; the about box: template 152, strings 57611 and 57612.
-    @exported `?DoHelpModal@@YAHPAXPAE10@Z` */
+    @exported `?DoHelpModal@@YAHPAXPAE10@Z`, and plainly as `DoHelpModal` */
 int __cdecl DoHelpModal(void* reserved, unsigned char* title, unsigned char* helpText, void* parent)
     QIDLG_DECORATED("?DoHelpModal@@YAHPAXPAE10@Z");
 /** @} */
