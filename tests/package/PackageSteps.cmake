@@ -18,7 +18,7 @@ endfunction()
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run(${CMAKE_COMMAND} --install ${BINARY} --prefix ${PREFIX})
-  foreach(file bin/DEROZAR.dll bin/qiclass.dll bin/qidrsus.dll bin/qidrscheck.exe include/qidlg.h
+  foreach(file bin/DEROZAR.dll bin/qiclass.dll bin/qidrsus.dll bin/qidrscheck.exe include/qidlg.h include/derozar.nsh
                include/qidlgver.h lib/libDEROZAR.dll.a lib/DEROZAR.lib lib/cmake/DEROZAR/DEROZARConfig.cmake
                lib/cmake/DEROZAR/DEROZARConfigVersion.cmake README.md LICENSE demo/engine/CMakeLists.txt)
     if(NOT EXISTS ${PREFIX}/${file})
