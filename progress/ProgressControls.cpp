@@ -68,6 +68,10 @@ void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
         EventWatch watch(kind.event, control);
         hooked = watch.Hooked();
         change();
+        // An out-of-context hook hears of the event when the thread next
+        // looks at its queue: look once, taking nothing out of it.
+        MSG pending;
+        ::PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
     }
     if (hooked) kind.raisedBy = EventSeen() ? ChangeEvent::System : ChangeEvent::Ours;
     if (!EventSeen()) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
