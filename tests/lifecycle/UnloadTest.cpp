@@ -137,6 +137,10 @@ bool WaitPumping(HANDLE object, DWORD timeoutMs)
 // A thread that uses the library and then waits, still alive, until it is
 // told to end.
 struct Worker {
+    Worker(Api* library, HWND engineWindow, Use work) : api(library), main(engineWindow), use(work) {}
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
     Api* api;
     HWND main;
     Use use;
@@ -230,10 +234,12 @@ TEST_F(UnloadTest, BothLibrariesLeaveAfterUseOnAWorkerAndItsEndDoesNotWait)
             SCOPED_TRACE(where);
             Api api;
             ASSERT_TRUE(Load(api));
-            Worker worker{&api, m_main, use.use};
+            Worker worker(&api, m_main, use.use);
             ASSERT_TRUE(worker.Start()) << "the worker did not get through " << where;
             EXPECT_EQ(worker.fault, "");
-            if (endsFirst) EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << where;
+            if (endsFirst) {
+                EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << where;
+            }
             EXPECT_EQ(FreeAndLook(api), "") << "still loaded after " << where;
             EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << where;
         }
@@ -259,7 +265,7 @@ TEST_F(UnloadTest, TenCyclesBringModulesWindowsAndGdiBackToTheirStart)
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         Api api;
         ASSERT_TRUE(Load(api));
-        Worker worker{&api, m_main, EverythingOnce};
+        Worker worker(&api, m_main, EverythingOnce);
         ASSERT_TRUE(worker.Start());
         EXPECT_EQ(worker.fault, "");
         EXPECT_EQ(EverythingOnce(api, m_main), "");
