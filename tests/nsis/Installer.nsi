@@ -203,3 +203,19 @@ Section
   ${EndIf}
   FileClose $Log
 SectionEnd
+
+; Never called: the macros the run above does not reach still compile.
+Function CompileTheRest
+  !insertmacro DEROZAR_qidlgct 0 "Setup" "" 0 0 0 $0
+  !insertmacro DEROZAR_DoHelpModal "Setup" "Help text" $0
+  !insertmacro DEROZAR_LoadDerozarRes "us" $0
+  !insertmacro DEROZAR_ReloadDerozarRes "de" $0
+  !insertmacro DEROZAR_FreeDerozarRes
+  !insertmacro DEROZAR_qidlggc $0
+  !insertmacro DEROZAR_qidlgdc $0
+  !insertmacro DEROZAR_qidlgfm 0
+  !insertmacro DEROZAR_qidlgmainwnd $HWNDPARENT
+  !insertmacro DEROZAR_qidlgwc $0
+  !insertmacro DEROZAR_qidlgwcd $0
+  !insertmacro DEROZAR_qidlgtr "$EXEDIR\dialogs.jsonl" $0
+FunctionEnd
