@@ -12,6 +12,7 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "classlayer/DpiFollow.h"
+#include "classlayer/TemplatePlaces.h"
 #include "classlayer/Gdi.h"
 #include "progress/ProgressControls.h"
 #include "qidlg.h"
@@ -156,4 +157,6 @@ private:
 
 private:
     CDpiFollower m_dpiFollower;
+    // The template's places, laid out again at a new DPI.
+    CTemplatePlaces m_templatePlaces;
 };
