@@ -12,25 +12,28 @@ const int kCheckBoxGap96 = 4;
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
-// Looked up once: older systems have no GetDpiForWindow.
-GetDpiForWindowFunction WindowDpiFunction()
+// Looked up once, when the library loads: older systems have no
+// GetDpiForWindow.
+GetDpiForWindowFunction LookUpWindowDpiFunction()
 {
-    static const GetDpiForWindowFunction function = [] {
-        HMODULE user = ::GetModuleHandleA("user32.dll");
-        return user ? reinterpret_cast<GetDpiForWindowFunction>(::GetProcAddress(user, "GetDpiForWindow")) : nullptr;
-    }();
-    return function;
+    HMODULE user = ::GetModuleHandleA("user32.dll");
+    return user ? reinterpret_cast<GetDpiForWindowFunction>(::GetProcAddress(user, "GetDpiForWindow")) : nullptr;
 }
+const GetDpiForWindowFunction g_windowDpi = LookUpWindowDpiFunction();
 
-GetSystemMetricsForDpiFunction MetricsForDpiFunction()
+GetDpiForWindowFunction WindowDpiFunction() { return g_windowDpi; }
+
+// Looked up once, when the library loads: older systems have no
+// GetSystemMetricsForDpi.
+GetSystemMetricsForDpiFunction LookUpMetricsForDpiFunction()
 {
-    static const GetSystemMetricsForDpiFunction function = [] {
-        HMODULE user = ::GetModuleHandleA("user32.dll");
-        return user ? reinterpret_cast<GetSystemMetricsForDpiFunction>(::GetProcAddress(user, "GetSystemMetricsForDpi"))
-                    : nullptr;
-    }();
-    return function;
+    HMODULE user = ::GetModuleHandleA("user32.dll");
+    return user ? reinterpret_cast<GetSystemMetricsForDpiFunction>(::GetProcAddress(user, "GetSystemMetricsForDpi"))
+                : nullptr;
 }
+const GetSystemMetricsForDpiFunction g_metricsForDpi = LookUpMetricsForDpiFunction();
+
+GetSystemMetricsForDpiFunction MetricsForDpiFunction() { return g_metricsForDpi; }
 
 } // namespace
 

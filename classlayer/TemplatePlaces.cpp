@@ -5,16 +5,16 @@ namespace {
 
 using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
-// Looked up once: older systems have no AdjustWindowRectExForDpi.
-AdjustForDpiFunction AdjustForDpi()
+// Looked up once, when the library loads: older systems have no
+// AdjustWindowRectExForDpi.
+AdjustForDpiFunction LookUpAdjustForDpi()
 {
-    static const AdjustForDpiFunction function = [] {
-        HMODULE user = ::GetModuleHandleA("user32.dll");
-        return user ? reinterpret_cast<AdjustForDpiFunction>(::GetProcAddress(user, "AdjustWindowRectExForDpi"))
-                    : nullptr;
-    }();
-    return function;
+    HMODULE user = ::GetModuleHandleA("user32.dll");
+    return user ? reinterpret_cast<AdjustForDpiFunction>(::GetProcAddress(user, "AdjustWindowRectExForDpi")) : nullptr;
 }
+const AdjustForDpiFunction g_adjustForDpi = LookUpAdjustForDpi();
+
+AdjustForDpiFunction AdjustForDpi() { return g_adjustForDpi; }
 
 RECT ToUnits(const RECT& pixels, SIZE base)
 {
