@@ -3,16 +3,8 @@
 // windows in an activation context of its own. A version-6 button answers
 // BCM_GETIDEALSIZE (a version-5 one does not), and its window class is the
 // versioned one, whose atom differs from the plain "Button" class's.
-#include "checker/LiveAudit.h"
-#include "demo/Capture.h"
-#include "demo/Gallery.h"
-#include "qidlg.h"
-#include <gtest/gtest.h>
-#include <windows.h>
+#include "looks/GalleryRun.h"
 #include <commctrl.h>
-#include <map>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -75,51 +67,30 @@ LRESULT CALLBACK WatchButtons(int code, WPARAM wParam, LPARAM lParam)
 struct Unhook {
     void operator()(HHOOK hook) const { UnhookWindowsHookEx(hook); }
 };
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
 
-class ThemedControls : public ::testing::Test {
+class ThemedControls : public looks_test::GalleryRun {
 protected:
     void SetUp() override
     {
         g_plainAtom = PlainButtonAtom();
         ASSERT_NE(g_plainAtom, 0);
-        ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("us"))), 0);
-        m_loaded = true;
-        m_context = qidlggc(nullptr);
-        ASSERT_NE(m_context, nullptr);
-        m_done.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-        SetCaptureDoneEvent(m_done.get());
+        GalleryRun::SetUp();
         m_hook.reset(SetWindowsHookExW(WH_CBT, WatchButtons, nullptr, GetCurrentThreadId()));
         ASSERT_TRUE(m_hook);
     }
     void TearDown() override
     {
         m_hook.reset();
-        SetCaptureDoneEvent(nullptr);
-        if (m_context) qidlgdc(m_context);
-        if (m_loaded) FreeDerozarRes();
+        GalleryRun::TearDown();
     }
 
-    ButtonsSeen Open(const GalleryPage& page)
+    ButtonsSeen Buttons(const GalleryPage& page)
     {
         g_seen = {};
-        {
-            WindowCapture capture(page, m_done.get(), AuditOptions());
-            page.run(m_context);
-            capture.RunReturned();
-            const CaptureOutcome seen = capture.Finish();
-            EXPECT_TRUE(seen.appeared) << page.name;
-        }
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Open(page);
         return g_seen;
     }
 
-    void* m_context = nullptr;
-    bool m_loaded = false;
-    std::unique_ptr<void, HandleCloser> m_done;
     std::unique_ptr<HHOOK__, Unhook> m_hook;
 };
 
@@ -137,13 +108,11 @@ TEST_F(ThemedControls, TheProgramItselfHasTheClassicControls)
 
 TEST_F(ThemedControls, EveryKindOfDialogHasVersionSixButtons)
 {
-    std::map<std::string, const GalleryPage*> pages;
-    for (const GalleryPage* page : GalleryPages()) pages[page->name] = page;
     for (const char* kind : kKinds) {
         SCOPED_TRACE(kind);
-        auto found = pages.find(kind);
-        ASSERT_NE(found, pages.end()) << "no gallery page of this name";
-        const ButtonsSeen seen = Open(*found->second);
+        const GalleryPage* page = Page(kind);
+        ASSERT_NE(page, nullptr) << "no gallery page of this name";
+        const ButtonsSeen seen = Buttons(*page);
         EXPECT_GT(seen.buttons, 0);
         EXPECT_EQ(seen.idealSized, seen.buttons) << "buttons that do not answer BCM_GETIDEALSIZE";
         EXPECT_EQ(seen.versioned, seen.buttons) << "buttons of the plain class";
