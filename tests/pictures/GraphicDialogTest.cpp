@@ -304,7 +304,7 @@ TEST_F(GraphicDialogTest, NothingLeaksOverShowAndCloseCycles)
         const long long before = HeapBytesInUse();
         for (int i = 0; i < 10; ++i) cycle(name);
         const long long kept = HeapBytesInUse() - before;
-        EXPECT_EQ(kept, testbench::ThemedDialogKeeps(IDD_GRAPHIC, 10))
+        EXPECT_EQ(kept, testkit::ThemedDialogKeeps(IDD_GRAPHIC, 10))
             << "heap bytes left over 10 cycles, beyond what the system keeps for its own dialogs";
         EXPECT_EQ(LiveGdiOwners(), m_ownersBefore);
     }

@@ -3,7 +3,7 @@
 #include "classlayer/Thread.h"
 #include "progress/ProgressFixture.h"
 #include "resources/ids.h"
-#include "support/MemoryScan.h"
+#include "support/HeapBytes.h"
 #include <cstdlib>
 
 namespace {
@@ -333,9 +333,9 @@ TEST_F(ProgressWindowTest, FailedCreationLeavesTheSlotEmptyAndNothingBehind)
     FreeDerozarRes();
     const int windows = ThreadWindowCount();
     EXPECT_EQ(Open(8), DLG_FAILED);  // warms up what the first attempt allocates once
-    const long long heap = testbench::HeapBytesInUse();
+    const long long heap = testkit::HeapBytesInUse();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Open(8), DLG_FAILED);
-    EXPECT_EQ(testbench::HeapBytesInUse(), heap);
+    EXPECT_EQ(testkit::HeapBytesInUse(), heap);
     EXPECT_EQ(m_context->windows->progressWnd, nullptr);
     EXPECT_EQ(ThreadWindowCount(), windows);
     EXPECT_EQ(qidlgph(m_context, "x"), DLG_FAILED);
@@ -356,13 +356,13 @@ TEST_F(ProgressWindowTest, CyclesLeaveNoWindowGdiObjectOrHeapBehind)
     };
     cycle();
     const int windows = ThreadWindowCount();
-    const long long heap = testbench::HeapBytesInUse();
+    const long long heap = testkit::HeapBytesInUse();
     for (int i = 0; i < 20; ++i) cycle();
     EXPECT_EQ(ThreadWindowCount(), windows);
     EXPECT_EQ(LiveGdiOwners(), m_owners);
     // Beyond what the system keeps for its own version-6 dialogs.
-    const long long kept = testbench::HeapBytesInUse() - heap;
-    EXPECT_EQ(kept, testbench::ThemedDialogKeeps(IDD_PROGRESS, 20));
+    const long long kept = testkit::HeapBytesInUse() - heap;
+    EXPECT_EQ(kept, testkit::ThemedDialogKeeps(IDD_PROGRESS, 20));
 }
 
 TEST_F(ProgressWindowTest, WindowDestroyedWithItsOwnerIsNoLongerFound)

@@ -2,7 +2,6 @@
 // process, in use or freed, and in the calling thread's stack below the
 // caller's frame, where the frames of the calls it made have been.
 #pragma once
-#include <windows.h>
 #include <cstddef>
 
 namespace testbench {
@@ -15,16 +14,5 @@ int HeapCopies(const char* text, size_t length, const void* skip = nullptr, size
 // Places where the `length` bytes at `text` stand in the calling thread's
 // stack below the frame of this call.
 int StackCopies(const char* text, size_t length);
-
-// Bytes in use over every heap of the process (HeapWalk).
-long long HeapBytesInUse();
-
-// The heap bytes the system itself keeps for `cycles` windows of dialog
-// template `templateId` (from the resource search), each made raw with the
-// class layer's activation context active, as the library makes its
-// dialogs, shown and destroyed. Version-6 dialogs keep a few bytes each
-// (as they do in a host with a version-6 manifest); a leak probe allows
-// exactly these.
-long long ThemedDialogKeeps(UINT templateId, int cycles);
 
 } // namespace testbench
