@@ -759,29 +759,90 @@ int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int
 
 /** Answers every modal dialog from an answer file, or records the answers
     the user gives into one, or stops either; restarts the count of dialogs
-    of each identity. The settings belong to the process.
+    of each identity and reports, for the file it puts away, every section
+    no dialog asked for. The settings belong to the process.
+
+    <b>The environment.</b> Without this call, `QIDLG_ANSWERS` (or else
+    `QIDLG_RECORD`) and `QIDLG_TRANSCRIPT` name the files, read once when
+    the first dialog runs. An engine that calls qidlgan() or qidlgtr()
+    before its first dialog refuses the environment: it is never read and
+    no file it names is opened, e.g. `qidlgan(ctx, NULL, 0); qidlgtr(ctx,
+    NULL);`. A transcript named by the environment is appended to.
+
+    <b>Which dialog is which.</b> The name given by qidlgid(), else
+    `entry|caption|first prompt line` as passed (`qidlgtx|Setup|Name:`;
+    `#<id>` for a string identifier). The n-th dialog of one identity is
+    section `identity #n` (the first `identity`). Sections and keys are
+    matched as the profile functions match them: ignoring case, character
+    by character, never by the user's collation.
+
+    <b>The file.</b> An INI file, ANSI or UTF-16 with its byte-order mark, at
+    most 16 MB. One section a dialog: `ending` and the outputs below; keys
+    absent keep the dialog's initial values unless *required*. A value in
+    double quotes takes C escapes (backslash, quote, n, r, t and xHH); any
+    other is taken as it stands. `[defaults]` holds `unknown=fail` (the rule
+    also when absent: a dialog the file does not answer returns
+    #DLG_FAILED), `unknown=default` (it is run unseen and ended as Enter
+    would) or `unknown=show` (it is shown), and `modeless=hidden` (the
+    progress and background windows work unseen).
+
+    <b>Problems.</b> Every problem (a file that cannot be used, a missing
+    section under `unknown=fail`, an unknown ending or key, a line without
+    `=`, a value the dialog cannot take, a list count without its lines, a
+    missing secret, a blank qidlgid() name) is one transcript line naming
+    file, section and key, goes to the debugger output, and the dialog it
+    concerns returns #DLG_FAILED with nothing written.
+
+    <b>Recording</b> writes after each dialog the whole file anew beside it
+    and moves it over the old one in one step: the file is always the whole
+    record of the dialogs so far. Secrets are never written.
+
+    | Entry point | `ending` (status) | other keys |
+    |---|---|---|
+    | qidlgyn() | `yes` (0, answer 1), `no` (0, answer 0), `cancel` (1), `retry` (3), `back` (2) | |
+    | qidlgcf() | `yes` (6), `no` (7), `back` (2) | |
+    | qidlgin() | `ok` (0), `cancel` (1), `back` (2) | |
+    | qidlger(), qidlgnf() | `ok`, `cancel` | |
+    | qidlgtx() | `ok`, `cancel`, `back` | `text` |
+    | qidlgpw() | `ok`, `cancel`, `back` | `password`, *required*, never recorded |
+    | qidlgrt() | `retry` (3), `process` (4), `ignore` (5), `cancel` (1) | |
+    | qidlgss() | `ok`, `cancel`, `back` | `selection`, *required*: item number, -1 for none |
+    | qidlgms() | `ok`, `cancel`, `back` | `selected`, *required*: `0,2`, empty for none |
+    | qidlgvl() | `ok`, `cancel` | `value` |
+    | qidlgct() | `ok`, `cancel`, `back` | by each control's place N in the walk: `N.text` (edit, combo box; a list-only box takes one of its lines; cut at a whole character at 1024 bytes), `N.checked` (0 or 1), `N.selcount` with one `N.selected.K` for each K below it (lines of the list), `N.value` (totals, alternates) |
+    | qidlgmt() | `ok`, `cancel`, `back` | `value.N`; a drop-down list's is one of its entries; a password field's is *required* |
+    | qidlghm() | `ok`, `cancel`, `back` | `comp`, `name`, `location`, `language` (one the list offers) |
+    | qidlgcd() | `ok`, `cancel`, `back` | `directory`, *required* |
+    | qidlgdf() | `ok`, `cancel`, `back` | |
+    | qidlgfs() | `ok` (flag 1), `cancel` (flag 0) | |
+
     @param context not read.
     @param file the INI file; read whole now for mode 1, started anew for
-    mode 2.
+    mode 2; a relative name is resolved now. Never a folder or a device.
     @param mode 0 off, 1 answer the dialogs from `file`, 2 record the
     answers given into `file`.
     @retval 0 done.
-    @retval -1 the file cannot be read (1) or created (2), or the mode is
-    none of these. */
+    @retval -1 the file cannot be used (1: every dialog then fails until
+    the next call) or written (2), or the mode is none of these. */
 int __cdecl qidlgan(void* context, const char* file, int mode);
 /** Writes a transcript of every modal dialog shown or answered, one JSON
-    object a line.
+    object a line, and of every problem met (with `file`, `section`, `key`
+    and `problem`); each line is appended in one write. Called before the
+    first dialog, it also refuses the environment (see qidlgan()).
     @param context not read.
-    @param file the transcript, started anew; null or empty stops it.
+    @param file the transcript, started anew; a relative name is resolved
+    now; never a folder or a device; null or empty stops it.
     @retval 0 done.
-    @retval -1 the file cannot be created. */
+    @retval -1 the file cannot be written. */
 int __cdecl qidlgtr(void* context, const char* file);
 /** Names the next modal dialog in the answer file, the record and the
     transcript, whatever the language of its texts.
     @param context not read.
     @param name the name; null or empty lets the dialog be named by its
     entry point, caption and first prompt line.
-    @retval 0 always. */
+    @retval 0 done.
+    @retval -1 the name is only blanks: the dialog it names fails when
+    answered and is not recorded. */
 int __cdecl qidlgid(void* context, const char* name);
 /** @} */
 
@@ -809,16 +870,34 @@ int __cdecl qidlggr(void* context, const char* file);
 /** Opens the progress window (heading, description, action, source and
     target lines, a bar and Cancel), replacing one already open in slot 1
     of the context's window table.
+
+    The mode decides what the later calls show. The heading, description
+    and action lines show in every mode; the modes an engine uses:
+
+    | mode | qidlgprf() | qidlgpss() | Cancel | qidlgpsf() makes it |
+    |---|---|---|---|---|
+    | 0 | the source line only | nothing (returns 0): no bar | never | 8 |
+    | 1 | the source line only | shows and moves the bar | hidden by every move | 16 |
+    | 8 | the source and the target line; shows the bar and Cancel | shows and moves the bar, shows Cancel | shown with the bar | 2048, which acts as 0 |
+    | 9 (10 to 15 alike) | the source and the target line; shows the bar | shows and moves the bar | never | 4096 (9), which acts as 0 |
+    | 16 (and 2 to 7, and any other) | the source line only | nothing (returns 0) | never | 2 to the power m + 3 |
+
+    So an engine that sets the target line and moves the bar opens the
+    window in mode 8 (with Cancel) or 9 (without). What a call has shown
+    stays shown: a later mode does not hide the bar or Cancel again, except
+    that each move in mode 1 hides Cancel.
     @param context the context.
     @param heading the heading line.
     @param description the description line.
-    @param abort called with abortData when the user confirms the abort
-    question; may be null.
+    @param abort called with abortData when the user answers Yes to the
+    abort question that Cancel asks. May be null: then that Yes is ignored,
+    the window stays and the installation carries on, so an engine whose
+    mode shows Cancel (8) passes a callback that stops its work.
     @param abortData handed to abort.
-    @param mode what the bar, the target line and Cancel do: 1 the bar
-    without Cancel; with bit 3 (8) set the target line and the bar, and
-    Cancel too when bits 0 to 2 are clear; anything else the source line
-    only. qidlgpsf() moves it on.
+    @param mode what the bar, the target line and Cancel do (the table
+    above): 1 the bar without Cancel; with bit 3 (8) set the target line
+    and the bar, and Cancel too when bits 0 to 2 are clear; anything else
+    the source line only. qidlgpsf() moves it on.
     @retval DLG_OK the window is up.
     @retval DLG_FAILED it could not be created.
     @resources template 141, string 57615 (the abort question; a built-in
@@ -866,8 +945,11 @@ int __cdecl qidlgpss(void* context, int position);
     @retval DLG_FAILED no progress window. */
 int __cdecl qidlgpsr(void* context, int maximum);
 /** Moves the mode on to its next stage: mode m becomes the single bit
-    2^(m + 3), so 0 becomes 8 and 1 becomes 16. With no progress window
-    nothing happens.
+    2^(m + 3) (the exponent taken modulo 32), so 0 becomes 8 (the bar,
+    the target line and Cancel), 1 becomes 16 (no bar: qidlgpss() does
+    nothing), 8 becomes 2048 and 9 becomes 4096 (both act as 0: the source
+    line only; what was shown stays shown). The table on qidlgps() gives
+    each mode. With no progress window nothing happens.
     @param context the context. */
 void __cdecl qidlgpsf(void* context);
 /** Closes the progress window and empties its slot.
