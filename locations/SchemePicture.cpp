@@ -1,7 +1,6 @@
 #include "locations/SchemePicture.h"
-#include "classlayer/Failure.h"
+#include "pictures/SmoothScale.h"
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace scheme_picture {
@@ -33,33 +32,20 @@ COLORREF InScheme(COLORREF drawn, COLORREF face, COLORREF text)
 
 Bitmap RecolouredForScheme(HBITMAP picture, COLORREF face, COLORREF text)
 {
-    BITMAP info;
-    if (!picture || ::GetObjectA(picture, sizeof info, &info) != sizeof info || info.bmWidth <= 0 ||
-        info.bmHeight <= 0)
-        return Bitmap();
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = info.bmWidth;
-    format.bmiHeader.biHeight = -info.bmHeight;  // top-down
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
-    {
-        WindowDC screen(nullptr);
-        if (::GetDIBits(screen.Get(), picture, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format,
-                        DIB_RGB_COLORS) != info.bmHeight)
-            return Bitmap();
+    std::vector<DWORD> pixels;
+    SIZE size = {0, 0};
+    if (!ReadTopDownPixels(picture, pixels, size)) return Bitmap();
+    DWORD* bits = nullptr;
+    Bitmap recoloured = TopDownBitmap(size, bits);
+    if (!recoloured) return Bitmap();
+    // The pixels are 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const DWORD pixel = pixels[i];
+        const COLORREF shown =
+            scheme_picture::InScheme(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF), face, text);
+        bits[i] = (static_cast<DWORD>(GetRValue(shown)) << 16) | (static_cast<DWORD>(GetGValue(shown)) << 8) |
+                  GetBValue(shown);
     }
-    // 32-bit DIB pixels are 0x00RRGGBB; COLORREF is 0x00BBGGRR.
-    for (DWORD& pixel : pixels) {
-        const COLORREF drawn = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-        const COLORREF shown = scheme_picture::InScheme(drawn, face, text);
-        pixel = (static_cast<DWORD>(GetRValue(shown)) << 16) | (static_cast<DWORD>(GetGValue(shown)) << 8) |
-                GetBValue(shown);
-    }
-    void* bits = nullptr;
-    Bitmap recoloured(QI_LOG_IF_NULL(::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0)));
-    if (recoloured && bits) std::memcpy(bits, pixels.data(), pixels.size() * sizeof(DWORD));
+    ::GdiFlush();
     return recoloured;
 }

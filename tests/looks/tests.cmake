@@ -8,6 +8,7 @@ qi_add_test(looks_test
   ${CMAKE_CURRENT_LIST_DIR}/ColourContractTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SchemePictureTest.cpp
   ${CMAKE_SOURCE_DIR}/locations/SchemePicture.cpp
+  ${CMAKE_SOURCE_DIR}/pictures/SmoothScale.cpp
 )
 target_link_libraries(looks_test PRIVATE qigallery qirscheck)
 add_dependencies(looks_test qidrsde)
