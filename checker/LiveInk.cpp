@@ -1,4 +1,5 @@
 #include "checker/LiveInk.h"
+#include "classlayer/Gdi.h"
 #include <cmath>
 #include <cstdio>
 
@@ -10,27 +11,14 @@ double Linear(int channel)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-std::string Hex(COLORREF colour)
+} // namespace
+
+std::string ColourName(COLORREF colour)
 {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour), GetBValue(colour));
     return text;
 }
-
-// A device context in the state a control's own DC starts in: black text
-// on white, opaque.
-struct ScratchDC {
-    ScratchDC() : dc(::CreateCompatibleDC(nullptr)) {}
-    ~ScratchDC()
-    {
-        if (dc) ::DeleteDC(dc);
-    }
-    ScratchDC(const ScratchDC&) = delete;
-    ScratchDC& operator=(const ScratchDC&) = delete;
-    HDC dc;
-};
-
-} // namespace
 
 double RelativeLuminance(COLORREF colour)
 {
@@ -77,14 +65,16 @@ int ColourRequestOf(const LiveControl& control)
 InkAnswer AskTextColours(HWND dialog, HWND control, int kind, COLORREF presetText)
 {
     InkAnswer answer;
-    ScratchDC scratch;
-    if (!scratch.dc || kind < CTLCOLOR_MSGBOX || kind > CTLCOLOR_STATIC) return answer;
-    ::SetTextColor(scratch.dc, presetText);
-    ::SetBkColor(scratch.dc, RGB(255, 255, 255));
-    ::SetBkMode(scratch.dc, OPAQUE);
+    // A DC in the state a control's own DC starts in, but for the text
+    // colour: white background, opaque.
+    MemoryDC scratch(::CreateCompatibleDC(nullptr));
+    if (!scratch || kind < CTLCOLOR_MSGBOX || kind > CTLCOLOR_STATIC) return answer;
+    ::SetTextColor(scratch.Get(), presetText);
+    ::SetBkColor(scratch.Get(), RGB(255, 255, 255));
+    ::SetBkMode(scratch.Get(), OPAQUE);
     DWORD_PTR result = 0;
     if (!::SendMessageTimeoutW(dialog, WM_CTLCOLORMSGBOX + static_cast<UINT>(kind),
-                               reinterpret_cast<WPARAM>(scratch.dc), reinterpret_cast<LPARAM>(control),
+                               reinterpret_cast<WPARAM>(scratch.Get()), reinterpret_cast<LPARAM>(control),
                                SMTO_ABORTIFHUNG, 2000, &result))
         return answer;
     LOGBRUSH brush = {};
@@ -92,8 +82,8 @@ InkAnswer AskTextColours(HWND dialog, HWND control, int kind, COLORREF presetTex
         brush.lbStyle != BS_SOLID)
         return answer;
     answer.answered = true;
-    answer.text = ::GetTextColor(scratch.dc);
-    answer.ground = ::GetBkMode(scratch.dc) == OPAQUE ? ::GetBkColor(scratch.dc) : brush.lbColor;
+    answer.text = ::GetTextColor(scratch.Get());
+    answer.ground = ::GetBkMode(scratch.Get()) == OPAQUE ? ::GetBkColor(scratch.Get()) : brush.lbColor;
     return answer;
 }
 
@@ -110,7 +100,8 @@ void InkRule(const LiveDialog& dialog, const AuditOptions&, std::vector<AuditFin
         char figure[16];
         std::snprintf(figure, sizeof figure, "%.1f", ratio);
         out.push_back(AuditFindingAt(control, Severity::Error, "ink",
-                                     "text " + Hex(answer.text) + " on " + Hex(answer.ground) + " has contrast " +
+                                     "text " + ColourName(answer.text) + " on " + ColourName(answer.ground) +
+                                         " has contrast " +
                                          figure + ":1, needs 4.5:1"));
     }
 }

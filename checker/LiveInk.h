@@ -7,6 +7,7 @@
 #pragma once
 #include "checker/LiveAudit.h"
 #include <windows.h>
+#include <string>
 
 // The relative luminance of a colour (sRGB channels linearised, weighted
 // 0.2126, 0.7152, 0.0722): 0 for black, 1 for white.
@@ -15,6 +16,8 @@ double RelativeLuminance(COLORREF colour);
 double ContrastRatio(COLORREF a, COLORREF b);
 // The least ratio readable text needs.
 constexpr double kReadableContrast = 4.5;
+// "#rrggbb".
+std::string ColourName(COLORREF colour);
 
 // The WM_CTLCOLOR* request a control sends its dialog for its text
 // (CTLCOLOR_EDIT, CTLCOLOR_STATIC, ...), or -1 for a control whose text

@@ -7,7 +7,6 @@
 // (scripts/test runs it in a prefix of its own, QI_CONTRAST=1).
 #include "checker/LiveInk.h"
 #include "looks/GalleryRun.h"
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,6 @@ namespace {
 
 std::vector<std::string> g_broken;  // colour answers that fail the contract
 std::vector<std::string> g_ink;     // the ink rule's findings
-
-std::string Hex(COLORREF colour)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06lx", static_cast<unsigned long>(colour));
-    return text;
-}
 
 void CheckColourAnswers(HWND dialog)
 {
@@ -35,8 +27,8 @@ void CheckColourAnswers(HWND dialog)
             const double ratio = ContrastRatio(answer.text, answer.ground);
             if (ratio < kReadableContrast)
                 g_broken.push_back("control " + std::to_string(control.id) + " request " + std::to_string(kind) +
-                                   " with " + Hex(sentinel) + " preset: text " + Hex(answer.text) + " on " +
-                                   Hex(answer.ground) + ", " + std::to_string(ratio));
+                                   " with " + ColourName(sentinel) + " preset: text " + ColourName(answer.text) +
+                                   " on " + ColourName(answer.ground) + ", " + std::to_string(ratio));
         }
     }
     std::vector<AuditFinding> findings;
