@@ -3,6 +3,7 @@
 // windows in an activation context of its own. A version-6 button answers
 // BCM_GETIDEALSIZE (a version-5 one does not), and its window class is the
 // versioned one, whose atom differs from the plain "Button" class's.
+#include "locations/BrowseFolder.h"
 #include "looks/GalleryRun.h"
 #include <commctrl.h>
 
@@ -117,6 +118,20 @@ TEST_F(ThemedControls, EveryKindOfDialogHasVersionSixButtons)
         EXPECT_EQ(seen.idealSized, seen.buttons) << "buttons that do not answer BCM_GETIDEALSIZE";
         EXPECT_EQ(seen.versioned, seen.buttons) << "buttons of the plain class";
     }
+}
+
+TEST_F(ThemedControls, TheShellsFolderBrowserHasVersionSixButtons)
+{
+    // No gallery page opens it: the system's folder browser, as the
+    // exported class runs it.
+    const GalleryPage browser("Folder browser", "", [](void*) {
+        CBrowseFolder folder;
+        return std::to_string(folder.DoModal());
+    });
+    const ButtonsSeen seen = Buttons(browser);
+    EXPECT_GT(seen.buttons, 0);
+    EXPECT_EQ(seen.idealSized, seen.buttons);
+    EXPECT_EQ(seen.versioned, seen.buttons);
 }
 
 } // namespace
