@@ -41,15 +41,11 @@ ActivationScope::~ActivationScope()
     if (m_bActive) ::DeactivateActCtx(0, m_cookie);
 }
 
-// The module handle is kept for the context; the context goes with the
-// module when it is freed (not at process end, when the system reclaims it).
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
+void KeepControlsModule(HMODULE module) { g_module = module; }
+
+void ReleaseControlsContext()
 {
-    if (reason == DLL_PROCESS_ATTACH) {
-        g_module = instance;
-    } else if (reason == DLL_PROCESS_DETACH && !reserved && g_context != INVALID_HANDLE_VALUE) {
-        ::ReleaseActCtx(g_context);
-        g_context = INVALID_HANDLE_VALUE;
-    }
-    return TRUE;
+    if (g_context == INVALID_HANDLE_VALUE) return;
+    ::ReleaseActCtx(g_context);
+    g_context = INVALID_HANDLE_VALUE;
 }

@@ -13,6 +13,11 @@
 // made; windows are then created with the host's context, as before.
 QICLASS_API HANDLE ControlsActivationContext();
 
+// For the library's start and end (DllMain): the module the context is made
+// from, and the context released when the library is freed.
+void KeepControlsModule(HMODULE module);
+void ReleaseControlsContext();
+
 // Activates the class layer's context for the scope's lifetime
 // (ActivateActCtx / DeactivateActCtx). Scopes nest; one that could not
 // activate does nothing.
