@@ -53,6 +53,24 @@ bool TakenByDialog(MSG& message)
     return ::IsDialogMessageA(root, &message) != FALSE;
 }
 
+// The thread timer that ends one run of the queue, killed however the run
+// ends.
+class RunTimer {
+public:
+    RunTimer() : m_id(::SetTimer(nullptr, 0, 100, nullptr)) {}
+    ~RunTimer()
+    {
+        if (m_id) ::KillTimer(nullptr, m_id);
+    }
+    RunTimer(const RunTimer&) = delete;
+    RunTimer& operator=(const RunTimer&) = delete;
+    // Kills it now: what KillTimer answers.
+    int Kill() { return ::KillTimer(nullptr, std::exchange(m_id, 0)); }
+
+private:
+    UINT_PTR m_id;
+};
+
 // One run of the calling thread's queue; what KillTimer answers.
 int Pump()
 {
@@ -62,7 +80,7 @@ int Pump()
     }
     t_pumped = true;
     t_lastFullPump = ::GetTickCount();
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, nullptr);
+    RunTimer timer;
     MSG message;
     // Timer messages come after everything else waiting, so the first one
     // ends the run once the pending work has been dispatched.
@@ -79,7 +97,7 @@ int Pump()
         if (message.message == WM_TIMER) break;
     }
     TellPumpListener();
-    return ::KillTimer(nullptr, timer);
+    return timer.Kill();
 }
 
 } // namespace

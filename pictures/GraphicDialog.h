@@ -22,6 +22,10 @@ public:
     // owner, or through a DestroyWindow of the engine's, taking the object.
     static CGraphicDialog* FromSlot(void* slot);
 
+    // True once initialisation has loaded the picture and shown the window;
+    // a window that is not ready is destroyed by its creator.
+    bool IsReady() const { return m_bReady; }
+
 protected:
     // Handlers
     // The window follows its DPI while it is open.
@@ -30,7 +34,9 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     // The window is gone: the object goes with it.
     void PostNcDestroy() override;
-    // Loads the picture, places the window around it and shows it.
+    // Loads the picture, places the window around it and shows it; FALSE,
+    // showing nothing, when the picture control cannot be bound or the
+    // system refused what the picture needs.
     BOOL OnInitDialog() override;
 
 public:
@@ -39,4 +45,5 @@ public:
 
 private:
     CDpiFollower m_dpiFollower;
+    bool m_bReady = false;
 };

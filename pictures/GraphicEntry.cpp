@@ -43,9 +43,14 @@ int qidlggr(void* context, const char* picture)
         table->graphicWnd = dialog.get();
         // No explicit parent: the window stands on its own beside the
         // installer's windows.
-        if (!dialog->Create(CGraphicDialog::IDD, nullptr)) return 0;
-        dialog.release();  // owned by its window from now on
-        return 1;
+        if (dialog->Create(CGraphicDialog::IDD, nullptr) && dialog->IsReady()) {
+            dialog.release();  // owned by its window from now on
+            return 1;
+        }
+        // A window that could not show its picture is not left behind:
+        // destroying it deletes its object, the picture and its GDI objects.
+        if (dialog->m_hWnd) ::DestroyWindow(dialog.release()->m_hWnd);
+        return 0;
     });
     if (!shown) table->graphicWnd = nullptr;
     return shown;

@@ -23,12 +23,10 @@ BOOL CPictureStatic::SetPicture(RECT& picture)
     ScreenToClient(picture);
     if (m_pDib) {
         WindowDC dc(m_hWnd);
-        try {
-            m_pDib->ProcessGenericFile(m_strPicture, picture, dc);
-        } catch (const CFileException&) {
-            // A bitmap that cannot be opened shows nothing; the exception
-            // must not reach the system's message dispatch.
-        }
+        if (!QI_LOG_IF_NULL(dc.Get())) return FALSE;
+        // A picture that cannot be used shows nothing; one that the system
+        // refused is the window's failure.
+        if (m_pDib->Load(m_strPicture, picture, dc) == PictureLoad::Refused) return FALSE;
     }
     m_bStretched = false;
     m_stretched.Reset();
@@ -72,8 +70,8 @@ Bitmap CPictureStatic::Stretched(HDC dc) const
 LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
 {
     PaintDC dc(m_hWnd);
+    if (!dc.Get() || !m_pDib) return 0;
     KeepPictureOrientation(dc);
-    if (!m_pDib) return 0;
     if (!m_bStretched) {
         m_pDib->Display(dc, POINT{0, 0});
         return 0;

@@ -18,7 +18,9 @@ public:
     // moves the control to it; `picture` comes back in the dialog's client
     // coordinates, sized to a bitmap when one was read. A bitmap's pixels
     // are for 96 DPI: at the window's other DPI it is sized and drawn
-    // scaled, with the smoothing filter.
+    // scaled, with the smoothing filter. A file that cannot be used leaves
+    // the control empty; FALSE when the system refused what loading needs
+    // (a DC, memory, the file, a GDI object), and the control is not moved.
     BOOL SetPicture(RECT& picture);
 
     // The control was resized for a new DPI: a bitmap is drawn to fill it.

@@ -1,5 +1,6 @@
 #include "progress/ProgressControls.h"
 #include "progress/ProgressDialog.h"
+#include "classlayer/Failure.h"
 #include <commctrl.h>
 
 namespace {
@@ -54,21 +55,25 @@ private:
     HWINEVENTHOOK m_hook;
 };
 
-// Runs `change` on `control` and makes sure the event is raised once.
+// Runs `change` on `control` and makes sure the event is raised once. A
+// change that did not happen (`change` answers false) raises nothing and
+// teaches nothing about the system.
 template <class Change>
 void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
 {
     if (kind.raisedBy != ChangeEvent::Unknown) {
-        change();
+        if (!change()) return;
         if (kind.raisedBy == ChangeEvent::Ours) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
         return;
     }
     bool hooked = false;
+    bool changed = false;
     {
         EventWatch watch(kind.event, control);
         hooked = watch.Hooked();
-        change();
+        changed = change();
     }
+    if (!changed) return;
     if (hooked) kind.raisedBy = t_seen ? ChangeEvent::System : ChangeEvent::Ours;
     if (!t_seen) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
 }
@@ -96,7 +101,9 @@ void CProgressLine::Adopt()
 bool CProgressLine::Show()
 {
     if (!m_hWnd || m_shown == m_latest) return false;
-    ChangeAndTell(g_nameChange, m_hWnd, [&] { SetWindowText(m_latest); });
+    bool set = false;
+    ChangeAndTell(g_nameChange, m_hWnd, [&] { return set = QI_LOG_IF_FALSE(::SetWindowTextA(m_hWnd, m_latest)); });
+    if (!set) return false;
     m_shown = m_latest;
     return true;
 }
@@ -138,7 +145,10 @@ const MessageMap* CProgressBar::GetMessageMap() const
 void CProgressBar::ShowPosition(int position)
 {
     if (!m_hWnd) return;
-    ChangeAndTell(g_valueChange, m_hWnd, [&] { SendMessage(PBM_SETPOS, static_cast<WPARAM>(position)); });
+    ChangeAndTell(g_valueChange, m_hWnd, [&] {
+        SendMessage(PBM_SETPOS, static_cast<WPARAM>(position));
+        return true;
+    });
 }
 
 LRESULT CProgressBar::OnGetPos(WPARAM wParam, LPARAM lParam)

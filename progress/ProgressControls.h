@@ -22,8 +22,11 @@ public:
     void SetLatest(const CString& text) { m_latest = text; }
     const CString& Latest() const { return m_latest; }
     // Shows the latest text unless the line already shows it; true when it
-    // changed.
+    // changed. A text the control refused (no memory for it) is tried
+    // again at the next Show.
     bool Show();
+    // True when the control shows the latest text.
+    bool IsCurrent() const { return m_shown == m_latest; }
 
 protected:
     LRESULT OnGetText(WPARAM wParam, LPARAM lParam);

@@ -10,6 +10,7 @@
 #include "resources/progress_ids.h"
 #include <commctrl.h>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -23,6 +24,10 @@ const char kToPrefix[] = "To   : ";
 thread_local std::vector<CProgressDialog*> t_live;
 
 const UINT_PTR kRepaintTimer = 1;
+
+// Whether the bar's window class is registered. Registering twice is
+// harmless, so threads need not agree on it.
+bool g_barClassRegistered = false;
 
 // Milliseconds of a steady clock; the tick count moves in 16 ms steps on
 // some systems, too coarse for the bar's interval.
@@ -92,11 +97,12 @@ LRESULT CProgressDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 
 bool CProgressDialog::Create()
 {
-    static const bool registered = [] {
+    // Registered once it has worked: a registration the system refused is
+    // asked for again by the next window, which the template needs.
+    if (!g_barClassRegistered) {
         INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
-        return ::InitCommonControlsEx(&classes) != FALSE;
-    }();
-    (void)registered;
+        g_barClassRegistered = QI_LOG_IF_FALSE(::InitCommonControlsEx(&classes));
+    }
     return CDialog::Create(IDD, m_pParentWnd);
 }
 
@@ -116,8 +122,24 @@ void CProgressDialog::PostNcDestroy() { delete this; }
 
 BOOL CProgressDialog::OnInitDialog()
 {
-    // A template without all eight controls: qidlgps destroys the window.
+    // A template without all eight controls, or a control that cannot be
+    // subclassed: qidlgps destroys the window.
     if (!CDialog::OnInitDialog()) return FALSE;
+    try {
+        if (!Initialise()) return FALSE;
+    } catch (const std::bad_alloc&) {
+        // The texts could not be kept: the window is not shown half-made,
+        // and nothing unwinds into the dialog procedure.
+        return FALSE;
+    }
+    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
+    ::UpdateWindow(m_hWnd);
+    m_bReady = true;
+    return TRUE;
+}
+
+bool CProgressDialog::Initialise()
+{
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
 
     LOGFONTA face;
@@ -135,6 +157,9 @@ BOOL CProgressDialog::OnInitDialog()
     m_stHeading.SetFont(m_fontBold.Get(), TRUE);
     m_stDescription.SetLatest(m_strText);
     m_stDescription.Show();
+    // A window whose heading or description could not be set would report
+    // progress under lines the engine never gave.
+    if (!m_stHeading.IsCurrent() || !m_stDescription.IsCurrent()) return false;
 
     m_progress.SendMessage(PBM_SETSTEP, 1);
     m_progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 100));
@@ -146,10 +171,7 @@ BOOL CProgressDialog::OnInitDialog()
 
     CenterWindow(m_pParentWnd);
     PlaceBelowCentre();
-    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
-    ::UpdateWindow(m_hWnd);
-    m_bReady = true;
-    return TRUE;
+    return true;
 }
 
 void CProgressDialog::PlaceBelowCentre()
@@ -179,11 +201,16 @@ void CProgressDialog::SetHeading(const char* text) { SetPendingLine(m_stHeading,
 
 void CProgressDialog::SetDescription(const char* text) { SetPendingLine(m_stDescription, text); }
 
-void CProgressDialog::SetAction(const char* text)
+bool CProgressDialog::SetAction(const char* text)
 {
     m_stAction.SetLatest(text);
     // The action line is painted at once, whatever the schedule.
     if (m_stAction.Show()) ::UpdateWindow(m_stAction.m_hWnd);
+    if (m_stAction.IsCurrent()) return true;
+    // Shown by the next repaint that can.
+    m_bLinesPending = true;
+    Changed();
+    return false;
 }
 
 void CProgressDialog::MeasurePathLines()
@@ -193,8 +220,10 @@ void CProgressDialog::MeasurePathLines()
     if (m_bMeasured) return;
     TEXTMETRICA metrics = {};
     {
+        // Without a DC this time the paths are cut as far as they go, and
+        // the next path measures again.
         WindowDC dc(m_stFrom.m_hWnd);
-        ::GetTextMetricsA(dc, &metrics);
+        if (!QI_LOG_IF_NULL(dc.Get()) || !::GetTextMetricsA(dc, &metrics)) return;
     }
     m_nAverageCharWidth = metrics.tmAveCharWidth;
     const RECT line = ChildRect(m_stFrom);
@@ -296,12 +325,26 @@ void CProgressDialog::Changed()
 void CProgressDialog::RepaintLines()
 {
     if (!m_bLinesPending || !m_hWnd) return;
+    // Cleared first: a line read while it repaints must not start another.
     m_bLinesPending = false;
-    if (m_bFromChanged || m_bToChanged) MeasurePathLines();
-    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
-    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
-    m_bFromChanged = m_bToChanged = false;
-    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Show();
+    try {
+        if (m_bFromChanged || m_bToChanged) MeasurePathLines();
+        if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
+        m_bFromChanged = false;
+        if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
+        m_bToChanged = false;
+    } catch (const std::bad_alloc&) {
+        // Shortened once memory allows.
+        m_bLinesPending = true;
+        throw;
+    }
+    bool refused = false;
+    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) {
+        line->Show();
+        refused = refused || !line->IsCurrent();
+    }
+    // A text a control refused waits for the next repaint.
+    if (refused) m_bLinesPending = true;
     m_nLinesShownAt = NowMs();
 }
 
@@ -329,7 +372,11 @@ void CProgressDialog::RepaintOnSchedule()
 LRESULT CProgressDialog::OnTimer(WPARAM wParam, LPARAM)
 {
     if (wParam != kRepaintTimer) return 0;
-    RepaintOnSchedule();
+    try {
+        RepaintOnSchedule();
+    } catch (const std::bad_alloc&) {
+        // A path could not be shortened now: the next tick tries again.
+    }
     if (!m_bLinesPending && !BarPending()) {
         ::KillTimer(m_hWnd, kRepaintTimer);
         m_bTimer = false;
@@ -348,11 +395,19 @@ void CProgressDialog::Pumped()
 
 void CProgressDialog::OnThreadPumped()
 {
-    // A repaint runs no messages, but the list is copied all the same.
-    const std::vector<CProgressDialog*> windows = t_live;
+    // A repaint runs no messages, but the list is copied all the same; a
+    // copy that cannot be made waits for the next run.
+    std::vector<CProgressDialog*> windows;
+    try {
+        windows = t_live;
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     for (CProgressDialog* dialog : windows) {
         try {
             if (IsLive(dialog) && dialog->m_hWnd) dialog->Pumped();
+        } catch (const std::bad_alloc&) {
+            // Shown at a later run, once memory allows.
         } catch (...) {
             RecordStoppedException();
         }
@@ -390,6 +445,8 @@ INT_PTR CProgressDialog::DefaultMessage(UINT message, WPARAM wParam, LPARAM lPar
         // The last state is shown before the window goes.
         try {
             RepaintAll();
+        } catch (const std::bad_alloc&) {
+            // The window goes with what it showed last.
         } catch (...) {
             RecordStoppedException();
         }

@@ -42,8 +42,9 @@ public:
     // Updates made by the entry points
     void SetHeading(const char* text);
     void SetDescription(const char* text);
-    // Sets the action line and paints it at once.
-    void SetAction(const char* text);
+    // Sets the action line and paints it at once; false when the line
+    // could not take the text (it is tried again at the next repaint).
+    bool SetAction(const char* text);
     // Source (selector non-zero) or target line; 0 for a null path, else 1.
     int SetPath(int selector, const char* path);
     // Moves the bar as the mode says; the previous position, or 0.
@@ -76,6 +77,9 @@ protected:
 
     void DoDataExchange(CDataExchange& dx) override;
     void PostNcDestroy() override;
+    // FALSE, with nothing shown, when a control cannot be bound or the
+    // heading and description cannot be set: qidlgps then destroys the
+    // window and reports its failure.
     BOOL OnInitDialog() override;
     // Enter must not end a modeless window that only the engine removes.
     void OnOK() override;
@@ -86,6 +90,8 @@ protected:
     INT_PTR DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The work of OnInitDialog, up to showing the window.
+    bool Initialise();
     void PlaceBelowCentre();
     // Keeps `text` as the line's latest and schedules a repaint of the lines.
     void SetPendingLine(CProgressLine& line, const char* text);
