@@ -2,6 +2,7 @@
 #include "classlayer/Failure.h"
 #include "custom/MultiTextLayout.h"
 #include "custom/SidePicture.h"
+#include "frame/EntryPoint.h"
 #include "frame/HelpButton.h"
 #include "frame/Report.h"
 #include "frame/ResourceLibrary.h"
@@ -53,9 +54,9 @@ CMultiTextDialog::CMultiTextDialog(const char* prompt, const char* title, const 
       m_bHideCancel(hideCancel),
       m_pFields(fields),
       m_nCount(count),
-      m_strPrompt(prompt),
-      m_strTitle(title),
-      m_strHelp(help)
+      m_strPrompt(CopyOfText(prompt)),
+      m_strTitle(CopyOfText(title)),
+      m_strHelp(CopyOfText(help))
 {
     const LONG baseUnits = ::GetDialogBaseUnits();
     m_nMinWidth = 50 * LOWORD(baseUnits);

@@ -1,5 +1,6 @@
 #include "pictures/Dib.h"
 #include "classlayer/Failure.h"
+#include "frame/EntryPoint.h"
 #include "frame/Report.h"
 #include "pictures/MetaRecords.h"
 #include "pictures/PicturePalette.h"
@@ -222,7 +223,11 @@ PictureLoad CDib::Load(const char* fileName, RECT& rect, HDC dc, LONG* openError
     if (openError) *openError = 0;
     ReleaseAll();
     if (!fileName) return PictureLoad::Unusable;
-    m_pszFileName = fileName;
+    try {
+        m_pszFileName = CopyOfText(fileName);
+    } catch (const std::bad_alloc&) {
+        return PictureLoad::Refused;
+    }
     m_rect = rect;
 
     switch (picture::KindOfName(fileName)) {

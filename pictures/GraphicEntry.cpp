@@ -38,8 +38,8 @@ int qidlggr(void* context, const char* picture)
     const int shown = GuardEntry(0, [&] {
         CloseGraphicWindow(*table);
         std::unique_ptr<CGraphicDialog> dialog(new CGraphicDialog(FrameParent()));
-        dialog->m_strPicture = picture;
-        dialog->m_wndPicture.m_strPicture = picture;
+        dialog->m_strPicture = CopyOfText(picture);
+        dialog->m_wndPicture.m_strPicture = dialog->m_strPicture;
         table->graphicWnd = dialog.get();
         // No explicit parent: the window stands on its own beside the
         // installer's windows.

@@ -52,8 +52,8 @@ bool IsLive(const CProgressDialog* dialog)
 CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabortproc abort, unsigned long abortData,
                                  int mode, CWnd* parent)
     : CDialog(IDD, parent),
-      m_strTitle(title),
-      m_strText(text),
+      m_strTitle(CopyOfText(title)),
+      m_strText(CopyOfText(text)),
       m_nRange(100),
       m_nMode(mode),
       m_pfnAbort(abort),
