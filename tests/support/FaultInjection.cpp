@@ -30,6 +30,16 @@ void NoteRefused(const char* name, LONG number)
     LeaveCriticalSection(&g_namesLock);
 }
 
+// Says on the error output which call is refused, before the caller can
+// crash on it; a stack buffer and the system's own write, nothing else.
+void Announce(const char* name, LONG number)
+{
+    char line[96];
+    const int length = wsprintfA(line, "FAULTKIT refusing %s#%ld\n", name, number);
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line, static_cast<DWORD>(length), &written, nullptr);
+}
+
 // Counts one call of `group`; true when this call is to fail.
 bool Refuse(Group group, const char* name)
 {
@@ -37,6 +47,7 @@ bool Refuse(Group group, const char* name)
     if (!g_armed || group != g_group) return false;
     if (number != g_failAt && !(g_lasting && number > g_failAt)) return false;
     if (InterlockedIncrement(&g_refused) <= 4) NoteRefused(name, number);
+    Announce(name, number);
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return true;
 }
