@@ -1,6 +1,6 @@
 // One run of the fault kit, in a process of its own: the entry point named
 // on the command line (--kit=ENTRY:GROUP:N[:lasting]) is called with call N
-// of the group refused (N 0: a clean run that only counts), once more the
+// of the group refused (N 0: a clean run that only counts), twice more the
 // same way, then cleanly. It prints what it saw as "FAULTKIT" lines for the runner
 // and ends with "FAULTKIT end"; a run that crashes never gets there.
 #include "KitEntries.h"
@@ -113,15 +113,17 @@ TEST(FaultKit, Run)
     PrintOutcome("first", first);
     const faultkit::Probe afterFirst = faultkit::TakeProbe();
     Print("left " + Left(before, afterFirst));
-    // The same refusal once more: what the first run left in caches that
-    // last (the unwinder's tables after a first exception, the system's
-    // after a first message box) is made only once; a leak comes again.
-    {
+    // The same refusal twice more, measured over the last: what the first
+    // runs made once and keep (the library's first-use state, the
+    // unwinder's tables after a first exception, the system's caches after
+    // a first dialog) is made by then; a leak comes every time.
+    faultkit::Probe afterRepeats[2];
+    for (faultkit::Probe& probe : afterRepeats) {
         faults::Refusal refusal(request.group, request.failAt ? request.failAt : LONG_MAX, request.lasting);
         PrintOutcome("repeat", entry->run(context));
+        probe = faultkit::TakeProbe();
     }
-    const faultkit::Probe afterRepeat = faultkit::TakeProbe();
-    Print("again " + Left(afterFirst, afterRepeat));
+    Print("again " + Left(afterRepeats[0], afterRepeats[1]));
 
     const faultkit::Outcome second = entry->run(context);
     PrintOutcome("second", second);

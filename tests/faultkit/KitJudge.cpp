@@ -55,8 +55,8 @@ std::vector<std::string> Leftovers(const ChildRun& clean, const ChildRun& run)
         const long long more = std::max(At(run.left, key) - At(clean.left, key), At(run.final, key) - At(clean.final, key));
         if (more > 0) found.push_back("left behind: " + std::to_string(more) + " " + key);
     }
-    // Heap and GDI headroom over the repeated call, which lasting caches
-    // made on the first do not blur.
+    // Heap and GDI headroom over the last repeated call, which lasting
+    // caches made by the earlier ones do not blur.
     const long long heap = At(run.again, "heap") - At(clean.again, "heap");
     if (heap > kHeapSlack) found.push_back("heap leak: " + std::to_string(heap) + " bytes a call more than a clean run");
     const long long gdi = At(run.again, "headroom") - At(clean.again, "headroom");
