@@ -30,6 +30,47 @@ void NoteRefused(const char* name, LONG number)
     LeaveCriticalSection(&g_namesLock);
 }
 
+// The two patched modules' images, for naming the places a call came from.
+struct Image {
+    const char* name;
+    UINT_PTR base;
+    UINT_PTR size;
+};
+Image g_images[2] = {{"DEROZAR.dll", 0, 0}, {"qiclass.dll", 0, 0}};
+
+// Appends " module+offset" for each of the first words on the stack above
+// `frame` that point into one of the two modules: with frame pointers
+// left out, a scan of the stack is what finds the callers (a stale word
+// can show among them).
+int AppendCallers(char* line, int length, const void* frame)
+{
+    const UINT_PTR* word = static_cast<const UINT_PTR*>(frame);
+    MEMORY_BASIC_INFORMATION stack = {};
+    VirtualQuery(frame, &stack, sizeof stack);
+    const UINT_PTR* end = reinterpret_cast<const UINT_PTR*>(static_cast<const char*>(stack.BaseAddress) + stack.RegionSize);
+    int found = 0;
+    for (int i = 0; word + i < end && i < 2048 && found < 8; ++i)
+        for (const Image& image : g_images)
+            if (word[i] - image.base < image.size) {
+                length += wsprintfA(line + length, " %s+0x%lx", image.name, static_cast<unsigned long>(word[i] - image.base));
+                ++found;
+            }
+    return length;
+}
+
+// Says on the error output which call is refused and from where, before
+// the caller can crash on it; a stack buffer and the system's own write,
+// nothing else.
+void Announce(const char* name, LONG number)
+{
+    char line[512];
+    int length = wsprintfA(line, "FAULTKIT refusing %s#%ld from", name, number);
+    length = AppendCallers(line, length, __builtin_frame_address(0));
+    line[length++] = '\n';
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line, static_cast<DWORD>(length), &written, nullptr);
+}
+
 // Counts one call of `group`; true when this call is to fail.
 bool Refuse(Group group, const char* name)
 {
@@ -37,6 +78,7 @@ bool Refuse(Group group, const char* name)
     if (!g_armed || group != g_group) return false;
     if (number != g_failAt && !(g_lasting && number > g_failAt)) return false;
     if (InterlockedIncrement(&g_refused) <= 4) NoteRefused(name, number);
+    Announce(name, number);
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return true;
 }
@@ -388,10 +430,14 @@ std::vector<std::string> GroupFunctions(Group group)
 bool Install()
 {
     InitialiseLocks();
-    HMODULE modules[] = {GetModuleHandleA("DEROZAR.dll"), GetModuleHandleA("qiclass.dll")};
     const std::vector<Slot> slots = AllSlots();
-    for (HMODULE module : modules)
+    for (Image& image : g_images) {
+        HMODULE module = GetModuleHandleA(image.name);
         if (!module || !Patch(module, slots)) return false;
+        image.base = reinterpret_cast<UINT_PTR>(module);
+        const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
+        image.size = reinterpret_cast<const IMAGE_NT_HEADERS*>(image.base + dos->e_lfanew)->OptionalHeader.SizeOfImage;
+    }
     return true;
 }
 
