@@ -65,8 +65,10 @@ public:
     }
     RunTimer(const RunTimer&) = delete;
     RunTimer& operator=(const RunTimer&) = delete;
-    // Kills it now: what KillTimer answers.
-    int Kill() { return ::KillTimer(nullptr, std::exchange(m_id, 0)); }
+    // Kills it now: what KillTimer answers. Without a timer (the system
+    // refused one) the run ended with the queue empty, which is what the
+    // timer is there to reach.
+    int Kill() { return m_id ? ::KillTimer(nullptr, std::exchange(m_id, 0)) : TRUE; }
 
 private:
     UINT_PTR m_id;

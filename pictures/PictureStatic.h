@@ -29,6 +29,8 @@ public:
 protected:
     // Handlers
     LRESULT OnPaint(WPARAM, LPARAM);
+    // The paint that failed is tried again.
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
 
 public:
     CString m_strPicture;
@@ -40,6 +42,13 @@ private:
     // at the first paint that needs it; null until then or when it could
     // not be made.
     Bitmap Stretched(HDC dc) const;
+    // Paints the picture into `dc`; false when the system refused what it
+    // takes.
+    bool Draw(HDC dc);
+
+    // How soon a paint that failed is tried again.
+    static const UINT_PTR kRepaintTimer = 1;
+    static const UINT kRepaintMs = 50;
 
     // A bitmap drawn at a size other than its own, and that size.
     bool m_bStretched = false;

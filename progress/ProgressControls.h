@@ -35,6 +35,9 @@ protected:
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
 
 private:
+    // A read shows the window's latest lines first, unless the control is
+    // reading its own text.
+    void RepaintBeforeRead();
     // The control reads its own text while it paints or takes a new one:
     // those reads must not start a repaint of their own.
     LRESULT Passing(UINT message, WPARAM wParam, LPARAM lParam);

@@ -210,22 +210,32 @@ bool CProgressDialog::SetAction(const char* text)
     return false;
 }
 
-void CProgressDialog::MeasurePathLines()
+bool CProgressDialog::MeasurePathLines()
 {
     // The template fixes the line and its DC's font, so one measurement
     // serves every path.
-    if (m_bMeasured) return;
+    if (m_bMeasured) return true;
     TEXTMETRICA metrics = {};
     {
-        // Without a DC this time the paths are cut as far as they go, and
-        // the next path measures again.
         WindowDC dc(m_stFrom.m_hWnd);
-        if (!QI_LOG_IF_NULL(dc.Get()) || !::GetTextMetricsA(dc, &metrics)) return;
+        if (!QI_LOG_IF_NULL(dc.Get()) || !::GetTextMetricsA(dc, &metrics)) return false;
     }
     m_nAverageCharWidth = metrics.tmAveCharWidth;
     const RECT line = ChildRect(m_stFrom);
     m_nPathWidth = line.right - line.left;
     m_bMeasured = true;
+    return true;
+}
+
+void CProgressDialog::BuildPathLine(CString& line, bool& changed, const char* prefix, const char* path)
+{
+    changed = false;
+    line.Empty();
+    // A line that cannot be built whole is never shown: the line keeps
+    // what it shows, and the call reports its failure.
+    line += prefix;
+    line += path;
+    changed = true;
 }
 
 int CProgressDialog::SetPath(int selector, const char* path)
@@ -234,18 +244,14 @@ int CProgressDialog::SetPath(int selector, const char* path)
     // Built in place and shortened only when shown: an engine sets
     // thousands of paths a second and the window shows four.
     if (selector) {
-        m_strFrom.Empty();
-        m_strFrom += kFromPrefix;
-        m_strFrom += path;
-        m_bFromChanged = m_bLinesPending = true;
+        BuildPathLine(m_strFrom, m_bFromChanged, kFromPrefix, path);
+        m_bLinesPending = true;
         Changed();
     }
     if (!ModeHasTarget(m_nMode)) return 1;
     if (!selector) {
-        m_strTo.Empty();
-        m_strTo += kToPrefix;
-        m_strTo += path;
-        m_bToChanged = m_bLinesPending = true;
+        BuildPathLine(m_strTo, m_bToChanged, kToPrefix, path);
+        m_bLinesPending = true;
         Changed();
     }
     ShowBar();
@@ -324,25 +330,42 @@ void CProgressDialog::RepaintLines()
     if (!m_bLinesPending || !m_hWnd) return;
     // Cleared first: a line read while it repaints must not start another.
     m_bLinesPending = false;
+    bool shown = false;
     try {
-        if (m_bFromChanged || m_bToChanged) MeasurePathLines();
-        if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
-        m_bFromChanged = false;
-        if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
-        m_bToChanged = false;
+        shown = ShowLatestLines();
     } catch (const std::bad_alloc&) {
-        // Shortened once memory allows.
+        // Shown once memory allows.
         m_bLinesPending = true;
         throw;
     }
-    bool refused = false;
+    // What a control or the system refused waits for the next repaint.
+    if (!shown) m_bLinesPending = true;
+    m_nLinesShownAt = NowMs();
+}
+
+bool CProgressDialog::ShowLatestLines()
+{
+    // A path waits, whole, for a DC to measure its line in.
+    bool all = true;
+    if (m_bFromChanged || m_bToChanged) {
+        if (MeasurePathLines())
+            ShortenPaths();
+        else
+            all = false;
+    }
     for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) {
         line->Show();
-        refused = refused || !line->IsCurrent();
+        all = all && line->IsCurrent();
     }
-    // A text a control refused waits for the next repaint.
-    if (refused) m_bLinesPending = true;
-    m_nLinesShownAt = NowMs();
+    return all;
+}
+
+void CProgressDialog::ShortenPaths()
+{
+    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
+    m_bFromChanged = false;
+    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
+    m_bToChanged = false;
 }
 
 void CProgressDialog::RepaintBar(bool exact)

@@ -98,7 +98,16 @@ private:
     void PlaceBelowCentre();
     // Keeps `text` as the line's latest and schedules a repaint of the lines.
     void SetPendingLine(CProgressLine& line, const char* text);
-    void MeasurePathLines();
+    // The path budget; false when the line's DC could not be had.
+    bool MeasurePathLines();
+    // `prefix` and `path` into `line`, built in place; `changed` is set
+    // only once the line is whole.
+    static void BuildPathLine(CString& line, bool& changed, const char* prefix, const char* path);
+    // The changed path lines, shortened to the measured budget.
+    void ShortenPaths();
+    // Every line's latest text, paths shortened; false when something
+    // could not be shown yet.
+    bool ShowLatestLines();
     // Keeps the position; the previous one, low 16 bits.
     int MoveBar(int position);
     // Shows or hides the bar; shown, it has the latest position first.
