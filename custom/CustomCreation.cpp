@@ -7,6 +7,7 @@
 #include "custom/CustomLayout.h"
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 using custom::Children;
 using custom::ExpandedText;
@@ -32,11 +33,9 @@ std::vector<char> ExpandedText(const char* text, size_t room)
 
 namespace {
 
-// A text field of the caller's records, read no further than its room.
-CString FieldText(const char* field, size_t room)
-{
-    return CString(field, static_cast<int>(strnlen(field, room)));
-}
+// A text field of the caller's records, read no further than its room;
+// copied in this module, so that running out of memory ends the page.
+CString FieldText(const char* field, size_t room) { return CString(std::string(field, strnlen(field, room))); }
 
 // A check box's or radio button's label width as the layout takes it: in
 // the measuring DC's system font brought to the page's scale, and no less
@@ -181,7 +180,7 @@ bool CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, 
 CString CCustomDialog::ExpandString(const char* text, size_t room)
 {
     const std::vector<char> expanded = ExpandedText(text, room);
-    return CString(expanded.data(), static_cast<int>(expanded.size() - 1));
+    return CString(std::string(expanded.data(), expanded.size() - 1));
 }
 
 bool CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex)

@@ -320,19 +320,42 @@ TEST_F(RefusedResources, ProgressWindow)
     SweepGroups({"qidlgps", [&] { return RunProgress(m_context); }});
 }
 
+// The colour at the centre of a window, as painted.
+COLORREF CentrePixel(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, client.right / 2, client.bottom / 2);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
 // A picture window whose paints keep failing validates each one: it is not
-// asked to paint again at once, for ever.
-TEST_F(RefusedResources, PaintsThatKeepFailingAreNotRepeated)
+// asked to paint again at once, for ever; once the system gives again, the
+// paint that failed is made.
+TEST_F(RefusedResources, PaintsThatKeepFailingAreNotRepeatedAndAreMadeLater)
 {
     ASSERT_EQ(qidlggr(m_context, SamplePath("sample-640x480-24.bmp").c_str()), 1);
     auto* dialog = static_cast<CGraphicDialog*>(static_cast<qidlgctx*>(m_context)->windows->graphicWnd);
     ASSERT_NE(dialog, nullptr);
+    HWND picture = dialog->m_wndPicture.m_hWnd;
     Pump();
+    const COLORREF painted = CentrePixel(picture);
     {
         faults::Refusal refusal(Group::Gdi, 1, true);
-        EXPECT_TRUE(PaintsSettle(dialog->m_wndPicture.m_hWnd)) << "the picture asks to be painted again";
+        // What a refused paint leaves is the background alone.
+        HDC dc = GetDC(picture);
+        RECT client;
+        GetClientRect(picture, &client);
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(picture, dc);
+        EXPECT_TRUE(PaintsSettle(picture)) << "the picture asks to be painted again";
         EXPECT_GT(faults::Refused(), 0);
     }
+    robot::Robot pump(GetCurrentThreadId());
+    EXPECT_TRUE(pump.WaitFor([&] { return CentrePixel(picture) == painted; }, 2000))
+        << "the failed paint is not made once the system gives again";
     EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
 }
 
