@@ -147,6 +147,12 @@ bool CProgressDialog::Initialise()
     }
 
     for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Adopt();
+    // Loaded once: the engine sets paths thousands of times a second. A
+    // library without them has the built-in texts.
+    m_strFromPrefix.LoadString(IDS_PROGRESS_FROM);
+    if (m_strFromPrefix.IsEmpty()) m_strFromPrefix = kFromPrefix;
+    m_strToPrefix.LoadString(IDS_PROGRESS_TO);
+    if (m_strToPrefix.IsEmpty()) m_strToPrefix = kToPrefix;
 
     m_stHeading.SetLatest(m_strTitle);
     m_stHeading.Show();
@@ -244,13 +250,13 @@ int CProgressDialog::SetPath(int selector, const char* path)
     // Built in place and shortened only when shown: an engine sets
     // thousands of paths a second and the window shows four.
     if (selector) {
-        BuildPathLine(m_strFrom, m_bFromChanged, kFromPrefix, path);
+        BuildPathLine(m_strFrom, m_bFromChanged, m_strFromPrefix, path);
         m_bLinesPending = true;
         Changed();
     }
     if (!ModeHasTarget(m_nMode)) return 1;
     if (!selector) {
-        BuildPathLine(m_strTo, m_bToChanged, kToPrefix, path);
+        BuildPathLine(m_strTo, m_bToChanged, m_strToPrefix, path);
         m_bLinesPending = true;
         Changed();
     }
