@@ -226,7 +226,7 @@ TEST_F(UnloadTest, BothLibrariesLeaveAfterUseOnAWorkerThatLivesOnAndEndsWithoutW
         SCOPED_TRACE(use.name);
         Api api;
         ASSERT_TRUE(Load(api));
-        Worker worker{&api, m_main, use.use};
+        Worker worker{&api, m_main, use.use, {}};
         ASSERT_TRUE(worker.Start()) << "the worker did not get through " << use.name;
         EXPECT_EQ(worker.fault, "");
         // The worker is still running while the engine frees the library.
@@ -241,7 +241,7 @@ TEST_F(UnloadTest, BothLibrariesLeaveAfterAWorkerThatUsedThemHasEnded)
         SCOPED_TRACE(use.name);
         Api api;
         ASSERT_TRUE(Load(api));
-        Worker worker{&api, m_main, use.use};
+        Worker worker{&api, m_main, use.use, {}};
         ASSERT_TRUE(worker.Start());
         EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << use.name;
         EXPECT_EQ(FreeAndLook(api), "") << "still loaded after " << use.name << " on an ended worker";
@@ -267,7 +267,7 @@ TEST_F(UnloadTest, TenCyclesBringModulesWindowsAndGdiBackToTheirStart)
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         Api api;
         ASSERT_TRUE(Load(api));
-        Worker worker{&api, m_main, EverythingOnce};
+        Worker worker{&api, m_main, EverythingOnce, {}};
         ASSERT_TRUE(worker.Start());
         EXPECT_EQ(worker.fault, "");
         EXPECT_EQ(EverythingOnce(api, m_main), "");
