@@ -11,8 +11,11 @@ namespace {
 // own caches (fonts, classes, the window manager's records) settle a little
 // differently from run to run; a leaked object of the library is larger.
 const long long kHeapSlack = 512;
-// GDI objects the system's caches may hold in one run and not the other.
-const long long kHeadroomSlack = 8;
+// GDI objects the system's caches may hold in one run and not the other:
+// under Wine the headroom of one call varies by up to a dozen, so it only
+// shows a call that leaks dozens; the class layer's live GDI owner count,
+// checked exactly, shows one.
+const long long kHeadroomSlack = 32;
 
 std::mutex g_judging;
 
