@@ -124,7 +124,9 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::OnOK()
 {
-    if (UpdateData(true)) EndDialog(IDOK);
+    // The exchange fails only when a control is missing or memory ran out:
+    // the values cannot be read, so the dialog ends as one that failed.
+    EndDialog(UpdateData(true) ? IDOK : -1);
 }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }

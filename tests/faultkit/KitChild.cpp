@@ -117,13 +117,19 @@ TEST(FaultKit, Run)
     // runs made once and keep (the library's first-use state, the
     // unwinder's tables after a first exception, the system's caches after
     // a first dialog) is made by then; a leak comes every time.
+    // Only two repeats that went the same way are compared: the Nth call
+    // can fall elsewhere once first-use work is done.
     faultkit::Probe afterRepeats[2];
-    for (faultkit::Probe& probe : afterRepeats) {
+    faultkit::Outcome repeats[2];
+    for (int i = 0; i < 2; ++i) {
         faults::Refusal refusal(request.group, request.failAt ? request.failAt : LONG_MAX, request.lasting);
-        PrintOutcome("repeat", entry->run(context));
-        probe = faultkit::TakeProbe();
+        repeats[i] = entry->run(context);
+        PrintOutcome("repeat", repeats[i]);
+        afterRepeats[i] = faultkit::TakeProbe();
     }
-    Print("again " + Left(afterRepeats[0], afterRepeats[1]));
+    const bool alike = repeats[0].status == repeats[1].status && repeats[0].shown == repeats[1].shown &&
+                       repeats[0].outputs == repeats[1].outputs;
+    Print("again " + Left(afterRepeats[0], afterRepeats[1]) + " alike=" + (alike ? "1" : "0"));
 
     const faultkit::Outcome second = entry->run(context);
     PrintOutcome("second", second);

@@ -273,7 +273,8 @@ const std::vector<Entry>& Entries()
         {"qidlgmt", {kNoDialog, kFailed}, true, MultiField},
         {"qidlghm", {kNoDialog, kFailed}, true, Home},
         {"qidlgcd", {kFailed}, true, Directory},
-        {"qidlgdf", {kNoDialog, kFailed}, true, ShowFile},
+        // A file it cannot read is reported and ends the viewer as cancelled.
+        {"qidlgdf", {kNoDialog, kFailed, DLG_CANCEL}, true, ShowFile},
         {"qidlgfs", {kFailed}, true, ListConfirm},
         {"DoHelpModal", {kNoDialog}, true, Help},
         {"qidlgps", {kFailed}, true, ProgressRun},

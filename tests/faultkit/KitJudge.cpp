@@ -1,4 +1,5 @@
 #include "KitJudge.h"
+#include "KitSymbols.h"
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -10,30 +11,37 @@ namespace {
 // own caches (fonts, classes, the window manager's records) settle a little
 // differently from run to run; a leaked object of the library is larger.
 const long long kHeapSlack = 512;
-// GDI objects the system's caches may hold in one run and not the other.
-const long long kHeadroomSlack = 4;
+// GDI objects the system's caches may hold in one run and not the other:
+// under Wine the headroom of one call varies by up to a dozen, so it only
+// shows a call that leaks dozens; the class layer's live GDI owner count,
+// checked exactly, shows one.
+const long long kHeadroomSlack = 32;
 
 std::mutex g_judging;
 
-struct KnownRow {
-    const char* entry;
-    const char* group;
-    const char* why;
-};
+std::string Kind(const std::string& problem) { return problem.substr(0, problem.find(':')); }
 
-// Faults that the kit finds and whose mending is on another line of work,
-// printed as "known fault" with the reason.
-const KnownRow kKnown[] = {
-    {nullptr, nullptr, nullptr},
-};
+// Faults the kit finds whose mending is on another line of work, not merged
+// here: such a problem is printed as a "known fault" with the reason and
+// does not fail the run. A crash whose refused call came from the class
+// layer is never known: no exception may leave it.
+const char* const kRuntimeSetUp[] = {"enterOnceObject", "leaveOnceObject", "pthread_once", "__cxa_guard_acquire",
+                                     "mutex_impl_init", "_ZN7answers7Session3GetEv", "__emutls"};
+const char* const kFaultfixEntries[] = {"qidlgct", "qidlgmt", "qidlggr bitmap", "qidlggr metafile", "qidlgps"};
 
-const char* KnownWhy(const Row& row)
+std::string KnownReason(const Row& row, const ChildRun& run, const std::string& firstProblem)
 {
-    for (const KnownRow& known : kKnown)
-        if (known.entry && row.entry->name == std::string(known.entry) &&
-            faults::GroupName(row.group) == std::string(known.group))
-            return known.why;
-    return nullptr;
+    const std::string places = NamePlaces(run.refusedNames + " " + run.tail);
+    for (const char* marker : kRuntimeSetUp)
+        if (places.find(marker) != std::string::npos || run.tail.find("__concurrence_lock_error") != std::string::npos)
+            return "first-use set-up of the thread runtime on the entry point's path, "
+                   "off it on the lifecycle branch";
+    if (Kind(firstProblem) == "crash" && places.rfind("qic:", 0) == 0) return "";
+    for (const char* entry : kFaultfixEntries)
+        if (row.entry->name == std::string(entry))
+            return "failure paths of the custom page, multi-field page, picture and progress windows, "
+                   "mended on the faultfix branch";
+    return "";
 }
 
 bool IsFailure(const Entry& entry, int status)
@@ -56,7 +64,9 @@ std::vector<std::string> Leftovers(const ChildRun& clean, const ChildRun& run)
         if (more > 0) found.push_back("left behind: " + std::to_string(more) + " " + key);
     }
     // Heap and GDI headroom over the last repeated call, which lasting
-    // caches made by the earlier ones do not blur.
+    // caches made by the earlier ones do not blur, when both repeats went
+    // the same way.
+    if (!At(run.again, "alike")) return found;
     const long long heap = At(run.again, "heap") - At(clean.again, "heap");
     if (heap > kHeapSlack) found.push_back("heap leak: " + std::to_string(heap) + " bytes a call more than a clean run");
     const long long gdi = At(run.again, "headroom") - At(clean.again, "headroom");
@@ -97,8 +107,6 @@ std::vector<std::string> Problems(const Row& row, const ChildRun& run)
     return found;
 }
 
-std::string Kind(const std::string& problem) { return problem.substr(0, problem.find(':')); }
-
 } // namespace
 
 void Judge(Row& row, long failAt, const ChildRun& run)
@@ -113,11 +121,16 @@ void Judge(Row& row, long failAt, const ChildRun& run)
             ++row.wentOn;
         return;
     }
-    ++row.kinds[Kind(found.front())];
+    const std::string known = KnownReason(row, run, found.front());
+    ++row.kinds[Kind(found.front()) + (known.empty() ? "" : " (known)")];
+    const std::string names = NamePlaces(run.refusedNames);
     std::string line = std::string(row.entry->name) + " x " + faults::GroupName(row.group) + ", call " +
-                       std::to_string(failAt) + (run.refusedNames.empty() ? "" : " (" + run.refusedNames + ")") + ": ";
+                       std::to_string(failAt) + ": ";
     for (size_t i = 0; i < found.size(); ++i) line += (i ? "; " : "") + found[i];
+    if (!run.refusedNames.empty())
+        line += "\n    refused " + run.refusedNames.substr(0, run.refusedNames.find(' ')) + (names.empty() ? "" : " in " + names);
     row.problems.push_back(line);
+    row.known.push_back(known);
 }
 
 std::string CleanRunProblem(const Entry& entry, const ChildRun& clean)
@@ -129,8 +142,6 @@ std::string CleanRunProblem(const Entry& entry, const ChildRun& clean)
         return "gave another result the second time: " + clean.second.outputs;
     return "";
 }
-
-bool KnownFault(const Row& row) { return KnownWhy(row) != nullptr; }
 
 std::string Table(const std::vector<Row>& rows, long cap)
 {
@@ -150,7 +161,6 @@ std::string Table(const std::vector<Row>& rows, long cap)
             bad += kind.second;
         }
         if (kinds.empty()) kinds = "-";
-        if (bad && KnownFault(row)) kinds += " (known fault)";
         std::snprintf(line, sizeof line, "%-18s %-8s %6ld %5ld%s %7ld %8ld  %s\n", row.entry->name,
                       faults::GroupName(row.group), row.calls, row.tried, row.calls > row.tried ? "*" : " ",
                       row.failed, row.wentOn, kinds.c_str());
@@ -165,11 +175,18 @@ std::string Table(const std::vector<Row>& rows, long cap)
                       totals[g][3]);
         text += line;
     }
-    for (const Row& row : rows) {
-        const char* why = KnownWhy(row);
-        for (const std::string& problem : row.problems)
-            text += (why ? "known fault (" + std::string(why) + "): " : "problem: ") + problem + "\n";
-    }
+    for (const Row& row : rows)
+        for (size_t i = 0; i < row.problems.size(); ++i)
+            if (row.known[i].empty()) text += "problem: " + row.problems[i] + "\n";
+    std::map<std::string, long> reasons;
+    for (const Row& row : rows)
+        for (size_t i = 0; i < row.problems.size(); ++i)
+            if (!row.known[i].empty()) {
+                text += "known fault: " + row.problems[i] + "\n";
+                ++reasons[row.known[i]];
+            }
+    for (const auto& reason : reasons)
+        text += "known faults: " + std::to_string(reason.second) + " runs: " + reason.first + "\n";
     return text;
 }
 

@@ -22,6 +22,7 @@ struct Row {
     long notReached = 0;  // the refused call did not come in that run
     std::map<std::string, long> kinds;  // problem kind -> runs
     std::vector<std::string> problems;  // one line per run with a problem
+    std::vector<std::string> known;     // beside each problem: why it is a known fault, or empty
 };
 
 // Judges one run of `row` with call `failAt` refused; thread-safe.
@@ -30,8 +31,5 @@ void Judge(Row& row, long failAt, const ChildRun& run);
 std::string CleanRunProblem(const Entry& entry, const ChildRun& clean);
 // The printed table, the problems and the known faults.
 std::string Table(const std::vector<Row>& rows, long cap);
-// A row whose faults are mended on another line of work not merged here;
-// its problems are printed as known faults and do not fail the run.
-bool KnownFault(const Row& row);
 
 } // namespace faultkit

@@ -106,8 +106,8 @@ TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
 
     std::printf("%s", Table(rows, cap).c_str());
     for (const Row& row : rows)
-        for (const std::string& problem : row.problems)
-            if (!KnownFault(row)) ADD_FAILURE() << problem;
+        for (size_t i = 0; i < row.problems.size(); ++i)
+            if (row.known[i].empty()) ADD_FAILURE() << row.problems[i];
 }
 
 } // namespace
