@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +21,16 @@ const char kFromPrefix[] = "From: ";
 const char kToPrefix[] = "To   : ";
 
 const UINT_PTR kRepaintTimer = 1;
+
+// The bytes a path line holds without growing: a prefix and a long path.
+const size_t kPathRoom = 2 * MAX_PATH;
+
+std::string WithRoom(size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes);
+    return text;
+}
 
 // Counts a second of the steady clock, read once when the library loads.
 LONGLONG CounterFrequency()
@@ -138,6 +149,10 @@ BOOL CProgressDialog::OnInitDialog()
 bool CProgressDialog::Initialise()
 {
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
+    // Room for path lines of the usual length, made with the window: an
+    // update builds its line in place and has nothing left to run out of.
+    m_strFrom = CString(WithRoom(kPathRoom));
+    m_strTo = CString(WithRoom(kPathRoom));
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();
