@@ -401,6 +401,17 @@ void CProgressDialog::OnCancel()
     // click, Escape, Alt+C, dispatched by a pump inside either) would ask
     // again and call the callback inside itself.
     if (m_bAsking) return;
+    try {
+        AskToAbort();
+    } catch (const std::bad_alloc&) {
+        // The question could not be asked: the window stays as it was, and
+        // the next Cancel asks again.
+        if (IsLive(this)) m_bAsking = false;
+    }
+}
+
+void CProgressDialog::AskToAbort()
+{
     CString question;
     question.LoadString(IDS_ABORT_QUESTION);
     if (question.IsEmpty()) question = kAbortQuestion;
