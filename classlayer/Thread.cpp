@@ -1,4 +1,5 @@
 #include "classlayer/Thread.h"
+#include "classlayer/LockedList.h"
 #include "classlayer/ThreadLifetime.h"
 #include <new>
 
@@ -16,46 +17,20 @@ CWinApp* g_app = nullptr;
 // The thread object SetThreadMainWindow makes for its thread. Every one is
 // also on a list, so that the library's unload releases those of threads
 // that are still running.
-class AttachedThread : public CWinThread {
+class AttachedThread;
+LockedList<AttachedThread> g_attachedThreads;
+
+class AttachedThread : public CWinThread, public LockedList<AttachedThread>::Member {
 public:
     explicit AttachedThread(HWND window) : m_window(window)
     {
         m_pMainWnd = &m_window;
-        ::AcquireSRWLockExclusive(&s_lock);
-        m_next = s_first;
-        if (s_first) s_first->m_previous = this;
-        s_first = this;
-        ::ReleaseSRWLockExclusive(&s_lock);
+        g_attachedThreads.Add(*this);
     }
-    ~AttachedThread() override
-    {
-        ::AcquireSRWLockExclusive(&s_lock);
-        if (m_previous) m_previous->m_next = m_next;
-        else s_first = m_next;
-        if (m_next) m_next->m_previous = m_previous;
-        ::ReleaseSRWLockExclusive(&s_lock);
-    }
-
-    // Takes the first on the list, or null.
-    static AttachedThread* TakeAny()
-    {
-        ::AcquireSRWLockShared(&s_lock);
-        AttachedThread* first = s_first;
-        ::ReleaseSRWLockShared(&s_lock);
-        return first;
-    }
+    ~AttachedThread() override { g_attachedThreads.Remove(*this); }
 
     CWnd m_window;
-
-private:
-    static SRWLOCK s_lock;
-    static AttachedThread* s_first;
-    AttachedThread* m_next = nullptr;
-    AttachedThread* m_previous = nullptr;
 };
-
-SRWLOCK AttachedThread::s_lock = SRWLOCK_INIT;
-AttachedThread* AttachedThread::s_first = nullptr;
 
 AttachedThread* Attached() { return static_cast<AttachedThread*>(::TlsGetValue(g_attachedSlot)); }
 
@@ -93,7 +68,7 @@ void ProcessDetach()
         ReleaseAttached();
         // Threads still running keep theirs until now; their slots are
         // freed below, so nothing can read them again.
-        while (AttachedThread* other = AttachedThread::TakeAny()) delete other;
+        while (AttachedThread* other = g_attachedThreads.First()) delete other;
         ::TlsFree(g_attachedSlot);
         g_attachedSlot = TLS_OUT_OF_INDEXES;
     }

@@ -5,14 +5,14 @@
 // belongs to the thread that made it; another thread may neither reach
 // nor close it.
 //
-// The list is intrusive (each window object carries its entry) and locked
-// with a slim reader/writer lock that needs no set-up, so joining it can
-// neither allocate nor fail.
+// Each window object carries its entry (a LockedList member), so joining
+// the list can neither allocate nor fail.
 #pragma once
+#include "classlayer/LockedList.h"
 #include <windows.h>
 #include <cstddef>
 
-class LiveWindow {
+class LiveWindow : public LockedList<LiveWindow>::Member {
 public:
     enum class Kind { Picture, Progress };
 
@@ -40,6 +40,4 @@ private:
     Kind m_kind;
     const void* m_object;
     DWORD m_thread;
-    LiveWindow* m_next = nullptr;
-    LiveWindow* m_previous = nullptr;
 };

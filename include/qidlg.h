@@ -372,7 +372,11 @@ int __cdecl DoHelpModal(void* reserved, unsigned char* title, unsigned char* hel
 int __cdecl qidlgfm(void* block);
 
 /** Names the calling thread's main window, the parent of the dialogs, for
-    engines that do not run on the class layer's thread object.
+    engines that do not run on the class layer's thread object. What the
+    library keeps for the thread is released when the thread ends or the
+    library is unloaded, whichever comes first; neither keeps the library
+    loaded. Script engines run their code on threads of their own: call it
+    on the thread that shows the dialogs.
     @param mainWindow the engine's main window; null forgets it. */
 void __cdecl qidlgmainwnd(HWND mainWindow);
 /** @} */

@@ -74,6 +74,10 @@ void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
         EventWatch watch(kind.event, control);
         hooked = watch.Hooked();
         changed = change();
+        // An out-of-context hook hears of the event when the thread next
+        // looks at its queue: look once, taking nothing out of it.
+        MSG pending;
+        ::PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
     }
     if (!changed) return;
     if (hooked) kind.raisedBy = EventSeen() ? ChangeEvent::System : ChangeEvent::Ours;

@@ -137,6 +137,10 @@ bool WaitPumping(HANDLE object, DWORD timeoutMs)
 // A thread that uses the library and then waits, still alive, until it is
 // told to end.
 struct Worker {
+    Worker(Api* library, HWND engineWindow, Use work) : api(library), main(engineWindow), use(work) {}
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
     Api* api;
     HWND main;
     Use use;
@@ -220,31 +224,25 @@ TEST_F(UnloadTest, BothLibrariesLeaveAfterUseOnTheEngineThread)
     }
 }
 
-TEST_F(UnloadTest, BothLibrariesLeaveAfterUseOnAWorkerThatLivesOnAndEndsWithoutWaiting)
+TEST_F(UnloadTest, BothLibrariesLeaveAfterUseOnAWorkerAndItsEndDoesNotWait)
 {
-    for (const UseCase& use : kUses) {
-        SCOPED_TRACE(use.name);
-        Api api;
-        ASSERT_TRUE(Load(api));
-        Worker worker{&api, m_main, use.use, {}};
-        ASSERT_TRUE(worker.Start()) << "the worker did not get through " << use.name;
-        EXPECT_EQ(worker.fault, "");
-        // The worker is still running while the engine frees the library.
-        EXPECT_EQ(FreeAndLook(api), "") << "still loaded after " << use.name << " on a worker";
-        EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << use.name;
-    }
-}
-
-TEST_F(UnloadTest, BothLibrariesLeaveAfterAWorkerThatUsedThemHasEnded)
-{
-    for (const UseCase& use : kUses) {
-        SCOPED_TRACE(use.name);
-        Api api;
-        ASSERT_TRUE(Load(api));
-        Worker worker{&api, m_main, use.use, {}};
-        ASSERT_TRUE(worker.Start());
-        EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << use.name;
-        EXPECT_EQ(FreeAndLook(api), "") << "still loaded after " << use.name << " on an ended worker";
+    // The worker still runs while the engine frees the library, and ends
+    // afterwards; or it has ended before.
+    for (bool endsFirst : {false, true}) {
+        for (const UseCase& use : kUses) {
+            const std::string where = std::string(use.name) + (endsFirst ? " on an ended worker" : " on a live worker");
+            SCOPED_TRACE(where);
+            Api api;
+            ASSERT_TRUE(Load(api));
+            Worker worker(&api, m_main, use.use);
+            ASSERT_TRUE(worker.Start()) << "the worker did not get through " << where;
+            EXPECT_EQ(worker.fault, "");
+            if (endsFirst) {
+                EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << where;
+            }
+            EXPECT_EQ(FreeAndLook(api), "") << "still loaded after " << where;
+            EXPECT_TRUE(worker.Finish()) << "the worker's end waited after " << where;
+        }
     }
 }
 
@@ -267,7 +265,7 @@ TEST_F(UnloadTest, TenCyclesBringModulesWindowsAndGdiBackToTheirStart)
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         Api api;
         ASSERT_TRUE(Load(api));
-        Worker worker{&api, m_main, EverythingOnce, {}};
+        Worker worker(&api, m_main, EverythingOnce);
         ASSERT_TRUE(worker.Start());
         EXPECT_EQ(worker.fault, "");
         EXPECT_EQ(EverythingOnce(api, m_main), "");

@@ -7,3 +7,5 @@ target_link_libraries(lifecycle_unload_test PRIVATE gtest gtest_main user32 gdi3
 add_dependencies(lifecycle_unload_test DEROZAR qiclass qidrsus)
 add_test(NAME lifecycle_unload_test COMMAND lifecycle_unload_test WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(lifecycle_unload_test PROPERTIES TIMEOUT 120)
+
+qi_add_test(lifecycle_activation_test ${CMAKE_CURRENT_LIST_DIR}/ActivationTest.cpp)
