@@ -212,9 +212,11 @@ Outcome Directory(void*)
 
 Outcome ShowFile(void*)
 {
-    const std::string path = testkit::TempPath("qifaultkit_licence.txt");
+    const std::string path = testkit::TempPath("qifaultkit_licence_" + std::to_string(GetCurrentProcessId()) + ".txt");
     testkit::WriteWhole(path, std::string("Sample licence.\r\nLine two of the licence.\r\n"));
-    return Answered([&] { return qidlgdf(nullptr, path.c_str(), 0, 0); }, Click(IDOK));
+    Outcome o = Answered([&] { return qidlgdf(nullptr, path.c_str(), 0, 0); }, Click(IDOK));
+    DeleteFileA(path.c_str());
+    return o;
 }
 
 Outcome ListConfirm(void*)

@@ -138,16 +138,20 @@ std::vector<uint8_t> FilledBitmap()
 
 Outcome PictureBitmap(void* context)
 {
-    const std::string path = testkit::TempPath("qifaultkit_picture.bmp");
+    const std::string path = testkit::TempPath("qifaultkit_" + std::to_string(GetCurrentProcessId()) + ".bmp");
     testkit::WriteWhole(path, FilledBitmap());
-    return Picture(context, path);
+    Outcome o = Picture(context, path);
+    DeleteFileA(path.c_str());
+    return o;
 }
 
 Outcome PictureMetafile(void* context)
 {
-    const std::string path = testkit::TempPath("qifaultkit_picture.wmf");
+    const std::string path = testkit::TempPath("qifaultkit_" + std::to_string(GetCurrentProcessId()) + ".wmf");
     testkit::WriteWhole(path, FilledMetafile());
-    return Picture(context, path);
+    Outcome o = Picture(context, path);
+    DeleteFileA(path.c_str());
+    return o;
 }
 
 } // namespace faultkit
