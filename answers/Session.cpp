@@ -11,14 +11,29 @@ std::string Environment(const char* name)
     return SystemText([name](char* buffer, DWORD size) { return ::GetEnvironmentVariableA(name, buffer, size); });
 }
 
+INIT_ONCE g_environmentRead = INIT_ONCE_STATIC_INIT;
+
 } // namespace
+
+// Made when the library loads, before anyone can call in: a first-use
+// set-up would take the runtime's lazy locks on the way of a call.
+Session Session::s_session;
+
+BOOL CALLBACK Session::ReadEnvironmentOnce(PINIT_ONCE, PVOID, PVOID*)
+{
+    try {
+        s_session.ReadEnvironment();
+        return TRUE;
+    } catch (...) {
+        // Exhaustion: not read; the next call tries again.
+        return FALSE;
+    }
+}
 
 Session& Session::Get()
 {
-    static Session session;
-    static const bool read = (session.ReadEnvironment(), true);
-    (void)read;
-    return session;
+    ::InitOnceExecuteOnce(&g_environmentRead, &Session::ReadEnvironmentOnce, nullptr, nullptr);
+    return s_session;
 }
 
 void Session::ReadEnvironment()

@@ -7,6 +7,7 @@
 #include "answers/AnswerFile.h"
 #include "answers/Identity.h"
 #include "answers/Transcript.h"
+#include <windows.h>
 #include <string>
 
 namespace answers {
@@ -40,6 +41,9 @@ public:
 private:
     Session() = default;
     void ReadEnvironment();
+    static BOOL CALLBACK ReadEnvironmentOnce(PINIT_ONCE, PVOID, PVOID*);
+
+    static Session s_session;
 
     Mode m_mode = Mode::kOff;
     AnswerFile m_file;
