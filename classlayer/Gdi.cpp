@@ -1,6 +1,7 @@
 #include "classlayer/Gdi.h"
 #include "classlayer/Failure.h"
 #include "classlayer/CodePage.h"
+#include "classlayer/Failure.h"
 
 namespace {
 volatile long g_liveOwners = 0;
@@ -27,9 +28,14 @@ WindowDC::~WindowDC()
     }
 }
 
-PaintDC::PaintDC(HWND window) : m_window(window)
+PaintDC::PaintDC(HWND window) : m_window(window), m_paint()
 {
-    BeginPaint(m_window, &m_paint);
+    // A paint that gets no DC must still take the update region away, or
+    // the system asks for the paint again at once, for ever.
+    if (!QI_LOG_IF_NULL(BeginPaint(m_window, &m_paint))) {
+        m_paint = PAINTSTRUCT();
+        ValidateRect(m_window, nullptr);
+    }
     owner::Gdi::Count(+1);
 }
 

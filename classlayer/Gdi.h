@@ -65,7 +65,8 @@ private:
     HDC m_dc;
 };
 
-// BeginPaint / EndPaint.
+// BeginPaint / EndPaint. A paint that gets no DC (Get() is null) still
+// validates the window, so that it is not asked to paint again at once.
 class QICLASS_API PaintDC {
 public:
     explicit PaintDC(HWND window);

@@ -1,7 +1,10 @@
 #include "progress/ProgressControls.h"
+#include "classlayer/Failure.h"
 #include "frame/ThreadValues.h"
 #include "progress/ProgressDialog.h"
 #include <commctrl.h>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -54,25 +57,29 @@ private:
     HWINEVENTHOOK m_hook;
 };
 
-// Runs `change` on `control` and makes sure the event is raised once.
+// Runs `change` on `control` and makes sure the event is raised once. A
+// change that did not happen (`change` answers false) raises nothing and
+// teaches nothing about the system.
 template <class Change>
 void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
 {
     if (kind.raisedBy != ChangeEvent::Unknown) {
-        change();
+        if (!change()) return;
         if (kind.raisedBy == ChangeEvent::Ours) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
         return;
     }
     bool hooked = false;
+    bool changed = false;
     {
         EventWatch watch(kind.event, control);
         hooked = watch.Hooked();
-        change();
+        changed = change();
         // An out-of-context hook hears of the event when the thread next
         // looks at its queue: look once, taking nothing out of it.
         MSG pending;
         ::PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
     }
+    if (!changed) return;
     if (hooked) kind.raisedBy = EventSeen() ? ChangeEvent::System : ChangeEvent::Ours;
     if (!EventSeen()) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
 }
@@ -100,8 +107,12 @@ void CProgressLine::Adopt()
 bool CProgressLine::Show()
 {
     if (!m_hWnd || m_shown == m_latest) return false;
-    ChangeAndTell(g_nameChange, m_hWnd, [&] { SetWindowText(m_latest); });
-    m_shown = m_latest;
+    // Copied first: once the control shows the text, nothing may fail.
+    CString shown = m_latest;
+    bool set = false;
+    ChangeAndTell(g_nameChange, m_hWnd, [&] { return set = QI_LOG_IF_FALSE(::SetWindowTextA(m_hWnd, m_latest)); });
+    if (!set) return false;
+    m_shown = std::move(shown);
     return true;
 }
 
@@ -114,15 +125,26 @@ LRESULT CProgressLine::Passing(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+void CProgressLine::RepaintBeforeRead()
+{
+    if (m_bBusy) return;
+    try {
+        m_window.RepaintLines();
+    } catch (const std::bad_alloc&) {
+        // The read gets what the line shows; the latest text follows once
+        // memory allows.
+    }
+}
+
 LRESULT CProgressLine::OnGetText(WPARAM wParam, LPARAM lParam)
 {
-    if (!m_bBusy) m_window.RepaintLines();
+    RepaintBeforeRead();
     return ::DefSubclassProc(m_hWnd, WM_GETTEXT, wParam, lParam);
 }
 
 LRESULT CProgressLine::OnGetTextLength(WPARAM wParam, LPARAM lParam)
 {
-    if (!m_bBusy) m_window.RepaintLines();
+    RepaintBeforeRead();
     return ::DefSubclassProc(m_hWnd, WM_GETTEXTLENGTH, wParam, lParam);
 }
 
@@ -142,7 +164,10 @@ const MessageMap* CProgressBar::GetMessageMap() const
 void CProgressBar::ShowPosition(int position)
 {
     if (!m_hWnd) return;
-    ChangeAndTell(g_valueChange, m_hWnd, [&] { SendMessage(PBM_SETPOS, static_cast<WPARAM>(position)); });
+    ChangeAndTell(g_valueChange, m_hWnd, [&] {
+        SendMessage(PBM_SETPOS, static_cast<WPARAM>(position));
+        return true;
+    });
 }
 
 LRESULT CProgressBar::OnGetPos(WPARAM wParam, LPARAM lParam)

@@ -10,6 +10,7 @@
 #include "resources/progress_ids.h"
 #include <commctrl.h>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -39,11 +40,12 @@ DWORD NowMs()
 
 bool IsLive(const CProgressDialog* dialog) { return LiveWindow::IsLive(LiveWindow::Kind::Progress, dialog); }
 
+// A registration the system refused leaves the once-object open, so the
+// next window asks again: the template needs the class.
 BOOL CALLBACK RegisterBarClass(PINIT_ONCE, PVOID, PVOID*)
 {
     INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
-    ::InitCommonControlsEx(&classes);
-    return TRUE;
+    return QI_LOG_IF_FALSE(::InitCommonControlsEx(&classes)) ? TRUE : FALSE;
 }
 INIT_ONCE g_barClass = INIT_ONCE_STATIC_INIT;
 
@@ -56,8 +58,8 @@ const size_t kMostWindowsPerPump = 16;
 CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabortproc abort, unsigned long abortData,
                                  int mode, CWnd* parent)
     : CDialog(IDD, parent),
-      m_strTitle(title),
-      m_strText(text),
+      m_strTitle(CopyOfText(title)),
+      m_strText(CopyOfText(text)),
       m_nRange(100),
       m_nMode(mode),
       m_pfnAbort(abort),
@@ -117,8 +119,24 @@ void CProgressDialog::PostNcDestroy() { delete this; }
 
 BOOL CProgressDialog::OnInitDialog()
 {
-    // A template without all eight controls: qidlgps destroys the window.
+    // A template without all eight controls, or a control that cannot be
+    // subclassed: qidlgps destroys the window.
     if (!CDialog::OnInitDialog()) return FALSE;
+    try {
+        if (!Initialise()) return FALSE;
+    } catch (const std::bad_alloc&) {
+        // The texts could not be kept: the window is not shown half-made,
+        // and nothing unwinds into the dialog procedure.
+        return FALSE;
+    }
+    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
+    ::UpdateWindow(m_hWnd);
+    m_bReady = true;
+    return TRUE;
+}
+
+bool CProgressDialog::Initialise()
+{
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
 
     LOGFONTA face;
@@ -142,6 +160,9 @@ BOOL CProgressDialog::OnInitDialog()
     m_stHeading.SetFont(m_fontBold.Get(), TRUE);
     m_stDescription.SetLatest(m_strText);
     m_stDescription.Show();
+    // A window whose heading or description could not be set would report
+    // progress under lines the engine never gave.
+    if (!m_stHeading.IsCurrent() || !m_stDescription.IsCurrent()) return false;
 
     m_progress.SendMessage(PBM_SETSTEP, 1);
     m_progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 100));
@@ -153,10 +174,7 @@ BOOL CProgressDialog::OnInitDialog()
 
     CenterWindow(m_pParentWnd);
     PlaceBelowCentre();
-    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
-    ::UpdateWindow(m_hWnd);
-    m_bReady = true;
-    return TRUE;
+    return true;
 }
 
 void CProgressDialog::PlaceBelowCentre()
@@ -186,27 +204,44 @@ void CProgressDialog::SetHeading(const char* text) { SetPendingLine(m_stHeading,
 
 void CProgressDialog::SetDescription(const char* text) { SetPendingLine(m_stDescription, text); }
 
-void CProgressDialog::SetAction(const char* text)
+bool CProgressDialog::SetAction(const char* text)
 {
     m_stAction.SetLatest(text);
     // The action line is painted at once, whatever the schedule.
     if (m_stAction.Show()) ::UpdateWindow(m_stAction.m_hWnd);
+    if (m_stAction.IsCurrent()) return true;
+    // Shown by the next repaint that can.
+    m_bLinesPending = true;
+    Changed();
+    return false;
 }
 
-void CProgressDialog::MeasurePathLines()
+bool CProgressDialog::MeasurePathLines()
 {
     // The template fixes the line and its DC's font, so one measurement
     // serves every path.
-    if (m_bMeasured) return;
+    if (m_bMeasured) return true;
     TEXTMETRICA metrics = {};
     {
         WindowDC dc(m_stFrom.m_hWnd);
-        ::GetTextMetricsA(dc, &metrics);
+        if (!QI_LOG_IF_NULL(dc.Get()) || !::GetTextMetricsA(dc, &metrics)) return false;
     }
     m_nAverageCharWidth = metrics.tmAveCharWidth;
     const RECT line = ChildRect(m_stFrom);
     m_nPathWidth = line.right - line.left;
     m_bMeasured = true;
+    return true;
+}
+
+void CProgressDialog::BuildPathLine(CString& line, bool& changed, const char* prefix, const char* path)
+{
+    changed = false;
+    line.Empty();
+    // A line that cannot be built whole is never shown: the line keeps
+    // what it shows, and the call reports its failure.
+    line += prefix;
+    line += path;
+    changed = true;
 }
 
 int CProgressDialog::SetPath(int selector, const char* path)
@@ -215,18 +250,14 @@ int CProgressDialog::SetPath(int selector, const char* path)
     // Built in place and shortened only when shown: an engine sets
     // thousands of paths a second and the window shows four.
     if (selector) {
-        m_strFrom.Empty();
-        m_strFrom += m_strFromPrefix;
-        m_strFrom += path;
-        m_bFromChanged = m_bLinesPending = true;
+        BuildPathLine(m_strFrom, m_bFromChanged, m_strFromPrefix, path);
+        m_bLinesPending = true;
         Changed();
     }
     if (!ModeHasTarget(m_nMode)) return 1;
     if (!selector) {
-        m_strTo.Empty();
-        m_strTo += m_strToPrefix;
-        m_strTo += path;
-        m_bToChanged = m_bLinesPending = true;
+        BuildPathLine(m_strTo, m_bToChanged, m_strToPrefix, path);
+        m_bLinesPending = true;
         Changed();
     }
     ShowBar();
@@ -303,13 +334,44 @@ void CProgressDialog::Changed()
 void CProgressDialog::RepaintLines()
 {
     if (!m_bLinesPending || !m_hWnd) return;
+    // Cleared first: a line read while it repaints must not start another.
     m_bLinesPending = false;
-    if (m_bFromChanged || m_bToChanged) MeasurePathLines();
-    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
-    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
-    m_bFromChanged = m_bToChanged = false;
-    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Show();
+    bool shown = false;
+    try {
+        shown = ShowLatestLines();
+    } catch (const std::bad_alloc&) {
+        // Shown once memory allows.
+        m_bLinesPending = true;
+        throw;
+    }
+    // What a control or the system refused waits for the next repaint.
+    if (!shown) m_bLinesPending = true;
     m_nLinesShownAt = NowMs();
+}
+
+bool CProgressDialog::ShowLatestLines()
+{
+    // A path waits, whole, for a DC to measure its line in.
+    bool all = true;
+    if (m_bFromChanged || m_bToChanged) {
+        if (MeasurePathLines())
+            ShortenPaths();
+        else
+            all = false;
+    }
+    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) {
+        line->Show();
+        all = all && line->IsCurrent();
+    }
+    return all;
+}
+
+void CProgressDialog::ShortenPaths()
+{
+    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
+    m_bFromChanged = false;
+    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
+    m_bToChanged = false;
 }
 
 void CProgressDialog::RepaintBar(bool exact)
@@ -336,7 +398,11 @@ void CProgressDialog::RepaintOnSchedule()
 LRESULT CProgressDialog::OnTimer(WPARAM wParam, LPARAM)
 {
     if (wParam != kRepaintTimer) return 0;
-    RepaintOnSchedule();
+    try {
+        RepaintOnSchedule();
+    } catch (const std::bad_alloc&) {
+        // A path could not be shortened now: the next tick tries again.
+    }
     if (!m_bLinesPending && !BarPending()) {
         ::KillTimer(m_hWnd, kRepaintTimer);
         m_bTimer = false;
@@ -362,6 +428,8 @@ void CProgressDialog::OnThreadPumped()
         auto* dialog = static_cast<CProgressDialog*>(const_cast<void*>(windows[i]));
         try {
             if (IsLive(dialog) && dialog->m_hWnd) dialog->Pumped();
+        } catch (const std::bad_alloc&) {
+            // Shown at a later run, once memory allows.
         } catch (...) {
             RecordStoppedException();
         }
@@ -403,6 +471,8 @@ INT_PTR CProgressDialog::DefaultMessage(UINT message, WPARAM wParam, LPARAM lPar
         // The last state is shown before the window goes.
         try {
             RepaintAll();
+        } catch (const std::bad_alloc&) {
+            // The window goes with what it showed last.
         } catch (...) {
             RecordStoppedException();
         }
