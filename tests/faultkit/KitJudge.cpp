@@ -33,6 +33,10 @@ const char* const kFaultfixEntries[] = {"qidlgct", "qidlgmt", "qidlggr bitmap", 
 std::string KnownReason(const Row& row, const ChildRun& run, const std::string& firstProblem)
 {
     const std::string places = NamePlaces(run.refusedNames + " " + run.lastRefused + " " + run.tail);
+    if (row.lasting && Kind(firstProblem) == "crash" && places.find("mutex_impl_init") != std::string::npos)
+        return "lasting exhaustion, reported and not judged: the C++ runtime's emergency exception pool makes "
+               "its lock on first use, so a throw with no memory left recurses until the stack overflows; "
+               "mended on no branch yet (QI_FAULTKIT_STRICT=1 judges it)";
     for (const char* marker : kRuntimeSetUp)
         if (places.find(marker) != std::string::npos || run.tail.find("__concurrence_lock_error") != std::string::npos)
             return "first-use set-up of the statically linked thread runtime (once-objects, mutexes, the "

@@ -108,9 +108,12 @@ TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
     RunAll(jobs, rows, parallel);
 
     std::printf("%s", Table(rows, cap).c_str());
+    // Known faults are printed with their reason and fail the run only when
+    // asked to (QI_FAULTKIT_STRICT=1).
+    const bool strict = Setting("QI_FAULTKIT_STRICT", 0) != 0;
     for (const Row& row : rows)
         for (size_t i = 0; i < row.problems.size(); ++i)
-            if (row.known[i].empty()) ADD_FAILURE() << row.problems[i];
+            if (strict || row.known[i].empty()) ADD_FAILURE() << row.problems[i];
 }
 
 } // namespace
