@@ -12,6 +12,8 @@
 #include "resources/ids.h"
 #include "support/EnglishResources.h"
 #include "support/FaultInjection.h"
+#include "support/TestBench.h"
+#include "classlayer/Dialog.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <new>
@@ -99,6 +101,35 @@ TEST_F(Boundary, EveryAllocatingExportReportsExhaustionByItsResult)
     EXPECT_EQ(CompareIgnoringCase(kLong, CString(kLong).str().c_str()), 0);
     EXPECT_LT(CompareIgnoringCase("alpha", "BETA"), 0);
     ReleaseDC(nullptr, screen);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog of this module whose data exchange runs out of memory: the
+// exception is thrown here and must be caught here, though the class
+// layer's UpdateData asked for the exchange.
+class ExhaustedExchange : public CDialog {
+public:
+    ExhaustedExchange() : CDialog(132, nullptr) {}
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMap map(CDialog::GetMessageMap());
+        return &map;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange&) override { throw std::bad_alloc(); }
+};
+
+TEST_F(Boundary, ADerivedDialogsExchangeThatThrowsFailsTheDialogInItsOwnModule)
+{
+    const long stopped = StoppedExceptionCount();
+    ExhaustedExchange dialog;
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(StoppedExceptionCount(), stopped + 1);
+    testbench::AcceptStoppedExceptions();
 }
 
 } // namespace
