@@ -29,8 +29,10 @@ Session& Session::Get()
 void Session::Settle()
 {
     if (m_settled) return;
-    m_settled = true;
+    // Settled once read: a read that ran out of memory is tried again by
+    // the next call.
     ReadEnvironment();
+    m_settled = true;
 }
 
 void Session::ReadEnvironment()
