@@ -21,10 +21,7 @@ const size_t kMaxWaiting = 1000;
 // set-up would take the runtime's lazy locks on the way of a call.
 Session Session::s_session;
 
-Session& Session::Get()
-{
-    return s_session;
-}
+Session& Session::Get() { return s_session; }
 
 void Session::Settle()
 {

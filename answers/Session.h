@@ -9,7 +9,6 @@
 #include "answers/AnswerFile.h"
 #include "answers/Identity.h"
 #include "answers/Transcript.h"
-#include <windows.h>
 #include <string>
 #include <vector>
 

@@ -111,6 +111,39 @@ Section
   !insertmacro DEROZAR_qidlgfs "Program|Help" $0 $1
   !insertmacro Log "qidlgfs $0 $1"
 
+  ; A multi-field page of two edit fields, its records built here.
+  System::Call "*(&m64 'Name:') p .r5"
+  System::Call "*(&m64 'Company:') p .r6"
+  System::Call "*(&m64 'Ann') p .r7"
+  System::Call "*(&m64 'Qendix') p .r8"
+  System::Call "*(p r5, p 0, p r7, i 0, i 0, i 0, p 0, &i2 0, &i2 0, p r6, p 0, p r8, i 0, i 0, i 0, p 0, &i2 0, &i2 0) p .r9"
+  !insertmacro DEROZAR_qidlgid "fields" $0
+  StrCpy $1 unset
+  !insertmacro DEROZAR_qidlgmt "Your details:" "Setup" "" $9 2 0 0 $0 $1
+  !insertmacro Log "qidlgmt $0 [$1]"
+  System::Free $9
+  System::Free $8
+  System::Free $7
+  System::Free $6
+  System::Free $5
+
+  ; The home dialog: no earlier homes, one language, four initial texts.
+  System::Call "*(&m2048 'English') p .r5"
+  System::Call "*(&m64 'Full') p .r6"
+  System::Call "*(&m64 'Sample') p .r7"
+  System::Call "*(&m260 'C:\Sample') p .r8"
+  System::Call "*(&m64 'English') p .r9"
+  System::Call "*(p r6, p r7, p r8, p r9) p .R0"
+  !insertmacro DEROZAR_qidlgid "home" $0
+  !insertmacro DEROZAR_qidlghm "Setup" "" 0 $5 $R0 0 1 0 0 $0 $1 $2 $3 $4
+  !insertmacro Log "qidlghm $0 [$1] [$2] [$3] [$4]"
+  System::Free $R0
+  System::Free $9
+  System::Free $8
+  System::Free $7
+  System::Free $6
+  System::Free $5
+
   !insertmacro DEROZAR_qidlgid "cancelled" $0
   StrCpy $1 unset
   !insertmacro DEROZAR_qidlgtx "Name of the program group:" "Setup" "" "Samples" 0 0 $0 $1
@@ -170,3 +203,19 @@ Section
   ${EndIf}
   FileClose $Log
 SectionEnd
+
+; Never called: the macros the run above does not reach still compile.
+Function CompileTheRest
+  !insertmacro DEROZAR_qidlgct 0 "Setup" "" 0 0 0 $0
+  !insertmacro DEROZAR_DoHelpModal "Setup" "Help text" $0
+  !insertmacro DEROZAR_LoadDerozarRes "us" $0
+  !insertmacro DEROZAR_ReloadDerozarRes "de" $0
+  !insertmacro DEROZAR_FreeDerozarRes
+  !insertmacro DEROZAR_qidlggc $0
+  !insertmacro DEROZAR_qidlgdc $0
+  !insertmacro DEROZAR_qidlgfm 0
+  !insertmacro DEROZAR_qidlgmainwnd $HWNDPARENT
+  !insertmacro DEROZAR_qidlgwc $0
+  !insertmacro DEROZAR_qidlgwcd $0
+  !insertmacro DEROZAR_qidlgtr "$EXEDIR\dialogs.jsonl" $0
+FunctionEnd

@@ -65,6 +65,14 @@ ending=ok
 [list]
 ending=ok
 
+[fields]
+ending=ok
+value.0=Bob
+
+[home]
+ending=ok
+location=D:\\Apps\\Sample
+
 [cancelled]
 ending=cancel
 """
@@ -88,6 +96,8 @@ EXPECTED = [
     "qidlgcd 0 [C:\\Program Files\\Sample]",
     "qidlgdf 0",
     "qidlgfs 0 1",
+    "qidlgmt 0 [Bob|Qendix]",
+    "qidlghm 0 [Full] [Sample] [D:\\Apps\\Sample] [English]",
     "qidlgtx 1 [unset]",
     "qidlgps 0",
     "progress lines 0 0 0 1 0",

@@ -11,6 +11,9 @@ set_tests_properties(package_install PROPERTIES TIMEOUT 120 FIXTURES_SETUP qi_pa
 
 find_program(QI_READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The tests run the interpreter by its path: as a target it would be
+# started through the cross-compiling emulator (Wine), which runs a Linux
+# program but loses its exit status, so a failing check would pass.
 add_test(NAME package_import_library
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_import_library.py ${QI_READOBJ}
           ${QI_PACKAGE_PREFIX}/lib/platform/DEROZAR.lib ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def)
