@@ -198,7 +198,14 @@ LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 void CCustomDialog::OnOK()
 {
     for (int& n : m_nIndex) n = 0;
-    RetrieveControls();
+    try {
+        RetrieveControls();
+    } catch (const std::bad_alloc&) {
+        // The answer could not be read whole: the page ends as one that
+        // failed, and nothing unwinds into the dialog procedure.
+        EndDialog(-1);
+        return;
+    }
     CDialog::OnOK();
 }
 

@@ -4,13 +4,13 @@
 #include "frame/ControlParts.h"
 #include "frame/EntryPoint.h"
 #include "frame/PumpListener.h"
-#include "help/ShortenPath.h"
 #include "messages/ConfirmationDialog.h"
 #include "progress/ProgressLayout.h"
 #include "resources/progress_ids.h"
 #include <commctrl.h>
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +20,16 @@ const char kFromPrefix[] = "From: ";
 const char kToPrefix[] = "To   : ";
 
 const UINT_PTR kRepaintTimer = 1;
+
+// The bytes a path line holds without growing: a prefix and a long path.
+const size_t kPathRoom = 2 * MAX_PATH;
+
+std::string WithRoom(size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes);
+    return text;
+}
 
 // Counts a second of the steady clock, read once when the library loads.
 LONGLONG CounterFrequency()
@@ -138,6 +148,10 @@ BOOL CProgressDialog::OnInitDialog()
 bool CProgressDialog::Initialise()
 {
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
+    // Room for path lines of the usual length, made with the window: an
+    // update builds its line in place and has nothing left to run out of.
+    m_strFrom = CString(WithRoom(kPathRoom));
+    m_strTo = CString(WithRoom(kPathRoom));
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();
@@ -214,55 +228,6 @@ bool CProgressDialog::SetAction(const char* text)
     m_bLinesPending = true;
     Changed();
     return false;
-}
-
-bool CProgressDialog::MeasurePathLines()
-{
-    // The template fixes the line and its DC's font, so one measurement
-    // serves every path.
-    if (m_bMeasured) return true;
-    TEXTMETRICA metrics = {};
-    {
-        WindowDC dc(m_stFrom.m_hWnd);
-        if (!QI_LOG_IF_NULL(dc.Get()) || !::GetTextMetricsA(dc, &metrics)) return false;
-    }
-    m_nAverageCharWidth = metrics.tmAveCharWidth;
-    const RECT line = ChildRect(m_stFrom);
-    m_nPathWidth = line.right - line.left;
-    m_bMeasured = true;
-    return true;
-}
-
-void CProgressDialog::BuildPathLine(CString& line, bool& changed, const char* prefix, const char* path)
-{
-    changed = false;
-    line.Empty();
-    // A line that cannot be built whole is never shown: the line keeps
-    // what it shows, and the call reports its failure.
-    line += prefix;
-    line += path;
-    changed = true;
-}
-
-int CProgressDialog::SetPath(int selector, const char* path)
-{
-    if (!path) return 0;
-    // Built in place and shortened only when shown: an engine sets
-    // thousands of paths a second and the window shows four.
-    if (selector) {
-        BuildPathLine(m_strFrom, m_bFromChanged, m_strFromPrefix, path);
-        m_bLinesPending = true;
-        Changed();
-    }
-    if (!ModeHasTarget(m_nMode)) return 1;
-    if (!selector) {
-        BuildPathLine(m_strTo, m_bToChanged, m_strToPrefix, path);
-        m_bLinesPending = true;
-        Changed();
-    }
-    ShowBar();
-    if (ModeHasCancel(m_nMode)) ShowControl(m_btnCancel, true);
-    return 1;
 }
 
 int CProgressDialog::MoveBar(int position)
@@ -366,14 +331,6 @@ bool CProgressDialog::ShowLatestLines()
     return all;
 }
 
-void CProgressDialog::ShortenPaths()
-{
-    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
-    m_bFromChanged = false;
-    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
-    m_bToChanged = false;
-}
-
 void CProgressDialog::RepaintBar(bool exact)
 {
     if (!m_progress || m_nPosition == m_nBarPosition || (!exact && !BarPending())) return;
@@ -444,6 +401,17 @@ void CProgressDialog::OnCancel()
     // click, Escape, Alt+C, dispatched by a pump inside either) would ask
     // again and call the callback inside itself.
     if (m_bAsking) return;
+    try {
+        AskToAbort();
+    } catch (const std::bad_alloc&) {
+        // The question could not be asked: the window stays as it was, and
+        // the next Cancel asks again.
+        if (IsLive(this)) m_bAsking = false;
+    }
+}
+
+void CProgressDialog::AskToAbort()
+{
     CString question;
     question.LoadString(IDS_ABORT_QUESTION);
     if (question.IsEmpty()) question = kAbortQuestion;

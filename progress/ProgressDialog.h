@@ -88,6 +88,8 @@ protected:
     void OnOK() override;
     // The abort question; the window stays up whatever the answer.
     void OnCancel() override;
+    // Asks it and calls the abort callback on Yes.
+    void AskToAbort();
     // Follows activation, and repaints before the window is hidden or
     // destroyed, on their way to the dialog manager.
     INT_PTR DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,6 +1,6 @@
 // The pages and modeless windows when the system refuses a resource: each
-// call of the windows, GDI and files groups that a clean run makes is
-// refused in turn (tests/support/FaultInjection.h), and every run must end
+// call of the windows, GDI, files and memory groups that a clean run makes
+// is refused in turn (tests/support/FaultInjection.h), and every run must end
 // in the entry point's failure status or in success with the whole dialog,
 // leave no window, GDI object or thread timer behind, and let the next
 // clean call work.
@@ -273,7 +273,7 @@ protected:
     void SweepGroups(const Entry& entry)
     {
         std::string tried;
-        for (Group group : {Group::Windows, Group::Gdi, Group::Files}) {
+        for (Group group : {Group::Windows, Group::Gdi, Group::Files, Group::Memory}) {
             m_tried = 0;
             Sweep(entry, group);
             tried += std::string(" ") + faults::GroupName(group) + " " + std::to_string(m_tried);
