@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 #include "classlayer/Gdi.h"
+#include "tests/support/LeakProbes.h"
 #include "qidlg.h"
 #include <cstdio>
 #include <algorithm>
@@ -73,22 +74,6 @@ void CentreInWorkArea(HWND dialog)
 
 namespace {
 
-BOOL CALLBACK CountChild(HWND, LPARAM count)
-{
-    ++*reinterpret_cast<long*>(count);
-    return TRUE;
-}
-
-BOOL CALLBACK CountTopLevel(HWND window, LPARAM count)
-{
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId()) return TRUE;
-    ++*reinterpret_cast<long*>(count);
-    EnumChildWindows(window, CountChild, count);
-    return TRUE;
-}
-
 thread_local int t_answerId = 0;
 
 LRESULT CALLBACK AnswerHook(int code, WPARAM wParam, LPARAM lParam)
@@ -106,27 +91,9 @@ LRESULT CALLBACK AnswerHook(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-long WindowCount()
-{
-    long count = 0;
-    EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
+long WindowCount() { return testkit::ProcessWindows(); }
 
-long long HeapBusyBytes()
-{
-    HANDLE heaps[256];
-    const DWORD n = GetProcessHeaps(256, heaps);
-    long long total = 0;
-    for (DWORD i = 0; i < n && i < 256; ++i) {
-        if (!HeapLock(heaps[i])) continue;
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-        HeapUnlock(heaps[i]);
-    }
-    return total;
-}
+long long HeapBusyBytes() { return testkit::HeapBusyBytes(); }
 
 SoakProbe::SoakProbe()
     : m_gdiHeadroom(GdiHeadroom()), m_gdiOwners(LiveGdiOwners()), m_windows(WindowCount()), m_heapBytes(HeapBusyBytes())

@@ -149,6 +149,8 @@ bool CWnd::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
             case HandlerKind::InitDialog:
                 matches = message == e.message;
                 break;
+            case HandlerKind::DataExchange:  // never in a map: UpdateData's own entry
+                break;
             }
             if (!matches) continue;
             switch (mostDerived->invoke(*this, e, message, wParam, lParam, result)) {

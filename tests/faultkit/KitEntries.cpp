@@ -212,9 +212,11 @@ Outcome Directory(void*)
 
 Outcome ShowFile(void*)
 {
-    const std::string path = testkit::TempPath("qifaultkit_licence.txt");
+    const std::string path = testkit::TempPath("qifaultkit_licence_" + std::to_string(GetCurrentProcessId()) + ".txt");
     testkit::WriteWhole(path, std::string("Sample licence.\r\nLine two of the licence.\r\n"));
-    return Answered([&] { return qidlgdf(nullptr, path.c_str(), 0, 0); }, Click(IDOK));
+    Outcome o = Answered([&] { return qidlgdf(nullptr, path.c_str(), 0, 0); }, Click(IDOK));
+    DeleteFileA(path.c_str());
+    return o;
 }
 
 Outcome ListConfirm(void*)
@@ -251,6 +253,37 @@ Outcome ReloadResources(void*)
     return o;
 }
 
+// A context made and released; "null" when none could be made.
+Outcome Context(void*)
+{
+    Outcome o;
+    auto* context = static_cast<qidlgctx*>(qidlggc(nullptr));
+    o.status = context ? 0 : -1;
+    o.outputs = context && context->textArea && context->windows ? "made" : "null";
+    qidlgdc(context);
+    return o;
+}
+
+// An answer file that answers a question, a transcript, a named dialog.
+Outcome Answers(void* context)
+{
+    const std::string stem = testkit::TempPath("qifaultkit_" + std::to_string(GetCurrentProcessId()));
+    testkit::WriteWhole(stem + ".ini", std::string("[install]\r\nending=yes\r\n"));
+    Outcome o;
+    int answer = -5;
+    const int opened = qidlgan(context, (stem + ".ini").c_str(), 1);
+    const int transcript = qidlgtr(context, (stem + ".jsonl").c_str());
+    qidlgid(context, "install");
+    o.status = opened == 0 && transcript == 0 ? 0 : -1;
+    if (o.status == 0) o.status = qidlgyn(nullptr, "Install now?", "Setup", "", 1, 0, 0, &answer);
+    qidlgtr(context, nullptr);
+    qidlgan(context, nullptr, 0);
+    o.outputs = "answer=" + std::to_string(answer);
+    DeleteFileA((stem + ".ini").c_str());
+    DeleteFileA((stem + ".jsonl").c_str());
+    return o;
+}
+
 } // namespace
 
 const std::vector<Entry>& Entries()
@@ -280,6 +313,9 @@ const std::vector<Entry>& Entries()
         {"qidlgps", {kFailed}, true, ProgressRun},
         {"qidlggr bitmap", {0}, true, PictureBitmap},
         {"qidlggr metafile", {0}, true, PictureMetafile},
+        {"qidlggc", {-1}, true, Context},
+        // qidlgan, qidlgtr and qidlgid, then a question the file answers.
+        {"qidlgan", {-1, kFailed}, true, Answers},
     };
     return entries;
 }

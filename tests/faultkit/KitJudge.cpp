@@ -25,17 +25,22 @@ std::string Kind(const std::string& problem) { return problem.substr(0, problem.
 // here: such a problem is printed as a "known fault" with the reason and
 // does not fail the run. A crash whose refused call came from the class
 // layer is never known: no exception may leave it.
-const char* const kRuntimeSetUp[] = {"enterOnceObject", "leaveOnceObject", "pthread_once", "__cxa_guard_acquire",
-                                     "mutex_impl_init", "_ZN7answers7Session3GetEv", "__emutls"};
+const char* const kRuntimeSetUp[] = {"enterOnceObject", "leaveOnceObject", "pthread_once",   "__cxa_guard_acquire",
+                                     "mutex_impl_init", "_ZN7answers7Session3GetEv", "__emutls",
+                                     "concurrence_lock_error"};
 const char* const kFaultfixEntries[] = {"qidlgct", "qidlgmt", "qidlggr bitmap", "qidlggr metafile", "qidlgps"};
 
 std::string KnownReason(const Row& row, const ChildRun& run, const std::string& firstProblem)
 {
-    const std::string places = NamePlaces(run.refusedNames + " " + run.tail);
+    const std::string places = NamePlaces(run.refusedNames + " " + run.lastRefused + " " + run.tail);
+    if (row.lasting && Kind(firstProblem) == "crash" && places.find("mutex_impl_init") != std::string::npos)
+        return "lasting exhaustion, reported and not judged: the C++ runtime's emergency exception pool makes "
+               "its lock on first use, so a throw with no memory left recurses until the stack overflows; "
+               "mended on no branch yet (QI_FAULTKIT_STRICT=1 judges it)";
     for (const char* marker : kRuntimeSetUp)
         if (places.find(marker) != std::string::npos || run.tail.find("__concurrence_lock_error") != std::string::npos)
-            return "first-use set-up of the thread runtime on the entry point's path, "
-                   "off it on the lifecycle branch";
+            return "first-use set-up of the statically linked thread runtime (once-objects, mutexes, the "
+                   "exception pool's lock) on the entry point's path, taken off it on the lifecycle branch";
     if (Kind(firstProblem) == "crash" && places.rfind("qic:", 0) == 0) return "";
     for (const char* entry : kFaultfixEntries)
         if (row.entry->name == std::string(entry))
@@ -124,8 +129,8 @@ void Judge(Row& row, long failAt, const ChildRun& run)
     const std::string known = KnownReason(row, run, found.front());
     ++row.kinds[Kind(found.front()) + (known.empty() ? "" : " (known)")];
     const std::string names = NamePlaces(run.refusedNames);
-    std::string line = std::string(row.entry->name) + " x " + faults::GroupName(row.group) + ", call " +
-                       std::to_string(failAt) + ": ";
+    std::string line = std::string(row.entry->name) + " x " + faults::GroupName(row.group) +
+                       (row.lasting ? ", every call from " : ", call ") + std::to_string(failAt) + ": ";
     for (size_t i = 0; i < found.size(); ++i) line += (i ? "; " : "") + found[i];
     if (!run.refusedNames.empty())
         line += "\n    refused " + run.refusedNames.substr(0, run.refusedNames.find(' ')) + (names.empty() ? "" : " in " + names);
@@ -147,12 +152,13 @@ std::string Table(const std::vector<Row>& rows, long cap)
 {
     std::string text = "\nFault kit: each call of each group refused in turn, every run in a fresh process\n"
                        "(groups of more than " + std::to_string(cap) + " calls: " + std::to_string(cap) +
-                       " points spread over them, marked *)\n\n";
+                       " points spread over them, marked *;\n memory+: every call from the Nth on refused, a few "
+                       "points spread over the calls)\n\n";
     char line[256];
     std::snprintf(line, sizeof line, "%-18s %-8s %6s %6s %7s %8s  %s\n", "entry point", "group", "calls", "tried",
                   "failed", "went on", "problems");
     text += line;
-    long totals[faults::kGroups][4] = {};
+    long totals[faults::kGroups + 1][4] = {};
     for (const Row& row : rows) {
         std::string kinds;
         long bad = 0;
@@ -161,18 +167,18 @@ std::string Table(const std::vector<Row>& rows, long cap)
             bad += kind.second;
         }
         if (kinds.empty()) kinds = "-";
-        std::snprintf(line, sizeof line, "%-18s %-8s %6ld %5ld%s %7ld %8ld  %s\n", row.entry->name,
-                      faults::GroupName(row.group), row.calls, row.tried, row.calls > row.tried ? "*" : " ",
-                      row.failed, row.wentOn, kinds.c_str());
+        const std::string group = std::string(faults::GroupName(row.group)) + (row.lasting ? "+" : "");
+        std::snprintf(line, sizeof line, "%-18s %-8s %6ld %5ld%s %7ld %8ld  %s\n", row.entry->name, group.c_str(),
+                      row.calls, row.tried, row.calls > row.tried ? "*" : " ", row.failed, row.wentOn, kinds.c_str());
         text += line;
-        long* total = totals[static_cast<int>(row.group)];
+        long* total = totals[row.lasting ? faults::kGroups : static_cast<int>(row.group)];
         total[0] += row.tried, total[1] += row.failed, total[2] += row.wentOn, total[3] += bad;
     }
     text += "\nper group:\n";
-    for (int g = 0; g < faults::kGroups; ++g) {
+    for (int g = 0; g <= faults::kGroups; ++g) {
         std::snprintf(line, sizeof line, "  %-8s tried %5ld, failed %5ld, went on %5ld, with problems %5ld\n",
-                      faults::GroupName(static_cast<faults::Group>(g)), totals[g][0], totals[g][1], totals[g][2],
-                      totals[g][3]);
+                      g < faults::kGroups ? faults::GroupName(static_cast<faults::Group>(g)) : "memory+", totals[g][0],
+                      totals[g][1], totals[g][2], totals[g][3]);
         text += line;
     }
     for (const Row& row : rows)

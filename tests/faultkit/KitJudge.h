@@ -14,6 +14,7 @@ namespace faultkit {
 struct Row {
     const Entry* entry = nullptr;
     faults::Group group = faults::Group::Memory;
+    bool lasting = false;  // every call from the Nth on is refused
     ChildRun clean;
     long calls = 0;       // calls of the group in the clean run
     long tried = 0;       // injection points run

@@ -47,11 +47,17 @@ Outcome ProgressRun(void* context)
 {
     Outcome o;
     o.status = qidlgps(context, "Installing Sample", "Please wait.", nullptr, 0, 8);
-    std::string steps = Status("range", qidlgpsr(context, 100)) + Status("action", qidlgac(context, "Copying files")) +
-                        Status("from", qidlgprf(context, 1, "C:\\Source\\readme.txt")) +
-                        Status("to", qidlgprf(context, 0, "C:\\Target\\readme.txt")) +
-                        Status("bar", qidlgpss(context, 40)) + Status("heading", qidlgph(context, "Copying")) +
-                        Status("description", qidlgpd(context, "Almost done.")) + Status("pump", qidlgbk(context));
+    const int statuses[] = {qidlgpsr(context, 100), qidlgac(context, "Copying files"),
+                            qidlgprf(context, 1, "C:\\Source\\readme.txt"), qidlgprf(context, 0, "C:\\Target\\readme.txt"),
+                            qidlgpss(context, 40), qidlgph(context, "Copying"), qidlgpd(context, "Almost done."),
+                            qidlgbk(context)};
+    const char* const names[] = {"range", "action", "from", "to", "bar", "heading", "description", "pump"};
+    std::string steps;
+    for (size_t i = 0; i < sizeof statuses / sizeof statuses[0]; ++i) {
+        steps += Status(names[i], statuses[i]);
+        // A step that says it failed is the sequence's failure, reported.
+        if (o.status == DLG_OK && statuses[i] == DLG_FAILED && i != 7) o.status = DLG_FAILED;
+    }
     PumpFor(150);
     HWND window = VisibleDialog();
     o.shown = window != nullptr;
@@ -138,16 +144,20 @@ std::vector<uint8_t> FilledBitmap()
 
 Outcome PictureBitmap(void* context)
 {
-    const std::string path = testkit::TempPath("qifaultkit_picture.bmp");
+    const std::string path = testkit::TempPath("qifaultkit_" + std::to_string(GetCurrentProcessId()) + ".bmp");
     testkit::WriteWhole(path, FilledBitmap());
-    return Picture(context, path);
+    Outcome o = Picture(context, path);
+    DeleteFileA(path.c_str());
+    return o;
 }
 
 Outcome PictureMetafile(void* context)
 {
-    const std::string path = testkit::TempPath("qifaultkit_picture.wmf");
+    const std::string path = testkit::TempPath("qifaultkit_" + std::to_string(GetCurrentProcessId()) + ".wmf");
     testkit::WriteWhole(path, FilledMetafile());
-    return Picture(context, path);
+    Outcome o = Picture(context, path);
+    DeleteFileA(path.c_str());
+    return o;
 }
 
 } // namespace faultkit

@@ -93,7 +93,12 @@ void Parse(const std::string& text, ChildRun& run)
         const std::string rest = line.substr(9);
         const size_t space = rest.find(' ');
         const std::string key = rest.substr(0, space);
-        if (key == "refusing" && run.lines.count(key)) continue;  // the first refused call names the run
+        if (key == "refusing" && run.lines.count(key)) {
+            // The first refused call names the run; the last is where a run
+            // that kept refusing ended.
+            run.lastRefused = rest.substr(space + 1);
+            continue;
+        }
         run.lines[key] = space == std::string::npos ? "" : rest.substr(space + 1);
     }
     for (size_t i = others.size() > 3 ? others.size() - 3 : 0; i < others.size(); ++i)
@@ -116,7 +121,7 @@ void Parse(const std::string& text, ChildRun& run)
 
 } // namespace
 
-ChildRun RunChild(const std::string& entry, const std::string& group, long failAt, DWORD timeoutMs)
+ChildRun RunChild(const std::string& entry, const std::string& group, long failAt, bool lasting, DWORD timeoutMs)
 {
     ChildRun run;
     std::string name = entry;
@@ -130,7 +135,7 @@ ChildRun RunChild(const std::string& entry, const std::string& group, long failA
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (output == INVALID_HANDLE_VALUE) return run;
     const std::string commandLine = "\"" + Beside("fault_kit_child.exe") + "\" --gtest_brief=1 --kit=" + name + ":" +
-                                    group + ":" + std::to_string(failAt);
+                                    group + ":" + std::to_string(failAt) + (lasting ? ":lasting" : "");
     HANDLE process = StartChild(commandLine, output);
     CloseHandle(output);
     if (process) {

@@ -29,11 +29,13 @@ struct ChildRun {
     std::map<std::string, long> calls;
     long refused = 0;
     std::string refusedNames;
+    std::string lastRefused;  // the last refused call and its places, when there were several
     long swallowed = 0;
     long stopped = 0;
 };
 
-// Runs fault_kit_child.exe beside this program with --kit=ENTRY:GROUP:N.
-ChildRun RunChild(const std::string& entry, const std::string& group, long failAt, DWORD timeoutMs);
+// Runs fault_kit_child.exe beside this program with --kit=ENTRY:GROUP:N,
+// and ":lasting" when every call from the Nth on is refused.
+ChildRun RunChild(const std::string& entry, const std::string& group, long failAt, bool lasting, DWORD timeoutMs);
 
 } // namespace faultkit

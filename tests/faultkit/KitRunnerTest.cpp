@@ -55,7 +55,8 @@ void RunAll(const std::vector<Job>& jobs, std::vector<Row>& rows, int parallel)
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
             Row& row = rows[jobs[i].row];
-            ChildRun run = RunChild(row.entry->name, faults::GroupName(row.group), jobs[i].failAt, kRunTimeoutMs);
+            ChildRun run =
+                RunChild(row.entry->name, faults::GroupName(row.group), jobs[i].failAt, row.lasting, kRunTimeoutMs);
             Judge(row, jobs[i].failAt, run);
         }
     };
@@ -67,6 +68,7 @@ void RunAll(const std::vector<Job>& jobs, std::vector<Row>& rows, int parallel)
 TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
 {
     const long cap = Setting("QI_FAULTKIT_CAP", 24);
+    const long lastingCap = Setting("QI_FAULTKIT_LASTING_CAP", 6);
     const int parallel = static_cast<int>(Setting("QI_FAULTKIT_JOBS", 3));
     const std::string only = std::getenv("QI_FAULTKIT_ONLY") ? std::getenv("QI_FAULTKIT_ONLY") : "";
 
@@ -80,7 +82,7 @@ TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
         for (int t = 0; t < parallel; ++t)
             threads.emplace_back([&] {
                 for (size_t i; (i = next++) < entries.size();)
-                    clean[i] = RunChild(entries[i]->name, "memory", 0, kRunTimeoutMs);
+                    clean[i] = RunChild(entries[i]->name, "memory", 0, false, kRunTimeoutMs);
             });
         for (std::thread& thread : threads) thread.join();
     }
@@ -90,13 +92,14 @@ TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
     for (size_t e = 0; e < entries.size(); ++e) {
         const std::string broken = CleanRunProblem(*entries[e], clean[e]);
         ASSERT_TRUE(broken.empty()) << entries[e]->name << ": the clean run " << broken;
-        for (int g = 0; g < faults::kGroups; ++g) {
+        for (int g = 0; g <= faults::kGroups; ++g) {
             Row row;
             row.entry = entries[e];
-            row.group = static_cast<faults::Group>(g);
+            row.lasting = g == faults::kGroups;
+            row.group = row.lasting ? faults::Group::Memory : static_cast<faults::Group>(g);
             row.clean = clean[e];
             row.calls = clean[e].calls[faults::GroupName(row.group)];
-            const std::vector<long> points = Points(row.calls, cap);
+            const std::vector<long> points = Points(row.calls, row.lasting ? lastingCap : cap);
             row.tried = static_cast<long>(points.size());
             for (long n : points) jobs.push_back({rows.size(), n});
             rows.push_back(row);
@@ -105,9 +108,12 @@ TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
     RunAll(jobs, rows, parallel);
 
     std::printf("%s", Table(rows, cap).c_str());
+    // Known faults are printed with their reason and fail the run only when
+    // asked to (QI_FAULTKIT_STRICT=1).
+    const bool strict = Setting("QI_FAULTKIT_STRICT", 0) != 0;
     for (const Row& row : rows)
         for (size_t i = 0; i < row.problems.size(); ++i)
-            if (row.known[i].empty()) ADD_FAILURE() << row.problems[i];
+            if (strict || row.known[i].empty()) ADD_FAILURE() << row.problems[i];
 }
 
 } // namespace
