@@ -256,7 +256,9 @@ bool CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int in
             button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON))))
         return false;
     button.SetFont(font, false);
-    if (control->radioButton.checked) button.SetCheck(BST_CHECKED);
+    // Each button keeps the state its description gives, even where two of
+    // one group start checked.
+    if (control->radioButton.checked) button.SetOwnCheck(BST_CHECKED);
     custom::Enclose(m_nWidth, m_nHeight, rect);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "KitProbe.h"
 #include "classlayer/Gdi.h"
 #include "support/GdiHeadroom.h"
+#include "support/HeapBytes.h"
 #include "support/LeakProbes.h"
 
 namespace faultkit {
@@ -12,7 +13,7 @@ Probe TakeProbe()
     probe.gdiOwners = LiveGdiOwners();
     probe.headroom = testkit::GdiHeadroom();
     probe.live = faults::Live();
-    probe.heapBytes = testkit::HeapBusyBytes();
+    probe.heapBytes = testkit::HeapBytesInUse();
     return probe;
 }
 
