@@ -57,29 +57,25 @@ private:
     HWINEVENTHOOK m_hook;
 };
 
-// Runs `change` on `control` and makes sure the event is raised once. A
-// change that did not happen (`change` answers false) raises nothing and
-// teaches nothing about the system.
+// Runs `change` on `control` and makes sure the event is raised once.
 template <class Change>
 void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
 {
     if (kind.raisedBy != ChangeEvent::Unknown) {
-        if (!change()) return;
+        change();
         if (kind.raisedBy == ChangeEvent::Ours) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
         return;
     }
     bool hooked = false;
-    bool changed = false;
     {
         EventWatch watch(kind.event, control);
         hooked = watch.Hooked();
-        changed = change();
+        change();
         // An out-of-context hook hears of the event when the thread next
         // looks at its queue: look once, taking nothing out of it.
         MSG pending;
         ::PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
     }
-    if (!changed) return;
     if (hooked) kind.raisedBy = EventSeen() ? ChangeEvent::System : ChangeEvent::Ours;
     if (!EventSeen()) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
 }
@@ -110,7 +106,7 @@ bool CProgressLine::Show()
     // Copied first: once the control shows the text, nothing may fail.
     CString shown = m_latest;
     bool set = false;
-    ChangeAndTell(g_nameChange, m_hWnd, [&] { return set = QI_LOG_IF_FALSE(::SetWindowTextA(m_hWnd, m_latest)); });
+    ChangeAndTell(g_nameChange, m_hWnd, [&] { set = QI_LOG_IF_FALSE(::SetWindowTextA(m_hWnd, m_latest)); });
     if (!set) return false;
     m_shown = std::move(shown);
     return true;
@@ -164,10 +160,7 @@ const MessageMap* CProgressBar::GetMessageMap() const
 void CProgressBar::ShowPosition(int position)
 {
     if (!m_hWnd) return;
-    ChangeAndTell(g_valueChange, m_hWnd, [&] {
-        SendMessage(PBM_SETPOS, static_cast<WPARAM>(position));
-        return true;
-    });
+    ChangeAndTell(g_valueChange, m_hWnd, [&] { SendMessage(PBM_SETPOS, static_cast<WPARAM>(position)); });
 }
 
 LRESULT CProgressBar::OnGetPos(WPARAM wParam, LPARAM lParam)
