@@ -165,7 +165,7 @@ bool CProgressDialog::Initialise()
     // update builds its line in place and has nothing left to run out of.
     m_strFrom = CString(WithRoom(kPathRoom));
     m_strTo = CString(WithRoom(kPathRoom));
-    m_templatePlaces.Record(m_hWnd);
+    if (!m_templatePlaces.Record(m_hWnd)) return false;
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();
