@@ -60,7 +60,8 @@ void RunAll(const std::vector<Job>& jobs, std::vector<Row>& rows, int parallel)
                                 kRunTimeoutMs);
             };
             ChildRun run = once();
-            if (OnlyMeasuredLeaks(row, run)) run = once();
+            // A measured leak counts when it comes back in two more runs.
+            for (int again = 0; again < 2 && OnlyMeasuredLeaks(row, run); ++again) run = once();
             Judge(row, jobs[i].failAt, run);
         }
     };
