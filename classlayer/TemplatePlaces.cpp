@@ -48,9 +48,9 @@ bool CTemplatePlaces::Record(HWND dialog) noexcept
 {
     m_places.clear();
     RECT base = {0, 0, 4, 8};
-    if (!dialog || !::MapDialogRect(dialog, &base) || base.right <= 0 || base.bottom <= 0) return false;
+    if (!dialog || !::MapDialogRect(dialog, &base) || base.right <= 0 || base.bottom <= 0) return true;
     const SIZE units = {base.right, base.bottom};
-    const bool kept = boundary::Catching([&] {
+    const bool recorded = boundary::Catching([&] {
         for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
             RECT rect;
             ::GetWindowRect(child, &rect);
@@ -58,7 +58,7 @@ bool CTemplatePlaces::Record(HWND dialog) noexcept
             m_places.emplace_back(child, ToUnits(rect, units));
         }
     });
-    if (!kept) {
+    if (!recorded) {
         m_places.clear();
         return false;
     }

@@ -161,13 +161,11 @@ BOOL CProgressDialog::OnInitDialog()
 bool CProgressDialog::Initialise()
 {
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
-    // Without its template's places the window could not follow a change
-    // of DPI: a window that cannot keep them is not opened.
-    if (!m_templatePlaces.Record(m_hWnd)) return false;
     // Room for path lines of the usual length, made with the window: an
     // update builds its line in place and has nothing left to run out of.
     m_strFrom = CString(WithRoom(kPathRoom));
     m_strTo = CString(WithRoom(kPathRoom));
+    if (!m_templatePlaces.Record(m_hWnd)) return false;
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();

@@ -114,6 +114,15 @@ std::vector<std::string> Problems(const Row& row, const ChildRun& run)
 
 } // namespace
 
+bool OnlyMeasuredLeaks(const Row& row, const ChildRun& run)
+{
+    const std::vector<std::string> found = Problems(row, run);
+    if (found.empty()) return false;
+    for (const std::string& problem : found)
+        if (Kind(problem) != "heap leak" && Kind(problem) != "GDI leak") return false;
+    return true;
+}
+
 void Judge(Row& row, long failAt, const ChildRun& run)
 {
     const std::vector<std::string> found = Problems(row, run);

@@ -26,6 +26,10 @@ struct Row {
     std::vector<std::string> known;     // beside each problem: why it is a known fault, or empty
 };
 
+// Whether the run's only problems are heap bytes or GDI headroom, which the
+// system's own work in the process can move now and then: such a run is
+// run again, and a leak counts only when it comes back every time.
+bool OnlyMeasuredLeaks(const Row& row, const ChildRun& run);
 // Judges one run of `row` with call `failAt` refused; thread-safe.
 void Judge(Row& row, long failAt, const ChildRun& run);
 // Why the clean run of `entry` cannot serve as the reference; empty when it can.

@@ -1,6 +1,7 @@
 #include "KitProbe.h"
 #include "classlayer/Gdi.h"
 #include "support/GdiHeadroom.h"
+#include "support/HeapBytes.h"
 #include "support/LeakProbes.h"
 
 namespace faultkit {

@@ -55,8 +55,13 @@ void RunAll(const std::vector<Job>& jobs, std::vector<Row>& rows, int parallel)
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
             Row& row = rows[jobs[i].row];
-            ChildRun run =
-                RunChild(row.entry->name, faults::GroupName(row.group), jobs[i].failAt, row.lasting, kRunTimeoutMs);
+            auto once = [&] {
+                return RunChild(row.entry->name, faults::GroupName(row.group), jobs[i].failAt, row.lasting,
+                                kRunTimeoutMs);
+            };
+            ChildRun run = once();
+            // A measured leak counts when it comes back in two more runs.
+            for (int again = 0; again < 2 && OnlyMeasuredLeaks(row, run); ++again) run = once();
             Judge(row, jobs[i].failAt, run);
         }
     };

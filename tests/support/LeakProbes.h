@@ -1,7 +1,6 @@
-// Leak probes that work under Wine (where GetGuiResources and the private
-// byte count read 0): the process's windows with all their children, and
-// the bytes in use on every heap of the process (HeapWalk, exact to the
-// byte). GDI headroom is GdiHeadroom.h.
+// A leak probe that works under Wine (where GetGuiResources reads 0): the
+// process's windows with all their children. Heap bytes are HeapBytes.h,
+// GDI headroom GdiHeadroom.h.
 #pragma once
 #include <windows.h>
 
@@ -36,22 +35,6 @@ inline long ProcessWindows()
          window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr))
         leak_detail::CountOwn(window, reinterpret_cast<LPARAM>(&count));
     return count;
-}
-
-// Bytes in use in every heap of the process.
-inline long long HeapBusyBytes()
-{
-    HANDLE heaps[256];
-    const DWORD n = GetProcessHeaps(256, heaps);
-    long long total = 0;
-    for (DWORD i = 0; i < n && i < 256; ++i) {
-        if (!HeapLock(heaps[i])) continue;
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-        HeapUnlock(heaps[i]);
-    }
-    return total;
 }
 
 } // namespace testkit
