@@ -32,6 +32,8 @@ CASES = [
     ("demo", ["--transcript", "{dir}/run.jsonl"], {"DISPLAY": None}, r"--transcript needs --answers"),
     ("demo", ["--answers", "{answers}", "--dpi", "144"], {}, r"--dpi sets the gallery's display"),
     ("demo", ["--dpi", "144"], {"DISPLAY": ":0"}, r"--dpi sets the gallery's display"),
+    ("demo", ["--contrast", "--answers", "{answers}"], {}, r"--contrast sets the gallery's colours"),
+    ("demo", ["--classic"], {"DISPLAY": ":0"}, r"--classic sets the gallery's colours"),
     ("demo", ["--record", "{dir}/no/such/folder/a.ini"], {"DISPLAY": ":0"}, r"the folder .*/no/such/folder does not exist"),
     ("demo", ["--record", "{dir}/a.ini"], {"DISPLAY": None}, r"--record needs a display"),
     ("check-resources", [], {}, r"no resource library named"),
