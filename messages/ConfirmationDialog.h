@@ -2,9 +2,11 @@
 // and Back; it grows downwards to fit a long prompt. Used by qidlgyn,
 // qidlgcf and the progress window's abort question.
 #pragma once
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "messages/QuestionDialog.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CConfirmationDialog : public CQuestionDialog {
 public:
@@ -33,4 +35,14 @@ protected:
     void ResizeDialog(CString prompt);
     // Moves control `id` down by `dy` pixels; a missing control is skipped.
     void MoveButton(int id, int dy);
+};
+
+// The confirmation dialog's controls; Yes and No close up over Cancel.
+inline constexpr ControlDeclaration kConfirmationDialogControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
+    Push(IDYES).InRow(1),
+    Push(IDNO).InRow(2),
+    Push(IDCANCEL).As(ControlRole::Cancel),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
 };

@@ -6,6 +6,7 @@
 // (messages/PromptLayout.h).
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 
 class CQuestionDialog : public CDialog {
 public:
@@ -27,10 +28,10 @@ protected:
 
     // The caption, unless the title is empty.
     void ShowTitle();
-    // Hides Help without a help reference and Back unless it is shown,
-    // makes Yes or No the default button and, when Cancel is hidden, moves
-    // Yes and No over to its side. Returns the default button's identifier.
-    int ArrangeButtons();
+    // Makes Yes or No the default button and applies the Help, Back and
+    // Cancel rules to the dialog's `controls` (Yes and No close up over a
+    // hidden Cancel). Returns the default button's identifier.
+    int ArrangeButtons(ControlTable controls);
 
 public:
     CString m_strPrompt;

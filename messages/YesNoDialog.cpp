@@ -39,7 +39,7 @@ BOOL CYesNoDialog::OnInitDialog()
         GetDlgItem(IDC_ICON).SendMessage(STM_SETICON,
                                          reinterpret_cast<WPARAM>(QI_LOG_IF_NULL(::LoadIconA(module, icon))));
 
-    ArrangeButtons();
+    ArrangeButtons(kYesNoDialogControls);
     MoveButtons(shift);
     return FALSE;  // the focus is not moved
 }

@@ -2,9 +2,11 @@
 // installer. It shows the question icon, keeps its size and moves its
 // buttons down for a long prompt; nothing in the library constructs it.
 #pragma once
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "messages/QuestionDialog.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CYesNoDialog : public CQuestionDialog {
 public:
@@ -41,4 +43,15 @@ public:
     CStatic m_stUnused2;
     CButton m_btnUnused3;
     CButton m_btnUnused4;
+};
+
+// The yes/no dialog's controls; Yes and No close up over Cancel.
+inline constexpr ControlDeclaration kYesNoDialogControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
+    Push(IDYES).InRow(1),
+    Push(IDNO).InRow(2),
+    Push(IDCANCEL).As(ControlRole::Cancel),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
+    Of(IDC_ICON, ControlKind::Icon),
 };

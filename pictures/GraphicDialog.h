@@ -4,6 +4,7 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "classlayer/DpiFollow.h"
+#include "frame/ControlTable.h"
 #include "pictures/PictureStatic.h"
 #include "resources/ids.h"
 #include "resources/pictures_ids.h"
@@ -39,4 +40,9 @@ public:
 
 private:
     CDpiFollower m_dpiFollower;
+};
+
+// The background picture window's one control.
+inline constexpr ControlDeclaration kGraphicControls[] = {
+    Of(IDC_PICTURE, ControlKind::Static).SubclassedInto<&CGraphicDialog::m_wndPicture>(),
 };

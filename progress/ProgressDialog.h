@@ -13,9 +13,11 @@
 #include "classlayer/Dialog.h"
 #include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
+#include "frame/ControlTable.h"
 #include "progress/ProgressControls.h"
 #include "qidlg.h"
 #include "resources/ids.h"
+#include "resources/progress_ids.h"
 
 class CProgressDialog : public CDialog {
 public:
@@ -153,4 +155,17 @@ private:
 
 private:
     CDpiFollower m_dpiFollower;
+};
+
+// The progress window's controls; the bar and Cancel are hidden until the
+// mode uses them.
+inline constexpr ControlDeclaration kProgressControls[] = {
+    Of(IDC_PROGRESS_SEPARATOR, ControlKind::Static).Into<&CProgressDialog::m_stSeparator>(),
+    Of(IDC_PROGRESS_HEADING, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stHeading>(),
+    Of(IDC_PROGRESS_DESCRIPTION, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stDescription>(),
+    Of(IDC_PROGRESS_ACTION, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stAction>(),
+    Of(IDC_PROGRESS_FROM, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stFrom>(),
+    Of(IDC_PROGRESS_TO, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stTo>(),
+    Of(IDC_PROGRESS_BAR, ControlKind::ProgressBar, kHidden).SubclassedInto<&CProgressDialog::m_progress>(),
+    Push(IDCANCEL, kHidden).As(ControlRole::Cancel).Into<&CProgressDialog::m_btnCancel>(),
 };
