@@ -130,6 +130,17 @@ CString Narrow(const wchar_t* text, int length)
     return CString(narrow);
 }
 
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty()) return std::string();
+    const int units = static_cast<int>(text.size());
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return std::string();
+    std::string out(static_cast<size_t>(bytes), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), units, &out[0], bytes, nullptr, nullptr);
+    return out;
+}
+
 int CompareIgnoringCase(const char* a, const char* b)
 {
     const std::wstring left = Widen(a, a ? lstrlenA(a) : 0);

@@ -2,8 +2,10 @@
 // DPI changed (WM_DPICHANGED, the window moved to a monitor of another
 // DPI), every child is moved and sized by the ratio of the new DPI to the
 // old and given its font at the new size, and the window takes the
-// rectangle the system suggests. Layouts of these dialogs are their 96-DPI
-// layout scaled, so scaling what stands lays them out again at the new DPI.
+// rectangle the system suggests. It scales what stands and lays nothing out
+// again: no text is measured anew, so a control keeps the share of the
+// window it had (rounded to whole pixels once more at each change), and
+// the owner rescales what it draws itself by the scale Follow returns.
 #pragma once
 #include "classlayer/ClassLayer.h"
 #include "classlayer/Dpi.h"

@@ -6,6 +6,7 @@
 #include "classlayer/Dpi.h"
 #include "classlayer/String.h"
 #include "classlayer/Wnd.h"
+#include <string>
 
 // Keeps the process's current directory while it lives, since the system's
 // file dialogs move it. A directory that cannot be read or put back is
@@ -25,7 +26,7 @@ public:
 
 private:
     const CWnd* m_owner;
-    char m_saved[MAX_PATH];
+    std::string m_saved;  // read whole, however long (frame/SystemText.h)
     bool m_kept;
 };
 

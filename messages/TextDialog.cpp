@@ -64,8 +64,8 @@ int CTextDialog::SetNewSize()
     const int fontHeight = ControlLineHeight(*this, prompt, kFontUnreadableReport);
     const RECT rect = prompt.GetWindowRect();
     const SIZE text = MeasureInWindowDC(prompt.m_hWnd, m_strPrompt);
-    const int growth = TextPromptGrowth(text.cx, m_strPrompt.Count('\n'), rect.right - rect.left,
-                                        rect.bottom - rect.top, fontHeight);
+    const int growth = WrappedTextGrowth(text.cx, m_strPrompt.Count('\n'), rect.right - rect.left,
+                                         rect.bottom - rect.top, fontHeight);
     FitControlHeight(*this, prompt, rect.bottom - rect.top + growth);
     return growth;
 }

@@ -17,7 +17,9 @@ TEST(NoticeLayout, LinesForLineFeeds)
     for (const auto& c : cases) EXPECT_EQ(NoticeLineFeedLines(c[0]), c[1]) << c[0] << " line feeds";
 }
 
-TEST(NoticeLayout, Growth)
+// The rule of the error and notice dialogs' message and the text dialog's
+// prompt.
+TEST(NoticeLayout, WrappedTextGrowth)
 {
     const struct {
         const char* what;
@@ -34,9 +36,13 @@ TEST(NoticeLayout, Growth)
         {"taller than two lines", 0, 0, 200, 40, -13, 26 - 40},
         {"control without width", 450, 3, 0, 26, -13, 0},
         {"font without height", 450, 3, 200, 26, 0, 0},
+        {"text prompt, narrow", 100, 0, 200, 20, -13, 26 - 20},
+        {"text prompt, two line feeds", 100, 2, 200, 26, -13, 13},
+        {"text prompt, 2.4 widths and two line feeds", 480, 2, 200, 26, -13, 5 * 13 - 26},
+        {"text prompt, taller than needed", 0, 0, 200, 50, -13, 26 - 50},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NoticeGrowth(c.textWidth, c.lineFeeds, c.width, c.height, c.fontHeight), c.growth) << c.what;
+        EXPECT_EQ(WrappedTextGrowth(c.textWidth, c.lineFeeds, c.width, c.height, c.fontHeight), c.growth) << c.what;
 }
 
 class NoticeDialog : public MessageTest {};
