@@ -1,1 +1,1 @@
-qi_add_test(robot_selftest ${CMAKE_CURRENT_LIST_DIR}/RobotSelfTest.cpp)
+qi_add_test(robot_selftest ${CMAKE_CURRENT_LIST_DIR}/RobotSelfTest.cpp ${CMAKE_CURRENT_LIST_DIR}/WatchSelfTest.cpp)
