@@ -3,6 +3,7 @@
 // and the prompt estimate and button placement.
 #include "Pristine.h"
 #include "SelectionLook.h"
+#include "Widening.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -272,13 +273,7 @@ TEST_F(MultipleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
         Call call = Records(std::vector<int>(count, 0));
         call.texts[count - 1] = wide;
         const Result result = RunDialog(call, Press(IDCANCEL));
-        EXPECT_EQ(original.size.cx + d, result.look.size.cx);
-        for (int id : {IDC_PROMPT, IDC_ITEM_LIST, 1026, 1027, 1028, 1029, 1030})
-            EXPECT_EQ(original.Width(id) + d, result.look.Rect(id).right - result.look.Rect(id).left) << "control " << id;
-        for (int id : {IDOK, IDCANCEL, IDC_BACK_BUTTON})
-            EXPECT_EQ(original.Rect(id).left + d, result.look.Rect(id).left) << "button " << id;
-        EXPECT_EQ(original.Rect(IDC_HELP_BUTTON).left, result.look.Rect(IDC_HELP_BUTTON).left);
-        EXPECT_TRUE(EqualRect(&original.rects.at(IDC_ICON), &result.look.controls.at(IDC_ICON).rect));
+        ExpectWidenedBy(original, result.look, kCheckBoxes, d);
     }
 }
 

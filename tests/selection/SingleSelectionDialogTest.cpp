@@ -3,6 +3,7 @@
 // returns and writes, and how the dialog fits its prompt and items.
 #include "Pristine.h"
 #include "SelectionLook.h"
+#include "Widening.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -282,16 +283,7 @@ TEST_F(SingleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
         call.items = std::vector<std::string>(static_cast<size_t>(c.count), narrow);
         if (c.widen) call.items[1] = wide;
         const Result result = RunDialog(call, Press(IDCANCEL));
-        const int grow = c.widen ? d : 0;
-        EXPECT_EQ(original.size.cx + grow, result.look.size.cx);
-        for (int id : {IDC_PROMPT, IDC_ITEM_LIST, 1018, 1019, 1020, 1021, 1022}) {
-            EXPECT_EQ(original.Width(id) + grow, result.look.Rect(id).right - result.look.Rect(id).left) << "control " << id;
-            EXPECT_EQ(original.Rect(id).left, result.look.Rect(id).left) << "control " << id;
-        }
-        for (int id : {IDOK, IDCANCEL, IDC_BACK_BUTTON})
-            EXPECT_EQ(original.Rect(id).left + grow, result.look.Rect(id).left) << "button " << id;
-        EXPECT_EQ(original.Rect(IDC_HELP_BUTTON).left, result.look.Rect(IDC_HELP_BUTTON).left);
-        EXPECT_TRUE(EqualRect(&original.rects.at(IDC_ICON), &result.look.controls.at(IDC_ICON).rect));
+        ExpectWidenedBy(original, result.look, kRadioButtons, c.widen ? d : 0);
     }
 }
 
