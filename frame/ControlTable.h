@@ -8,6 +8,7 @@
 #pragma once
 #include "classlayer/DataExchange.h"
 #include "classlayer/Wnd.h"
+#include <array>
 #include <cstddef>
 #include <type_traits>
 
@@ -118,12 +119,28 @@ constexpr ControlDeclaration Of(int id, ControlKind kind, unsigned conditions = 
 }
 constexpr ControlDeclaration Push(int id, unsigned conditions = 0) { return Of(id, ControlKind::PushButton, conditions); }
 
+// The controls of `shared` followed by those of `own`: the table of a
+// dialog that has a base's controls and more.
+template <std::size_t N, std::size_t M>
+constexpr std::array<ControlDeclaration, N + M> Joined(const ControlDeclaration (&shared)[N],
+                                                      const ControlDeclaration (&own)[M])
+{
+    std::array<ControlDeclaration, N + M> table{};
+    for (std::size_t i = 0; i < N; ++i) table[i] = shared[i];
+    for (std::size_t i = 0; i < M; ++i) table[N + i] = own[i];
+    return table;
+}
+
 // A dialog's table as its readers take it.
 struct ControlTable {
     const ControlDeclaration* first;
     std::size_t size;
 
     template <std::size_t N> constexpr ControlTable(const ControlDeclaration (&table)[N]) : first(table), size(N) {}
+    template <std::size_t N>
+    constexpr ControlTable(const std::array<ControlDeclaration, N>& table) : first(table.data()), size(N)
+    {
+    }
     const ControlDeclaration* begin() const { return first; }
     const ControlDeclaration* end() const { return first + size; }
     // The first control of `role`, or null.

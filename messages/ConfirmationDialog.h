@@ -37,12 +37,5 @@ protected:
     void MoveButton(int id, int dy);
 };
 
-// The confirmation dialog's controls; Yes and No close up over Cancel.
-inline constexpr ControlDeclaration kConfirmationDialogControls[] = {
-    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
-    Push(IDYES).InRow(1),
-    Push(IDNO).InRow(2),
-    Push(IDCANCEL).As(ControlRole::Cancel),
-    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
-    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
-};
+// The confirmation dialog's controls: the question's alone.
+inline constexpr const auto& kConfirmationDialogControls = kQuestionControls;

@@ -7,6 +7,7 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "frame/ControlTable.h"
+#include "resources/ids.h"
 
 class CQuestionDialog : public CDialog {
 public:
@@ -40,4 +41,15 @@ public:
     CString m_strHelp;
     int m_bHideCancel = 0;
     int m_bShowBack = 0;
+};
+
+// The controls of both question dialogs' templates; Yes and No close up
+// over Cancel.
+inline constexpr ControlDeclaration kQuestionControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
+    Push(IDYES).InRow(1),
+    Push(IDNO).InRow(2),
+    Push(IDCANCEL).As(ControlRole::Cancel),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
 };

@@ -45,13 +45,6 @@ public:
     CButton m_btnUnused4;
 };
 
-// The yes/no dialog's controls; Yes and No close up over Cancel.
-inline constexpr ControlDeclaration kYesNoDialogControls[] = {
-    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
-    Push(IDYES).InRow(1),
-    Push(IDNO).InRow(2),
-    Push(IDCANCEL).As(ControlRole::Cancel),
-    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
-    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
-    Of(IDC_ICON, ControlKind::Icon),
-};
+// The yes/no dialog's controls: the question's and its icon.
+inline constexpr ControlDeclaration kYesNoIcon[] = {Of(IDC_ICON, ControlKind::Icon)};
+inline constexpr auto kYesNoDialogControls = Joined(kQuestionControls, kYesNoIcon);
