@@ -13,9 +13,9 @@ void ReportLostDirectory(const CWnd* owner)
     ReportToUser(owner, CString::FromResource(IDS_CURRENT_DIRECTORY), ReportLook::Warning);
 }
 
-std::string CurrentDirectory()
+std::wstring CurrentDirectory()
 {
-    return SystemText([](char* buffer, DWORD size) { return ::GetCurrentDirectoryA(size, buffer); });
+    return SystemText<wchar_t>([](wchar_t* buffer, DWORD size) { return ::GetCurrentDirectoryW(size, buffer); });
 }
 
 } // namespace
@@ -31,7 +31,7 @@ KeptCurrentDirectory::~KeptCurrentDirectory()
     if (!m_kept) return;
     // Put back only when the browse moved it: nothing to do costs nothing.
     try {
-        if (CurrentDirectory() == m_saved || ::SetCurrentDirectoryA(m_saved.c_str())) return;
+        if (CurrentDirectory() == m_saved || ::SetCurrentDirectoryW(m_saved.c_str())) return;
     } catch (...) {
     }
     // Telling the user cannot let an exhausted allocator out of a destructor.

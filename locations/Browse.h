@@ -26,7 +26,9 @@ public:
 
 private:
     const CWnd* m_owner;
-    std::string m_saved;  // read whole, however long (frame/SystemText.h)
+    // Read whole through the wide call, however long (frame/SystemText.h):
+    // the 8-bit calls know no directory longer than MAX_PATH.
+    std::wstring m_saved;
     bool m_kept;
 };
 

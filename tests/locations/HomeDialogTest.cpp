@@ -541,6 +541,67 @@ TEST_F(Home, ACurrentDirectoryThatCannotBeRestoredIsReported)
     }
 }
 
+// Folders nested below `root` until the path is longer than MAX_PATH, made
+// with the wide calls; removed again when the object ends.
+class DeepFolder {
+public:
+    explicit DeepFolder(const std::string& root)
+    {
+        std::wstring path(root.begin(), root.end());
+        while (path.size() <= MAX_PATH + 40) {
+            path += L"\\a-folder-name-of-some-length";
+            if (!CreateDirectoryW(path.c_str(), nullptr)) break;
+            m_made.push_back(path);
+        }
+    }
+    ~DeepFolder()
+    {
+        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) RemoveDirectoryW(it->c_str());
+    }
+    bool Made() const { return !m_made.empty() && m_made.back().size() > MAX_PATH; }
+    const std::wstring& Path() const { return m_made.back(); }
+
+private:
+    std::vector<std::wstring> m_made;
+};
+
+std::wstring WideCurrentDirectory()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(GetCurrentDirectoryW(static_cast<DWORD>(path.size()), &path[0]));
+    return path;
+}
+
+TEST_F(Home, BrowseOpensUnderACurrentDirectoryLongerThanMaxPath)
+{
+    TempFolder tree;
+    const std::string homes = tree.Folder("homes");
+    const DeepFolder deep(tree.Path());
+    ASSERT_TRUE(deep.Made());
+    const std::wstring saved = WideCurrentDirectory();
+    if (!SetCurrentDirectoryW(deep.Path().c_str())) GTEST_SKIP() << "the system keeps no current directory this long";
+    Start start;
+    start.path = homes.c_str();
+    const std::string pickerCaption = ReadPristine(IDD_DIRECTORY_PICKER).caption;
+    std::string opened;
+    const HomeRun run = RunHome(start, [&](Robot& r, HWND dialog) {
+        r.Click(dialog, IDC_HOME_BROWSE);
+        HWND picker = r.WaitDialog(5000, {dialog});
+        if (!picker) return r.Click(dialog, IDCANCEL);
+        opened = r.Text(picker);
+        r.Click(picker, IDCANCEL);
+        EXPECT_TRUE(r.WaitGone(picker));
+        Sleep(300);  // a report would stand in front of the dialog by now
+        EXPECT_TRUE(IsWindowEnabled(dialog)) << "no report of a lost current directory";
+        r.Click(dialog, IDCANCEL);
+    });
+    const std::wstring after = WideCurrentDirectory();
+    SetCurrentDirectoryW(saved.c_str());
+    EXPECT_EQ(DLG_CANCEL, run.status);
+    EXPECT_EQ(pickerCaption, opened) << "the picker opened, not a report";
+    EXPECT_TRUE(after == deep.Path()) << "the current directory is put back";
+}
+
 TEST_F(Home, WithoutItsTemplateTheFailureCodeComesBackAndNothingIsWritten)
 {
     FreeDerozarRes();
