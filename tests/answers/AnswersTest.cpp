@@ -13,7 +13,7 @@
 #include <map>
 
 using namespace answerstest;
-using robot::Robot;
+using testkit::Robot;
 
 namespace {
 
@@ -45,7 +45,7 @@ size_t CountOf(const std::string& text, const std::string& part)
 std::string Answered(const Scenario& s)
 {
     std::string outcome;
-    robot::RunWithRobot([&] { outcome = s.call(); return 0; },
+    testkit::RunWithRobot([&] { outcome = s.call(); return 0; },
                         [&](Robot& r) {
                             HWND dialog = r.WaitDialog();
                             if (!dialog) return r.Fail(std::string("no dialog for ") + s.what);
@@ -322,7 +322,7 @@ TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
         ASSERT_EQ(qidlgps(context, "Copying", "Files", nullptr, 0, 0), 0);
         ASSERT_NE(windows->progressWnd, nullptr);
         HWND window = nullptr;
-        for (HWND w : testbench::ThreadDialogs()) window = w;
+        for (HWND w : testkit::ThreadDialogs()) window = w;
         EXPECT_EQ(qidlgph(context, "Copying files"), 0);
         EXPECT_EQ(qidlgpsr(context, 100), 0);
         EXPECT_EQ(qidlgpss(context, 50), 0);
@@ -334,7 +334,7 @@ TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
         WriteWhole(picture, TinyBitmap());
         ASSERT_EQ(qidlggr(context, picture.c_str()), 1);
         window = nullptr;
-        for (HWND w : testbench::ThreadDialogs()) window = w;
+        for (HWND w : testkit::ThreadDialogs()) window = w;
         EXPECT_EQ(window != nullptr && IsWindowVisible(window) != FALSE, !hidden);
         EXPECT_EQ(qidlggr(context, nullptr), 0);
     }

@@ -11,7 +11,7 @@ namespace {
 
 TEST(Failure, RecordsTheExpressionPlaceAndErrorOfANullHandle)
 {
-    testbench::ExpectFailureRecords("qi-no-such-module.dll");
+    testkit::ExpectFailureRecords("qi-no-such-module.dll");
     const long before = RecordedFailureCount();
     const int line = __LINE__ + 1;
     HMODULE missing = QI_LOG_IF_NULL(::LoadLibraryA("qi-no-such-module.dll"));
@@ -27,8 +27,8 @@ TEST(Failure, RecordsTheExpressionPlaceAndErrorOfANullHandle)
 
 TEST(Failure, RecordsFalseResultsOfBothKinds)
 {
-    testbench::ExpectFailureRecords("SetWindowTextA(nullptr");
-    testbench::ExpectFailureRecords("unbound.SubclassWindow");
+    testkit::ExpectFailureRecords("SetWindowTextA(nullptr");
+    testkit::ExpectFailureRecords("unbound.SubclassWindow");
     const long before = RecordedFailureCount();
     EXPECT_FALSE(QI_LOG_IF_FALSE(::SetWindowTextA(nullptr, "x")));
     Failure failure;
@@ -54,7 +54,7 @@ TEST(Failure, PassesSuccessThroughUnrecorded)
 TEST(Failure, CutsALongExpressionToItsRecord)
 {
     const std::string longName(300, 'x');
-    testbench::ExpectFailureRecords("xxxx");
+    testkit::ExpectFailureRecords("xxxx");
     RecordFailure(longName.c_str(), nullptr, 7, 5);
     Failure failure;
     ASSERT_TRUE(LastFailure(failure));
@@ -83,7 +83,7 @@ TEST(SourceName, KeepsTheLastFolderAndTheFileName)
 // kKeptFailures.
 TEST(Failure, KeepsTheLatestRecordsByNumber)
 {
-    testbench::ExpectFailureRecords("kept record");
+    testkit::ExpectFailureRecords("kept record");
     const long before = RecordedFailureCount();
     for (int i = 0; i < kKeptFailures + 2; ++i) RecordFailure("kept record", __FILE__, i, 0);
     Failure failure;
@@ -95,7 +95,7 @@ TEST(Failure, KeepsTheLatestRecordsByNumber)
     EXPECT_FALSE(RecordedFailure(before + kKeptFailures + 3, failure)) << "not recorded yet";
     EXPECT_FALSE(RecordedFailure(0, failure));
     // The two pushed out are no longer there for the watch to read.
-    testbench::AcceptFailureRecords();
+    testkit::AcceptFailureRecords();
 }
 
 } // namespace

@@ -133,8 +133,8 @@ TEST(PlaceHomeButtons, WithoutCancelOKStandsWhereCancelStoodAndBackWhereOKStood)
 #include "LocationsTestSupport.h"
 #include <malloc.h>
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 
@@ -224,7 +224,7 @@ Seen Look(Robot& r, HWND dialog)
     HWND names = r.Item(dialog, IDC_HOME_NAME);
     seen.names = r.Items(names);
     seen.name = r.Text(names);
-    const robot::Control location = r.Read(dialog, IDC_HOME_PATH);
+    const testkit::Control location = r.Read(dialog, IDC_HOME_PATH);
     seen.location = location.text;
     seen.locationEnabled = location.enabled;
     seen.browseEnabled = r.Read(dialog, IDC_HOME_BROWSE).enabled;
@@ -427,7 +427,7 @@ TEST_F(Home, WithoutCancelOKStandsWhereCancelStoodAndBackWhereOKStood)
         start.hideCancel = c.hideCancel;
         start.showBack = c.showBack;
         const HomeRun run = RunHome(start, [&](Robot& r, HWND dialog) {
-            const robot::Control back = r.Read(dialog, IDC_BACK_BUTTON);
+            const testkit::Control back = r.Read(dialog, IDC_BACK_BUTTON);
             EXPECT_EQ(c.backOn != 0, back.visible);
             if (c.backOn) {
                 EXPECT_TRUE(SameRect(back.rect, pristine.controls.at(c.backOn)));

@@ -73,8 +73,8 @@ struct FittedRun {
 FittedRun RunFitted(const Fitted& dialog, const char* message, Ending ending = Ending::Click, bool expectBox = false)
 {
     FittedRun run;
-    run.result = robot::RunWithRobot([&] { return dialog.open(message); },
-                                     [&](robot::Robot& r) {
+    run.result = testkit::RunWithRobot([&] { return dialog.open(message); },
+                                     [&](testkit::Robot& r) {
                                          HWND window = r.WaitDialog();
                                          if (window && expectBox) {
                                              run.boxText = MessageBoxText(r, window);

@@ -39,12 +39,12 @@ TextRun RunText(const TextCall& call, char** result, Ending ending, int id, cons
                 bool expectBox = false)
 {
     TextRun run;
-    run.status = robot::RunWithRobot(
+    run.status = testkit::RunWithRobot(
         [&] {
             return qidlgtx(nullptr, call.prompt, call.title, call.help, call.initial, call.hideCancel, call.showBack,
                            result);
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = WaitDialogPastBox(r, expectBox, run.boxText);
             if (!dialog) return r.Fail("no text dialog");
             run.seen = Look(r, dialog,

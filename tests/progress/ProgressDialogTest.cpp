@@ -418,7 +418,7 @@ TEST_F(ProgressAbortTest, YesCallsTheCallbackWithTheAbortValueAndTheWindowStays)
 {
     OpenWithCancel();
     HWND window = Window();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDYES);
         if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
     });
@@ -434,7 +434,7 @@ TEST_F(ProgressAbortTest, NoLeavesEverythingAsItWas)
     OpenWithCancel();
     qidlgac(m_context, "Copying data1.cab");
     const Snapshot before = Take();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDNO);
     });
     EXPECT_EQ(g_abortCalls, 0);
@@ -447,7 +447,7 @@ TEST_F(ProgressAbortTest, CallbackMayEndTheWindowFromInside)
     g_closingContext = m_context;
     OpenWithCancel(AbortAndClose);
     HWND window = Window();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         r.Click(progress, IDCANCEL);
         if (HWND question = Question(r, progress)) r.Click(question, IDYES);
         if (!r.WaitGone(progress)) r.Fail("the callback did not end the window");
@@ -463,7 +463,7 @@ TEST_F(ProgressAbortTest, WindowEndedWhileTheQuestionIsUpStillReportsYes)
 {
     OpenWithCancel();
     HWND window = Window();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         r.Click(progress, IDCANCEL);
         HWND question = Question(r, progress);
         PostMessageA(m_main, WM_APP, 0, reinterpret_cast<LPARAM>(m_context));
@@ -479,7 +479,7 @@ TEST_F(ProgressAbortTest, WindowEndedWhileTheQuestionIsUpStillReportsYes)
 TEST_F(ProgressAbortTest, AltCAsksOnlyWhileCancelIsShown)
 {
     ASSERT_EQ(Open(8), DLG_OK);
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         PressAltC(r, progress);
         r.Settle(progress);
         if (r.Newest({progress})) r.Fail("Alt+C asked with Cancel hidden");
@@ -488,7 +488,7 @@ TEST_F(ProgressAbortTest, AltCAsksOnlyWhileCancelIsShown)
 
     qidlgprf(m_context, 1, "D:\\disk1\\data1.cab");
     ASSERT_TRUE(Visible(IDCANCEL));
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         PressAltC(r, progress);
         if (HWND question = Question(r, progress)) {
             r.Click(question, IDYES);

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <algorithm>
 
-namespace testbench {
+namespace testkit {
 
 namespace {
 
@@ -50,4 +50,4 @@ int StackCopies(const char* text, size_t length)
     return CountIn(limit, below, text, length, nullptr, nullptr);
 }
 
-} // namespace testbench
+} // namespace testkit

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace testbench {
+namespace testkit {
 
 // Faults (access violation, divide by zero, stack overflow, illegal or
 // privileged instruction, array bounds) seen since the process started.
@@ -49,4 +49,4 @@ private:
     std::vector<HWND> m_dialogs;
 };
 
-} // namespace testbench
+} // namespace testkit

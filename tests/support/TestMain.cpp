@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-namespace testbench {
+namespace testkit {
 namespace {
 
 // The handler runs on the faulting thread, possibly with almost no stack
@@ -249,14 +249,14 @@ LONG WINAPI Unhandled(EXCEPTION_POINTERS* info)
 }
 
 } // namespace
-} // namespace testbench
+} // namespace testkit
 
 int main(int argc, char** argv)
 {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     testing::InitGoogleTest(&argc, argv);
-    AddVectoredExceptionHandler(1, testbench::RecordFault);
-    SetUnhandledExceptionFilter(testbench::Unhandled);
-    testing::UnitTest::GetInstance()->listeners().Append(new testbench::BenchListener);
+    AddVectoredExceptionHandler(1, testkit::RecordFault);
+    SetUnhandledExceptionFilter(testkit::Unhandled);
+    testing::UnitTest::GetInstance()->listeners().Append(new testkit::BenchListener);
     return RUN_ALL_TESTS();
 }

@@ -16,14 +16,14 @@ TEST(WatchChild, DISABLED_ProvokesAnUndeclaredRecord) { ProvokeRecord(); }
 
 TEST(WatchChild, DISABLED_ProvokesADeclaredRecord)
 {
-    testbench::ExpectFailureRecords("qi-watch-no-such-module");
+    testkit::ExpectFailureRecords("qi-watch-no-such-module");
     ProvokeRecord();
 }
 
 TEST(WatchChild, DISABLED_AcceptsTheRecordsSoFar)
 {
     ProvokeRecord();
-    testbench::AcceptFailureRecords();
+    testkit::AcceptFailureRecords();
 }
 
 struct ChildRun {
