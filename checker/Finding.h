@@ -26,6 +26,7 @@ enum class Problem {
     AccessKeyShared,    // two texts of one dialog with the same access key
     PictureTakesFocus,  // a picture that is a tab stop
     MessageAfterButton, // a dialog's message comes after one of its push buttons
+    TextEncoding,       // a text that looks like UTF-8 read as code page 1252
 };
 
 struct Finding {

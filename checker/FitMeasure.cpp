@@ -5,6 +5,14 @@ namespace {
 
 std::string Number(int value) { return std::to_string(value); }
 
+// "99 pixels (66 units)" said a second time: "99 (66 units)".
+std::string Unsaid(std::string measure)
+{
+    const size_t at = measure.find(" pixels");
+    if (at != std::string::npos) measure.erase(at, 7);
+    return measure;
+}
+
 HGDIOBJ FontOrSystem(HFONT font) { return font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT); }
 
 } // namespace
@@ -15,6 +23,25 @@ Extent TextMeasurer::Measure(HFONT font, const std::wstring& text, UINT flags, i
     RECT r = {0, 0, wrapWidth, 0};
     ::DrawTextW(m_dc, text.c_str(), static_cast<int>(text.size()), &r, flags | DT_CALCRECT);
     return {r.right - r.left, r.bottom - r.top};
+}
+
+void TextMeasurer::InDialog(HWND dialog)
+{
+    m_scale = dialog ? DpiScale::OfWindow(dialog) : DpiScale::OfScreen();
+    RECT units = {0, 0, 4, 8};
+    if (!dialog || !::MapDialogRect(dialog, &units)) units = {0, 0, 0, 0};
+    m_unitsX = units.right;
+    m_unitsY = units.bottom;
+}
+
+std::string TextMeasurer::Width(int pixels) const
+{
+    return Number(pixels) + " pixels" + (m_unitsX > 0 ? " (" + Number(::MulDiv(pixels, 4, m_unitsX)) + " units)" : "");
+}
+
+std::string TextMeasurer::Height(int pixels) const
+{
+    return Number(pixels) + " pixels" + (m_unitsY > 0 ? " (" + Number(::MulDiv(pixels, 8, m_unitsY)) + " units)" : "");
 }
 
 int TextMeasurer::LineHeight(HFONT font)
@@ -34,7 +61,7 @@ FitVerdict FitTextLine(TextMeasurer& measurer, const std::wstring& text, HFONT f
     if (needed.width > room) {
         verdict.fits = false;
         verdict.message = (wraps ? "a word of " : std::string()) + "text " + QuotedText(text) + " needs " +
-                          Number(needed.width) + " pixels, has " + Number(room);
+                          measurer.Width(needed.width) + ", has " + Unsaid(measurer.Width(room));
     } else if (needed.height > heightRoom) {
         verdict.fits = false;
         verdict.problem = Problem::TextTooTall;
@@ -42,8 +69,8 @@ FitVerdict FitTextLine(TextMeasurer& measurer, const std::wstring& text, HFONT f
         verdict.message =
             "text " + QuotedText(text) + " needs " +
             (wraps && lines > 0 ? Number((needed.height + lines - 1) / lines) + " lines, " : std::string()) +
-            Number(needed.height) + " pixels of height" + (wraps ? " at " + Number(room) + " wide" : "") + ", has " +
-            Number(heightRoom);
+            measurer.Height(needed.height) + " of height" + (wraps ? " at " + Number(room) + " wide" : "") +
+            ", has " + Unsaid(measurer.Height(heightRoom));
     }
     return verdict;
 }
@@ -77,7 +104,7 @@ FitVerdict FitControlText(TextMeasurer& measurer, WindowClass windowClass, DWORD
     case BS_3STATE:
     case BS_AUTO3STATE:
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: room = CheckTextRoom(width, ::GetSystemMetrics(SM_CXMENUCHECK)); break;
+    case BS_AUTORADIOBUTTON: room = CheckTextRoom(width, measurer.Scale().CheckBoxTextLeft()); break;
     case BS_GROUPBOX: room = GroupBoxTextRoom(width, measurer.LineHeight(font)); break;
     default: return {};  // owner-drawn and user buttons draw no text of theirs
     }

@@ -4,6 +4,7 @@
 #pragma once
 #include "checker/ResourceCheck.h"
 #include "checker/ResourceRequirements.h"
+#include "classlayer/Dpi.h"
 #include "classlayer/Gdi.h"
 #include <windows.h>
 #include <string>
@@ -17,12 +18,26 @@ struct Extent {
 // Measures with DrawText on a screen DC of its own.
 class TextMeasurer {
 public:
-    TextMeasurer() : m_dc(nullptr) {}
+    TextMeasurer() : m_dc(nullptr), m_scale(DpiScale::OfScreen()) {}
     Extent Measure(HFONT font, const std::wstring& text, UINT flags, int wrapWidth);
     int LineHeight(HFONT font);
 
+    // The dialog whose controls are measured next: its DPI sets the room a
+    // check box leaves its label, and its dialog units are given beside
+    // the pixels of a finding.
+    void InDialog(HWND dialog);
+    DpiScale Scale() const { return m_scale; }
+    // "142 pixels (95 units)": a width (or a height) in pixels and in the
+    // dialog's units; the pixels alone without a dialog.
+    std::string Width(int pixels) const;
+    std::string Height(int pixels) const;
+
 private:
     WindowDC m_dc;
+    DpiScale m_scale;
+    // Pixels of 4 horizontal and 8 vertical dialog units; 0: no dialog.
+    int m_unitsX = 0;
+    int m_unitsY = 0;
 };
 
 // What a text that does not fit needs; `fits` when it fits.

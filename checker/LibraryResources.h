@@ -14,6 +14,19 @@ struct Bytes {
 // The bytes of resource `name` of `type`; false when the library has none.
 bool FindBytes(HMODULE module, LPCWSTR name, LPCWSTR type, Bytes& bytes);
 
+// Why a library could not be loaded, in words, from the error the loader
+// gave (GetLastError) for `path`: "cannot load: not a DLL", "file not
+// found; a bare name is looked up in ...".
+std::string LoadFailureText(DWORD error, const std::string& path);
+// Whether the library holds any dialog template: one that holds none is no
+// resource library at all.
+bool HoldsDialogTemplates(HMODULE module);
+
+// Whether a text looks like UTF-8 bytes read as code page 1252 ("PrÃ©cÃ©dent"
+// for "Précédent"): the text in that code page is valid UTF-8 with at least
+// one character of more than one byte.
+bool LooksLikeUtf8ReadAs1252(const std::wstring& text);
+
 class LibraryStrings {
 public:
     explicit LibraryStrings(HMODULE module) : m_module(module) {}

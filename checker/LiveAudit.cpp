@@ -30,6 +30,7 @@ bool IsGroupBox(const LiveControl& control)
 void TextFitRule(const LiveDialog& dialog, const AuditOptions& options, std::vector<AuditFinding>& out)
 {
     TextMeasurer measurer;
+    measurer.InDialog(dialog.window);
     const Severity severity = options.fitAsWarnings ? Severity::Warning : Severity::Error;
     for (const LiveControl& control : dialog.controls) {
         const FitVerdict verdict = FitControlText(measurer, control.windowClass, control.style, control.text,

@@ -64,7 +64,7 @@ const std::vector<NamedAuditRule>& AuditRules();
 // process, as long as that thread runs its messages).
 std::vector<AuditFinding> AuditLiveDialog(HWND dialog, const AuditOptions& options = {});
 
-// "error control 1009: text "Program files" needs 81 pixels, has 70".
+// "error control 1009: text "Program files" needs 81 pixels (54 units), has 70 (47 units)".
 std::string FormatAuditFinding(const AuditFinding& finding);
 // A finding for `control` (filled in: control, id, subject).
 AuditFinding AuditFindingAt(const LiveControl& control, Severity severity, const char* rule, std::string message);

@@ -3,6 +3,7 @@
 // then a summary line; the exit status is 1 when any library has an error,
 // 2 when a library cannot be loaded or the arguments are wrong, 3 when
 // --dpi names a DPI other than the display's.
+#include "checker/LibraryResources.h"
 #include "checker/ResourceCheck.h"
 #include "classlayer/Dpi.h"
 #include "classlayer/Module.h"
@@ -69,7 +70,12 @@ int main(int argc, char** argv)
         ModuleHandle library(
             ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
         if (!library) {
-            Say("error " + BaseName(path) + ": cannot be loaded (error " + std::to_string(::GetLastError()) + ")");
+            Say("error " + BaseName(path) + ": " + LoadFailureText(::GetLastError(), path));
+            ++unreadable;
+            continue;
+        }
+        if (!HoldsDialogTemplates(library.Get())) {
+            Say("error " + BaseName(path) + ": holds no dialog templates: not a resource library");
             ++unreadable;
             continue;
         }

@@ -282,9 +282,18 @@ private:
         }
     }
 
+    static std::string MojibakeMessage(const std::wstring& text)
+    {
+        return "text " + QuotedText(text) + " looks like UTF-8 read as code page 1252; add #pragma code_page(65001)";
+    }
+
     void CheckItemText(int templateId, const DialogItem& item, HWND control)
     {
+        if (LooksLikeUtf8ReadAs1252(ItemText(item)))
+            m_findings.AddAtControl(Severity::Error, Problem::TextEncoding, templateId, item.id,
+                                    MojibakeMessage(ItemText(item)));
         const RECT client = ClientRect(control);
+        m_measurer.InDialog(::GetParent(control));
         Report({templateId, true, item.id, 0}, FitControlText(m_measurer, ClassOf(item), item.style, ItemText(item),
                                                               FontOf(control), client.right, client.bottom));
     }
@@ -312,6 +321,8 @@ private:
             finding.stringId = id;
             return;
         }
+        if (LooksLikeUtf8ReadAs1252(text))
+            m_findings.Add(Severity::Error, Problem::TextEncoding, MojibakeMessage(text)).stringId = id;
         if (required.minPlaceholders < 0) return;
         const std::string problem = FormatProblem(text, required.minPlaceholders, required.maxPlaceholders);
         if (!problem.empty()) m_findings.Add(Severity::Error, Problem::FormatPlaceholders, problem).stringId = id;
@@ -322,6 +333,7 @@ private:
         auto dialog = m_dialogs.find(placed.templateId);
         if (dialog == m_dialogs.end()) return;  // reported with the template
         HWND window = dialog->second->Get();
+        m_measurer.InDialog(window);
         HWND control = placed.controlId ? ::GetDlgItem(window, placed.controlId) : nullptr;
         if (placed.controlId && !control) return;  // reported with the template
         for (int id = placed.firstString; id <= placed.lastString; ++id) {

@@ -104,6 +104,8 @@ std::vector<StringRequirement> MakeStrings()
         {IDS_PASSWORDS_DIFFER, IDS_PASSWORDS_DIFFER, "passwords differ notice", false, -1, -1},
         {IDS_LIST_CONFIRM_PROMPT, IDS_LIST_CONFIRM_PROMPT, "list confirmation prompt", false, -1, -1},
         {IDS_ABORT_QUESTION, IDS_ABORT_QUESTION, "abort question", true, -1, -1},
+        {IDS_PROGRESS_FROM, IDS_PROGRESS_FROM, "progress window's source prefix", true, -1, -1},
+        {IDS_PROGRESS_TO, IDS_PROGRESS_TO, "progress window's target prefix", true, -1, -1},
         {IDS_CURRENT_DIRECTORY, IDS_CURRENT_DIRECTORY, "current directory message", false, -1, -1},
         {IDS_RETRY_HELP_CAPTION, IDS_RETRY_HELP_CAPTION, "retry help caption", false, -1, -1},
         {IDS_RETRY_HELP_TEXT, IDS_RETRY_HELP_TEXT, "retry help text", false, -1, -1},

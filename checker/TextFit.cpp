@@ -6,8 +6,6 @@ namespace {
 // A push button's 3D border is two pixels wide, and the focus rectangle and
 // a pixel of air sit inside it on each side.
 const int kPushButtonInset = 4;
-// Between a check box and its text.
-const int kCheckGap = 4;
 // Before and after the title on the caption bar.
 const int kCaptionPadding = 4;
 
@@ -18,7 +16,7 @@ DWORD ReadDword(const BYTE* at) { return ReadWord(at) | (static_cast<DWORD>(Read
 
 int PushButtonTextRoom(int width) { return width - 2 * kPushButtonInset; }
 
-int CheckTextRoom(int width, int boxWidth) { return width - boxWidth - kCheckGap; }
+int CheckTextRoom(int width, int textLeft) { return width - textLeft; }
 
 int GroupBoxTextRoom(int width, int lineHeight) { return width - lineHeight; }
 

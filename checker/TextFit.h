@@ -9,8 +9,9 @@
 // Pixels of a push button's width that its text may use: the border and
 // the focus rectangle take the rest.
 int PushButtonTextRoom(int width);
-// Pixels left for the text of a check box or radio button beside its box.
-int CheckTextRoom(int width, int boxWidth);
+// Pixels left for the text of a check box or radio button right of its
+// box and the gap (`textLeft`, DpiScale::CheckBoxTextLeft).
+int CheckTextRoom(int width, int textLeft);
 // Pixels left for the text of a group box's frame line.
 int GroupBoxTextRoom(int width, int lineHeight);
 // Pixels a list box line may use; a list that may scroll loses the bar.

@@ -1,14 +1,16 @@
 #include "classlayer/Dpi.h"
 #include "classlayer/Failure.h"
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 // The stock system font's height at 96 DPI.
 const int kSystemFontHeight96 = 16;
 
+// Between a check box and its text, at 96 DPI.
+const int kCheckBoxGap96 = 4;
+
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
 // Looked up once: older systems have no GetDpiForWindow.
 GetDpiForWindowFunction WindowDpiFunction()
@@ -20,7 +22,30 @@ GetDpiForWindowFunction WindowDpiFunction()
     return function;
 }
 
+GetSystemMetricsForDpiFunction MetricsForDpiFunction()
+{
+    static const GetSystemMetricsForDpiFunction function = [] {
+        HMODULE user = ::GetModuleHandleA("user32.dll");
+        return user ? reinterpret_cast<GetSystemMetricsForDpiFunction>(::GetProcAddress(user, "GetSystemMetricsForDpi"))
+                    : nullptr;
+    }();
+    return function;
+}
+
 } // namespace
+
+int DpiScale::CheckBoxTextLeft() const
+{
+    int box = 0;
+    if (GetSystemMetricsForDpiFunction function = MetricsForDpiFunction())
+        box = function(SM_CXMENUCHECK, static_cast<UINT>(m_dpi));
+    if (box <= 0) {
+        // Older systems give the metric at the screen's DPI only.
+        const DpiScale screen = OfScreen();
+        box = ::MulDiv(::GetSystemMetrics(SM_CXMENUCHECK), m_dpi, screen.Dpi());
+    }
+    return box + Scale(kCheckBoxGap96);
+}
 
 DpiScale DpiScale::OfWindow(HWND window)
 {
@@ -57,80 +82,4 @@ int DpiScale::FromSystemFont(int measured, int systemFontHeight) const
 {
     if (IsBase() || systemFontHeight <= 0) return measured;
     return ::MulDiv(measured, Scale(kSystemFontHeight96), systemFontHeight);
-}
-
-void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSize, const RECT& target)
-{
-    MemoryDC memory(QI_LOG_IF_NULL(::CreateCompatibleDC(paint)));
-    if (!memory) return;
-    SelectGuard selectedBitmap(memory.Get(), bitmap);
-    PaletteGuard selectedPalette(memory.Get(), palette, FALSE);
-    KeepPictureOrientation(paint);
-    const int width = target.right - target.left, height = target.bottom - target.top;
-    if (sourceSize.cx == width && sourceSize.cy == height) {
-        ::BitBlt(paint, target.left, target.top, width, height, memory.Get(), 0, 0, SRCCOPY);
-        return;
-    }
-    StretchSmoothly smoothly(paint);
-    ::StretchBlt(paint, target.left, target.top, width, height, memory.Get(), 0, 0, sourceSize.cx, sourceSize.cy,
-                 SRCCOPY);
-}
-
-Bitmap ScaledBitmapCopy(HBITMAP source, SIZE size)
-{
-    BITMAP info;
-    if (!source || size.cx <= 0 || size.cy <= 0 || ::GetObjectA(source, sizeof info, &info) != sizeof info ||
-        info.bmWidth <= 0 || info.bmHeight <= 0)
-        return Bitmap();
-    // Read once as 32-bit pixels and filtered here: the system's HALFTONE
-    // stretch of a side picture costs tens of milliseconds on some systems,
-    // more than the page's two hundred controls together.
-    WindowDC screen(nullptr);
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = info.bmWidth;
-    format.bmiHeader.biHeight = -info.bmHeight;  // top-down
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> from(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
-    if (::GetDIBits(screen, source, 0, static_cast<UINT>(info.bmHeight), from.data(), &format, DIB_RGB_COLORS) !=
-        info.bmHeight)
-        return Bitmap();
-    format.bmiHeader.biWidth = size.cx;
-    format.bmiHeader.biHeight = -size.cy;
-    void* bits = nullptr;
-    Bitmap copy(QI_LOG_IF_NULL(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0)));
-    if (!copy || !bits) return Bitmap();
-    SmoothScalePixels(from.data(), info.bmWidth, info.bmHeight, static_cast<DWORD*>(bits), size.cx, size.cy);
-    ::GdiFlush();
-    return copy;
-}
-
-void SmoothScalePixels(const DWORD* from, int fromWidth, int fromHeight, DWORD* to, int toWidth, int toHeight)
-{
-    // Bilinear: each target pixel's centre mapped into the source, the four
-    // source pixels around it weighted by distance (8-bit fixed point).
-    auto source = [&](int x, int y) {
-        x = std::min(std::max(x, 0), fromWidth - 1);
-        y = std::min(std::max(y, 0), fromHeight - 1);
-        return from[static_cast<size_t>(y) * static_cast<size_t>(fromWidth) + static_cast<size_t>(x)];
-    };
-    for (int y = 0; y < toHeight; ++y) {
-        const int sy = static_cast<int>(((2LL * y + 1) * fromHeight * 128) / toHeight) - 128;  // x256
-        const int y0 = sy >> 8, wy = sy & 255;
-        for (int x = 0; x < toWidth; ++x) {
-            const int sx = static_cast<int>(((2LL * x + 1) * fromWidth * 128) / toWidth) - 128;
-            const int x0 = sx >> 8, wx = sx & 255;
-            const DWORD p[4] = {source(x0, y0), source(x0 + 1, y0), source(x0, y0 + 1), source(x0 + 1, y0 + 1)};
-            const int w[4] = {(256 - wx) * (256 - wy), wx * (256 - wy), (256 - wx) * wy, wx * wy};
-            DWORD pixel = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                long sum = 0;
-                for (int k = 0; k < 4; ++k) sum += static_cast<long>((p[k] >> shift) & 255) * w[k];
-                pixel |= static_cast<DWORD>((sum + 32768) >> 16) << shift;
-            }
-            to[static_cast<size_t>(y) * static_cast<size_t>(toWidth) + static_cast<size_t>(x)] = pixel;
-        }
-    }
 }

@@ -42,17 +42,12 @@ public:
     // system font.
     SIZE FromSystemFont(SIZE measured, HDC dc) const;
 
+    // What a check box or radio button takes left of its label at this
+    // scale: the box the system draws (SM_CXMENUCHECK at this DPI) and the
+    // gap before the text. A label whose control is this much wider than
+    // the label's own width in the control's font shows whole.
+    int CheckBoxTextLeft() const;
+
 private:
     int m_dpi = kBaseDpi;
 };
-
-// A copy of `source` at `size`, smoothed (bilinear filtering), as a 32-bit
-// DIB section; null when it cannot be made.
-QICLASS_API Bitmap ScaledBitmapCopy(HBITMAP source, SIZE size);
-// The filter of ScaledBitmapCopy on top-down 32-bit pixel rows.
-QICLASS_API void SmoothScalePixels(const DWORD* from, int fromWidth, int fromHeight, DWORD* to, int toWidth,
-                                   int toHeight);
-// Draws `bitmap`'s part of `sourceSize` at its top left into `target` of
-// `paint`, 1:1 when the two sizes are equal, else stretched with the
-// smoothing filter.
-QICLASS_API void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSize, const RECT& target);

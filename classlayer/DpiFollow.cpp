@@ -9,19 +9,36 @@ RECT CDpiFollower::Rescale(const RECT& rect, DpiScale from, DpiScale to)
             Rescale(rect.bottom, from, to)};
 }
 
-HFONT CDpiFollower::FontAt(HFONT font, DpiScale from, DpiScale to, std::vector<std::pair<HFONT, Font>>& made)
+HFONT CDpiFollower::FontAt(HFONT font, DpiScale to, std::vector<std::pair<HFONT, Font>>& made)
 {
     if (!font) return nullptr;
+    HFONT original = font;
+    for (const auto& entry : m_fonts)
+        if (entry.second.Get() == font) original = entry.first;
+    if (to.Dpi() == m_origin.Dpi()) return original;
     for (const auto& entry : made)
-        if (entry.first == font) return entry.second.Get();
+        if (entry.first == original) return entry.second.Get();
     LOGFONTW description;
-    if (::GetObjectW(font, sizeof description, &description) != sizeof description) return font;
-    description.lfHeight = Rescale(description.lfHeight, from, to);
-    description.lfWidth = Rescale(description.lfWidth, from, to);
+    if (::GetObjectW(original, sizeof description, &description) != sizeof description) return font;
+    // A character height (negative) is a point size, as a template gives
+    // its font: made again from the points, it is the font the template
+    // gives at that DPI. A cell height scales by the ratio.
+    description.lfHeight = description.lfHeight < 0
+                               ? -::MulDiv(::MulDiv(-description.lfHeight, 72, m_origin.Dpi()), to.Dpi(), 72)
+                               : Rescale(description.lfHeight, m_origin, to);
+    description.lfWidth = Rescale(description.lfWidth, m_origin, to);
     Font scaled(QI_LOG_IF_NULL(::CreateFontIndirectW(&description)));
     if (!scaled) return font;
-    made.emplace_back(font, std::move(scaled));
+    made.emplace_back(original, std::move(scaled));
     return made.back().second.Get();
+}
+
+HFONT CDpiFollower::WindowFont(HWND window) const
+{
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+    for (const auto& entry : m_fonts)
+        if (entry.first == font) return entry.second.Get();
+    return font;
 }
 
 DpiScale CDpiFollower::Follow(HWND window, WPARAM wParam, LPARAM lParam)
@@ -35,7 +52,7 @@ DpiScale CDpiFollower::Follow(HWND window, WPARAM wParam, LPARAM lParam)
     // until every window has let go of them.
     std::vector<std::pair<HFONT, Font>> made;
     HFONT dialogFont = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
-    if (HFONT scaled = FontAt(dialogFont, before, after, made))
+    if (HFONT scaled = FontAt(dialogFont, after, made))
         ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(scaled), FALSE);
 
     HDWP moves = ::BeginDeferWindowPos(32);
@@ -48,7 +65,7 @@ DpiScale CDpiFollower::Follow(HWND window, WPARAM wParam, LPARAM lParam)
             moves = ::DeferWindowPos(moves, child, nullptr, next.left, next.top, next.right - next.left,
                                      next.bottom - next.top, SWP_NOZORDER | SWP_NOACTIVATE);
         HFONT font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
-        if (HFONT scaled = FontAt(font, before, after, made))
+        if (HFONT scaled = FontAt(font, after, made))
             if (scaled != font) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(scaled), FALSE);
     }
     if (moves) ::EndDeferWindowPos(moves);

@@ -1,4 +1,5 @@
 #include "classlayer/Gdi.h"
+#include "classlayer/Failure.h"
 #include "classlayer/CodePage.h"
 
 namespace {
@@ -80,4 +81,21 @@ void KeepPictureOrientation(HDC dc)
     const DWORD layout = ::GetLayout(dc);
     if (layout != GDI_ERROR && (layout & LAYOUT_RTL) && !(layout & LAYOUT_BITMAPORIENTATIONPRESERVED))
         ::SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+}
+
+void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSize, const RECT& target)
+{
+    MemoryDC memory(QI_LOG_IF_NULL(::CreateCompatibleDC(paint)));
+    if (!memory) return;
+    SelectGuard selectedBitmap(memory.Get(), bitmap);
+    PaletteGuard selectedPalette(memory.Get(), palette, FALSE);
+    KeepPictureOrientation(paint);
+    const int width = target.right - target.left, height = target.bottom - target.top;
+    if (sourceSize.cx == width && sourceSize.cy == height) {
+        ::BitBlt(paint, target.left, target.top, width, height, memory.Get(), 0, 0, SRCCOPY);
+        return;
+    }
+    StretchSmoothly smoothly(paint);
+    ::StretchBlt(paint, target.left, target.top, width, height, memory.Get(), 0, 0, sourceSize.cx, sourceSize.cy,
+                 SRCCOPY);
 }

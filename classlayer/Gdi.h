@@ -166,3 +166,8 @@ inline SIZE LargerExtent(SIZE a, SIZE b) { return {a.cx > b.cx ? a.cx : b.cx, a.
 // too: pictures keep their own orientation (LAYOUT_BITMAPORIENTATIONPRESERVED).
 // A left-to-right DC is left as it is.
 QICLASS_API void KeepPictureOrientation(HDC dc);
+
+// Draws `bitmap`'s part of `sourceSize` at its top left into `target` of
+// `paint`, 1:1 when the two sizes are equal, else stretched with the
+// system's smoothing stretch (HALFTONE).
+QICLASS_API void DrawBitmapScaled(HDC paint, HBITMAP bitmap, HPALETTE palette, SIZE sourceSize, const RECT& target);

@@ -28,6 +28,33 @@ std::vector<char> ExpandedText(const char* text, size_t room)
     return expanded;
 }
 
+PageMeasure::PageMeasure(HWND page, HFONT font, DpiScale scale) : m_scale(scale), m_font(font), m_system(page)
+{
+    TEXTMETRICA metrics;
+    m_systemFontHeight = ::GetTextMetricsA(m_system, &metrics) ? metrics.tmHeight : 0;
+    if (scale.IsBase() || !font) return;
+    m_drawn = MemoryDC(QI_LOG_IF_NULL(::CreateCompatibleDC(m_system)));
+    // Left selected: the DC is deleted before the font is.
+    if (m_drawn) ::SelectObject(m_drawn.Get(), font);
+    m_textLeft = scale.CheckBoxTextLeft();
+}
+
+int PageMeasure::LabelledButtonWidth(const char* label, int kind) const
+{
+    // The label in the system font brought to the page's scale, and no
+    // less than in the button's own font for a label that font cannot
+    // draw (then the width of the button's box comes on top). Away from 96
+    // the label also gets what its own font draws beside the box.
+    const int length = static_cast<int>(std::strlen(label));
+    const int system = m_scale.FromSystemFont(MeasureText(m_system, label, length).cx, m_systemFontHeight);
+    const int beyond = ExtentBeyondSystemFont(m_system, m_font, label, length).cx;
+    const int text = beyond > 0 ? std::max(system, beyond + ::GetSystemMetrics(SM_CXMENUCHECK)) : system;
+    const int drawn = m_drawn ? MeasureText(m_drawn.Get(), label, length).cx : 0;
+    return custom::LabelledButtonWidth(text, kind, m_scale, drawn, m_textLeft);
+}
+
+int PageMeasure::CharacterHeight() const { return m_scale.FromSystemFont(m_systemFontHeight, m_systemFontHeight); }
+
 } // namespace custom
 
 namespace {
@@ -36,20 +63,6 @@ namespace {
 CString FieldText(const char* field, size_t room)
 {
     return CString(field, static_cast<int>(strnlen(field, room)));
-}
-
-// A check box's or radio button's label width as the layout takes it: in
-// the measuring DC's system font brought to the page's scale, and no less
-// than in the button's own font for a label that font cannot draw. The few
-// pixels the layout adds beside a label count on the system font's wider
-// glyphs; measured in the button's own font, the label also takes the
-// width of the button's box.
-int LabelWidth(HDC measure, const DpiScale& scale, int systemFontHeight, HFONT font, const char* label)
-{
-    const int length = static_cast<int>(std::strlen(label));
-    const int system = scale.FromSystemFont(MeasureText(measure, label, length).cx, systemFontHeight);
-    const int drawn = ExtentBeyondSystemFont(measure, font, label, length).cx;
-    return drawn > 0 ? std::max(system, drawn + ::GetSystemMetrics(SM_CXMENUCHECK)) : system;
 }
 
 // A totals or alternates line: its value, right-aligned, in the page's font.
@@ -109,13 +122,27 @@ void CCustomDialog::ParseControls()
     // Labels and combo heights are measured in a DC as a window gives it
     // out, with no font selected: every such DC starts alike, so one serves
     // the whole pass.
-    WindowDC measure(m_hWnd);
-    m_hMeasureDC = measure.Get();
-    TEXTMETRICA metrics;
-    m_nMeasureFontHeight = ::GetTextMetricsA(m_hMeasureDC, &metrics) ? metrics.tmHeight : 0;
+    const custom::PageMeasure measure(m_hWnd, GetFont(), m_scale);
+    m_pMeasure = &measure;
     Creation creation(*this);
     custom::WalkRecords(m_pControls, m_nIndex, creation);
-    m_hMeasureDC = nullptr;
+    m_pMeasure = nullptr;
+}
+
+void CCustomDialog::FitToContent(int kind, const qicu& control, RECT& rect) const
+{
+    switch (kind) {
+    case CU_CHECKBOX:
+        rect.right = rect.left + m_pMeasure->LabelledButtonWidth(control.checkBox.text ? control.checkBox.text : "",
+                                                                 CU_CHECKBOX);
+        break;
+    case CU_RADIOBUTTON:
+        rect.right = rect.left + m_pMeasure->LabelledButtonWidth(
+                                     control.radioButton.text ? control.radioButton.text : "", CU_RADIOBUTTON);
+        break;
+    case CU_COMBOBOX: rect.bottom = custom::ComboBottom(rect.top, m_pMeasure->CharacterHeight()); break;
+    default: break;
+    }
 }
 
 void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
@@ -174,8 +201,7 @@ void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index
 {
     const char* label = control->checkBox.text ? control->checkBox.text : "";
     // Made at the width its label needs rather than resized afterwards.
-    const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
-    rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_CHECKBOX, m_scale);
+    FitToContent(CU_CHECKBOX, *control, rect);
     CButton& button = m_pCheckBoxes[static_cast<size_t>(index)];
     QI_LOG_IF_FALSE(
         button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX)));
@@ -189,8 +215,7 @@ void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int in
     const char* label = control->radioButton.text ? control->radioButton.text : "";
     style |= BS_AUTORADIOBUTTON;
     if (m_bGroupRegistered && control->id == m_nLastGroupFirstId) style |= WS_GROUP;
-    const int labelWidth = LabelWidth(m_hMeasureDC, m_scale, m_nMeasureFontHeight, font, label);
-    rect.right = rect.left + custom::LabelledButtonWidth(labelWidth, CU_RADIOBUTTON, m_scale);
+    FitToContent(CU_RADIOBUTTON, *control, rect);
     CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
     QI_LOG_IF_FALSE(button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON)));
     button.SetFont(font, false);
@@ -202,8 +227,7 @@ void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index
                                    int browseIndex)
 {
     const qicucombo& box = control->comboBox;
-    rect.bottom =
-        custom::ComboBottom(rect.top, m_scale.FromSystemFont(m_nMeasureFontHeight, m_nMeasureFontHeight));
+    FitToContent(CU_COMBOBOX, *control, rect);
     style |= (box.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | WS_VSCROLL | CBS_DISABLENOSCROLL;
     CComboBox& combo = m_pComboBoxes[static_cast<size_t>(index)];
     QI_LOG_IF_FALSE(

@@ -139,16 +139,25 @@ void CCustomDialog::SetControlButtons()
                                                        !m_strHelp.IsEmpty(), m_scale);
     m_nWidth = row.width;
     m_nHeight = row.height;
+    PlaceButtonRow(row, true);
+}
+
+void CCustomDialog::PlaceButtonRow(const custom::ButtonRow& row, bool make)
+{
     HFONT font = GetFont();
-    auto make = [&](CButton& button, UINT text, int left, UINT id, unsigned long style) {
+    auto place = [&](CButton& button, UINT text, int left, UINT id, unsigned long style) {
         const RECT rect = {left, row.top, left + row.buttonWidth, row.top + row.buttonHeight};
+        if (!make) {
+            if (button.m_hWnd) button.MoveWindow(rect, FALSE);
+            return;
+        }
         QI_LOG_IF_FALSE(button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id));
         button.SetFont(font, false);
     };
-    if (row.helpLeft >= 0) make(m_btnHelp, IDS_BUTTON_HELP, row.helpLeft, IDC_HELP_BUTTON, kBaseStyle);
-    if (row.backLeft >= 0) make(m_btnBack, IDS_BUTTON_BACK, row.backLeft, IDC_BACK_BUTTON, kBaseStyle);
-    make(m_btnOK, IDS_BUTTON_OK, row.okLeft, IDOK, kBaseStyle | BS_DEFPUSHBUTTON);
-    if (row.cancelLeft >= 0) make(m_btnCancel, IDS_BUTTON_CANCEL, row.cancelLeft, IDCANCEL, kBaseStyle);
+    if (row.helpLeft >= 0) place(m_btnHelp, IDS_BUTTON_HELP, row.helpLeft, IDC_HELP_BUTTON, kBaseStyle);
+    if (row.backLeft >= 0) place(m_btnBack, IDS_BUTTON_BACK, row.backLeft, IDC_BACK_BUTTON, kBaseStyle);
+    place(m_btnOK, IDS_BUTTON_OK, row.okLeft, IDOK, kBaseStyle | BS_DEFPUSHBUTTON);
+    if (row.cancelLeft >= 0) place(m_btnCancel, IDS_BUTTON_CANCEL, row.cancelLeft, IDCANCEL, kBaseStyle);
 }
 
 LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
@@ -156,11 +165,13 @@ LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
     const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
     m_scale = m_dpiFollower.Scale();
     if (before.Dpi() == m_scale.Dpi()) return 0;
-    // What the page draws or sizes itself follows the windows.
-    for (RECT& rect : m_pPictureRects) rect = CDpiFollower::Rescale(rect, before, m_scale);
+    // The follower gave every window its font at the new DPI; what the
+    // page draws itself follows, and the page is laid out again as opening
+    // lays it out at that DPI.
     for (auto& button : m_pBrowseButtons)
         if (button) button->SetScale(m_scale);
     RescaleSidePicture(GetDlgItem(IDC_CUSTOM_PICTURE).m_hWnd, m_sidePicture, before, m_scale);
+    LayOutAgain();
     return 0;
 }
 

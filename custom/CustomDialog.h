@@ -10,6 +10,7 @@
 #include "custom/BehaviorRules.h"
 #include "custom/CustomBehaviors.h"
 #include "custom/CustomBrowse.h"
+#include "custom/CustomCreation.h"
 #include "custom/CustomLayout.h"
 #include "custom/GroupRules.h"
 #include "custom/RecordWalk.h"
@@ -176,8 +177,21 @@ public:
 private:
     class Creation;
     class Retrieval;
+    class Relayout;
     friend class Creation;
     friend class Retrieval;
+    friend class Relayout;
+
+    // A described control's rectangle fitted to what it shows, as opening
+    // and a new DPI lay it out: a check box or radio button to its label,
+    // a combo box down to the room of its list.
+    void FitToContent(int kind, const qicu& control, RECT& rect) const;
+    // Lays the page out again at m_scale, as opening lays it out: every
+    // described control, the browse buttons, the pictures, the button row
+    // and the page's size (CustomRelayout.cpp).
+    void LayOutAgain();
+    // The button row's buttons, made (`make`) or moved to where `row` puts them.
+    void PlaceButtonRow(const custom::ButtonRow& row, bool make);
 
     // The window of a kind at an index, or null.
     HWND WindowAt(int kind, int index) const;
@@ -200,9 +214,8 @@ private:
     // Kept for the exported class's shape only: the creation pass holds
     // the font it makes the controls in.
     HFONT m_hPassFont = nullptr;
-    // A DC for measuring labels during creation.
-    HDC m_hMeasureDC = nullptr;
-    int m_nMeasureFontHeight = 0;
+    // What measures labels and combo heights while the page lays itself out.
+    const custom::PageMeasure* m_pMeasure = nullptr;
     // The page's DPI: the records' coordinates, the fonts' sizes, the
     // pictures and the button row are laid out at it.
     DpiScale m_scale;

@@ -29,9 +29,11 @@ void Enclose(int& width, int& height, const RECT& rect)
     if (rect.bottom > height) height = rect.bottom;
 }
 
-int LabelledButtonWidth(int textWidth, int kind, DpiScale scale)
+int LabelledButtonWidth(int textWidth, int kind, DpiScale scale, int drawnWidth, int textLeft)
 {
-    return textWidth + scale.Scale(kind == CU_RADIOBUTTON ? 17 : 10);
+    const int width = textWidth + scale.Scale(kind == CU_RADIOBUTTON ? 17 : 10);
+    if (scale.IsBase() || drawnWidth <= 0) return width;
+    return width > drawnWidth + textLeft ? width : drawnWidth + textLeft;
 }
 
 int ComboBottom(int top, int characterHeight) { return top + 6 * characterHeight; }

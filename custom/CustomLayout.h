@@ -30,7 +30,11 @@ void Enclose(int& width, int& height, const RECT& rect);
 
 // Width of a check box (kind 4) or radio button (kind 5) that fits a label
 // measured `textWidth` pixels wide; the radio button's circle takes more.
-int LabelledButtonWidth(int textWidth, int kind, DpiScale scale = DpiScale());
+// At any scale but 96 it is also no less than the label as the button's
+// own font draws it (`drawnWidth`) right of the box and its gap
+// (`textLeft`, DpiScale::CheckBoxTextLeft): the few pixels given for 96
+// count on the system font's wider glyphs, which other scales lack.
+int LabelledButtonWidth(int textWidth, int kind, DpiScale scale = DpiScale(), int drawnWidth = 0, int textLeft = 0);
 
 // A combo box's rectangle reaches down six character heights, which is the
 // room its drop-down list gets.

@@ -135,10 +135,10 @@ LRESULT CMultiTextDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
     const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
     const DpiScale after = m_dpiFollower.Scale();
     if (before.Dpi() == after.Dpi()) return 0;
-    m_nColumn = CDpiFollower::Rescale(m_nColumn, before, after);
     for (auto& button : m_pBrowseButtons)
         if (button) button->SetScale(after);
     RescaleSidePicture(GetDlgItem(IDC_MULTITEXT_PICTURE).m_hWnd, m_sidePicture, before, after);
+    LayOutAgain(after);
     return 0;
 }
 
@@ -168,10 +168,23 @@ multitext::PageInput CMultiTextDialog::MeasurePage(HFONT dialogFont)
         in.picture = ChildRect(picture).right;
     }
     m_nColumn = multitext::kColumn;
+    for (int i = 0; i < ShownCount(); ++i) {
+        if (!m_pFields[i].browse) continue;
+        auto& button = m_pBrowseButtons[static_cast<size_t>(i)];
+        button.reset(new CBitmapButton);
+        LoadBrowsePictures(*button, in.scale);
+    }
 
     // Measures in the DC as it comes are in the stock system font.
     WindowDC dc(m_hWnd);
     in.lineHeight = ReadDialogFont(dc, dialogFont);
+    MeasureTexts(dc, dialogFont, LabelFont(dialogFont), in);
+    return in;
+}
+
+void CMultiTextDialog::MeasureTexts(HDC dc, HFONT dialogFont, HFONT labelFont, multitext::PageInput& in)
+{
+    if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) in.picture = ChildRect(picture).right;
     in.rowHeight = m_nRowHeight;
     const TextMeasure measure{dc, in.scale};
     in.promptWidth = measure(m_strPrompt, dialogFont).cx;
@@ -179,8 +192,57 @@ multitext::PageInput CMultiTextDialog::MeasurePage(HFONT dialogFont)
     in.minWidth = in.scale.FromSystemFont(m_nMinWidth, HIWORD(::GetDialogBaseUnits()));
     in.showBack = m_bShowBack != 0;
     in.hideCancel = m_bHideCancel != 0;
-    MeasureFields(measure, dialogFont, in);
-    return in;
+    MeasureFields(measure, dialogFont, labelFont, in);
+}
+
+void CMultiTextDialog::LayOutAgain(DpiScale scale)
+{
+    // The follower gave every window its font at the new DPI: the page
+    // measures in those.
+    const HFONT dialogFont = m_dpiFollower.WindowFont(m_hWnd);
+    HFONT labelFont = dialogFont;
+    for (const CStatic& label : m_pLabels)
+        if (label.m_hWnd) {
+            labelFont = m_dpiFollower.WindowFont(label.m_hWnd);
+            break;
+        }
+    multitext::PageInput in;
+    in.scale = scale;
+    LOGFONTA description = {};
+    WindowDC dc(m_hWnd);
+    if (dialogFont && ::GetObjectA(dialogFont, sizeof description, &description) != 0) {
+        m_nRowHeight = multitext::FontRowHeight(description.lfHeight);
+        in.lineHeight = std::abs(description.lfHeight);
+    } else {
+        in.lineHeight = ReadDialogFont(dc, dialogFont);
+    }
+    MeasureTexts(dc, dialogFont, labelFont, in);
+    const multitext::PageLayout page = multitext::LayOutPage(in);
+
+    std::vector<std::pair<HWND, RECT>> places = {{m_stPrompt.m_hWnd, page.prompt},
+                                                 {m_stDescription.m_hWnd, page.description},
+                                                 {m_btnHelp.m_hWnd, page.help},
+                                                 {m_btnBack.m_hWnd, page.back},
+                                                 {m_btnOK.m_hWnd, page.ok},
+                                                 {m_btnCancel.m_hWnd, page.cancel}};
+    for (int i = 0; i < ShownCount(); ++i) {
+        const multitext::FieldLayout& place = page.fields[static_cast<size_t>(i)];
+        const size_t at = static_cast<size_t>(i);
+        places.push_back({m_pLabels[at].m_hWnd, place.label});
+        places.push_back({FieldWindow(i).m_hWnd, place.field});
+        if (m_pBrowseButtons[at]) places.push_back({m_pBrowseButtons[at]->m_hWnd, place.browse});
+    }
+    HDWP moves = ::BeginDeferWindowPos(static_cast<int>(places.size()));
+    for (const auto& place : places) {
+        const RECT& r = place.second;
+        if (moves && place.first)
+            moves = ::DeferWindowPos(moves, place.first, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (moves) ::EndDeferWindowPos(moves);
+    m_nColumn = page.width;
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, page.width, page.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 int CMultiTextDialog::ReadDialogFont(HDC dc, HFONT dialogFont)
@@ -203,10 +265,10 @@ int CMultiTextDialog::ReadDialogFont(HDC dc, HFONT dialogFont)
     return metrics.tmHeight;
 }
 
-void CMultiTextDialog::MeasureFields(const TextMeasure& measure, HFONT dialogFont, multitext::PageInput& in)
+void CMultiTextDialog::MeasureFields(const TextMeasure& measure, HFONT dialogFont, HFONT labelFont,
+                                     multitext::PageInput& in)
 {
     const int shown = ShownCount();
-    const HFONT labelFont = LabelFont(dialogFont);
     bool anyDropDown = false;
     in.fields.resize(static_cast<size_t>(shown));
     for (int i = 0; i < shown; ++i) {
@@ -218,12 +280,7 @@ void CMultiTextDialog::MeasureFields(const TextMeasure& measure, HFONT dialogFon
         field.browse = record.browse != 0;
         if (record.description && *record.description) field.description = measure(record.description, dialogFont);
         anyDropDown = anyDropDown || field.dropDown;
-        if (field.browse) {
-            auto& button = m_pBrowseButtons[static_cast<size_t>(i)];
-            button.reset(new CBitmapButton);
-            LoadBrowsePictures(*button, in.scale);
-            in.browseBitmap = button->DrawnSize();
-        }
+        if (const auto& button = m_pBrowseButtons[static_cast<size_t>(i)]) in.browseBitmap = button->DrawnSize();
     }
     if (anyDropDown) {
         TEXTMETRICA metrics = {};

@@ -57,7 +57,13 @@ protected:
     // The fields' extents; loads the browse buttons' pictures, whose size
     // the rows take.
     struct TextMeasure;
-    void MeasureFields(const TextMeasure& measure, HFONT dialogFont, multitext::PageInput& in);
+    void MeasureFields(const TextMeasure& measure, HFONT dialogFont, HFONT labelFont, multitext::PageInput& in);
+    // What opening and a new DPI measure alike, at `in.scale`, in the page's
+    // fonts as they are now.
+    void MeasureTexts(HDC dc, HFONT dialogFont, HFONT labelFont, multitext::PageInput& in);
+    // Lays the page out again at `scale` as opening lays it out, and moves
+    // every control and the page's size there (the page keeps its place).
+    void LayOutAgain(DpiScale scale);
     // The labels' font: the bold one when it could be made.
     HFONT LabelFont(HFONT dialogFont) const;
     // Creates the prompt, the rows, the description line and the buttons

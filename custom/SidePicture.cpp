@@ -1,5 +1,6 @@
 #include "custom/SidePicture.h"
 #include "classlayer/DpiFollow.h"
+#include "pictures/SmoothScale.h"
 
 Bitmap AdoptSidePicture(HWND picture, DpiScale scale)
 {

@@ -9,6 +9,9 @@ namespace {
 
 const DWORD kAppearLimitMs = 10000;
 const DWORD kPaintLimitMs = 3000;
+// A window whose client area is still blank gets this long to paint: a
+// picture stretched to the display's DPI takes a while the first time.
+const DWORD kBlankLimitMs = 10000;
 const DWORD kSettleStepMs = 60;
 const DWORD kCloseStepMs = 2000;
 
@@ -52,6 +55,41 @@ bool IsActive(HWND window, DWORD thread)
     info.cbSize = sizeof info;
     return ::GetGUIThreadInfo(thread, &info) && info.hwndActive == window;
 }
+
+// The window's client area within a screenshot of its window rectangle.
+RECT ClientInShot(HWND window)
+{
+    RECT outer, client;
+    ::GetWindowRect(window, &outer);
+    ::GetClientRect(window, &client);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return {client.left - outer.left, client.top - outer.top, client.right - outer.left, client.bottom - outer.top};
+}
+
+} // namespace
+
+bool IsBlankArea(const Screenshot& shot, const RECT& area)
+{
+    const int left = std::max(0L, area.left), top = std::max(0L, area.top);
+    const int right = std::min(static_cast<LONG>(shot.width), area.right);
+    const int bottom = std::min(static_cast<LONG>(shot.height), area.bottom);
+    if (right <= left || bottom <= top || shot.pixels.empty()) return true;
+    DWORD colours[2] = {0, 0};
+    int seen = 0;
+    for (int y = top; y < bottom; ++y) {
+        const BYTE* row = shot.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(shot.Stride());
+        for (int x = left; x < right; ++x) {
+            const BYTE* p = row + 3 * x;
+            const DWORD colour = p[0] | (p[1] << 8) | (p[2] << 16);
+            if ((seen > 0 && colour == colours[0]) || (seen > 1 && colour == colours[1])) continue;
+            if (seen == 2) return false;
+            colours[seen++] = colour;
+        }
+    }
+    return true;
+}
+
+namespace {
 
 bool Same(const Screenshot& a, const Screenshot& b)
 {
@@ -180,16 +218,23 @@ void WindowCapture::WaitPainted(HWND window)
         if (!::IsWindow(window)) return;
         const bool ready = (m_page.modeless || IsActive(window, m_uiThread)) && !HasPendingPaint(window);
         if (!ready && ::GetTickCount() - start < kPaintLimitMs) continue;
+        // A paint that has begun shows nothing pending: the UI thread
+        // answers once it is done.
+        ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kPaintLimitMs, &ignored);
         Screenshot shot = CaptureScreen([window] {
             RECT rect;
             ::GetWindowRect(window, &rect);
             return rect;
         }());
-        // Two equal pictures in a row: the window has finished drawing.
-        const bool settled = Same(shot, previous);
+        // Two equal pictures in a row: the window has finished drawing;
+        // one whose client area is blank is given longer.
+        const DWORD waited = ::GetTickCount() - start;
+        const bool blank = IsBlankArea(shot, ClientInShot(window));
+        const bool settled = Same(shot, previous) && (!blank || waited > kBlankLimitMs);
         previous = std::move(shot);
-        if (settled || ::GetTickCount() - start > kPaintLimitMs) break;
+        if (settled || waited > kBlankLimitMs || (!blank && waited > kPaintLimitMs)) break;
     }
+    if (IsBlankArea(previous, ClientInShot(window))) m_outcome.problem = "the window was captured blank (one or two colours)";
     m_outcome.shot = std::move(previous);
 }
 

@@ -18,6 +18,10 @@ struct Screenshot {
     int Stride() const { return (width * 3 + 3) & ~3; }
 };
 
+// Whether `area` of `shot` holds no more than two colours: a window that
+// shows nothing of its own yet (its background, perhaps a frame line).
+bool IsBlankArea(const Screenshot& shot, const RECT& area);
+
 struct CaptureOutcome {
     bool appeared = false;
     std::string problem;  // empty when the window appeared, was captured and went away

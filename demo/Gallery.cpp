@@ -1,4 +1,5 @@
 #include "demo/Gallery.h"
+#include "classlayer/Module.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include <algorithm>
@@ -102,4 +103,9 @@ std::string EndCodeText(INT_PTR code)
     std::string text = std::to_string(static_cast<long long>(code));
     if (name) text += std::string(" (") + name + ")";
     return text;
+}
+
+std::string SampleFile(const char* name)
+{
+    return ModuleDirectory(GetModuleHandleA(nullptr)) + "..\\demo\\" + name;
 }

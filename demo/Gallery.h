@@ -52,6 +52,11 @@ void SetCaptureDoneEvent(HANDLE event);
 // needs (pauses, a whole simulated installation).
 bool IsCaptureRun();
 
+// A file the sample engine ships (the licence text): in demo/ beside the
+// folder of the program, in the package (bin/ and demo/) and in the build
+// tree (build/<type>/bin and build/<type>/demo) alike.
+std::string SampleFile(const char* name);
+
 // "DLG_OK (0)", "DLG_FAILED (8)", "-1" for a number outside the table.
 std::string StatusText(int status);
 // "6 (Yes)", "2 (Cancel)", ... for a dialog's end code.

@@ -1,8 +1,8 @@
 #include "demo/Installation.h"
-#include "classlayer/Module.h"
 #include "demo/Gallery.h"
 #include "qidlg.h"
 #include "tests/support/RecordTree.h"
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -14,12 +14,6 @@ struct Choices {
     int docs = 1;
     int samples = 0;
 };
-
-std::string Licence()
-{
-    // The licence lives in the source tree, three levels above build/release/bin.
-    return ModuleDirectory(GetModuleHandleA(nullptr)) + "..\\..\\..\\demo\\licence.txt";
-}
 
 // Takes a string handed back, releasing it.
 std::string Took(char* text)
@@ -74,18 +68,37 @@ int Group(void* context, Choices& choices, std::string& said)
     return status;
 }
 
-int Copy(void* context)
+// The engine's abort callback: the copy loop looks at the flag after every
+// file. Without one, the user's "Yes" to the abort question would change
+// nothing.
+int __cdecl StopCopying(unsigned long data)
 {
-    if (qidlgps(context, "Installing Sample Application", "Copying files", nullptr, 0, 0) != DLG_OK) return DLG_FAILED;
+    *reinterpret_cast<bool*>(static_cast<std::uintptr_t>(data)) = true;
+    return 0;
+}
+
+// Mode 8: the source and target lines, the bar and Cancel; mode 0 would
+// show the heading and the description only.
+const int kCopyMode = 8;
+
+int Copy(void* context, const Choices& choices)
+{
+    bool stopped = false;
+    if (qidlgps(context, "Installing Sample Application", "Setup is copying the program files.", StopCopying,
+                static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(&stopped)), kCopyMode) != DLG_OK)
+        return DLG_FAILED;
     const int files = 40;
     qidlgpsr(context, files);
-    for (int i = 1; i <= files; ++i) {
-        const std::string name = "C:\\Sample Application\\file" + std::to_string(i) + ".dat";
-        qidlgprf(context, 0, name.c_str());
+    for (int i = 1; i <= files && !stopped; ++i) {
+        const std::string name = "file" + std::to_string(i) + ".dat";
+        qidlgac(context, ("Copying " + name).c_str());
+        qidlgprf(context, 1, ("D:\\Setup\\" + name).c_str());
+        qidlgprf(context, 0, (choices.home + "\\" + name).c_str());
         qidlgpss(context, i);
         qidlgbk(context);
     }
-    return qidlgpse(context);
+    qidlgpse(context);
+    return stopped ? DLG_CANCEL : DLG_OK;
 }
 
 } // namespace
@@ -93,7 +106,7 @@ int Copy(void* context)
 int RunInstallation(void* context, const std::function<void(const std::string&)>& say)
 {
     Choices choices;
-    const std::string licence = Licence();
+    const std::string licence = SampleFile("licence.txt");
     using Step = std::function<int(std::string&)>;
     const std::vector<std::pair<const char*, Step>> steps = {
         {"welcome", [&](std::string&) -> int {
@@ -127,7 +140,12 @@ int RunInstallation(void* context, const std::function<void(const std::string&)>
             return 1;
         }
     }
-    say("copying: " + StatusText(Copy(context)));
+    const int copied = Copy(context, choices);
+    say("copying: " + StatusText(copied));
+    if (copied != DLG_OK) {
+        say("installation given up");
+        return 1;
+    }
     qidlgid(context, "done");
     say("done: " + StatusText(qidlgin(context, "Sample Application is installed.", "Sample Setup", "", 1, 0)));
     return 0;

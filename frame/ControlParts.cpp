@@ -80,6 +80,18 @@ void CloseUpOver(const CWnd& dialog, std::initializer_list<int> ids)
     HideControl(dialog, *last);
 }
 
+int WrappedTextHeight(const CWnd& control, const CString& text)
+{
+    if (!control.m_hWnd || text.IsEmpty()) return 0;
+    WindowDC dc(control.m_hWnd);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessageA(control.m_hWnd, WM_GETFONT, 0, 0));
+    SelectGuard select(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(SYSTEM_FONT));
+    RECT client = control.GetClientRect();
+    const UINT prefix = (::GetWindowLongA(control.m_hWnd, GWL_STYLE) & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+    ::DrawTextA(dc, text, text.GetLength(), &client, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | prefix);
+    return client.bottom - client.top;
+}
+
 SIZE MeasureInWindowDC(HWND window, const CString& text)
 {
     WindowDC dc(window);

@@ -38,6 +38,10 @@ void GrowWindow(const CWnd& window, int dw, int dh);
 // as in the window's own font (ExtentBeyondSystemFont).
 SIZE MeasureInWindowDC(HWND window, const CString& text);
 
+// Height of `text` as static `control` draws it: wrapped at the control's
+// client width, in the control's own font.
+int WrappedTextHeight(const CWnd& control, const CString& text);
+
 // Grows `dialog` downwards by `dy` and moves its children `ids` down with
 // its bottom edge; nothing when `dy` is 0.
 void GrowDownwards(const CWnd& dialog, int dy, std::initializer_list<int> ids);

@@ -809,16 +809,34 @@ int __cdecl qidlggr(void* context, const char* file);
 /** Opens the progress window (heading, description, action, source and
     target lines, a bar and Cancel), replacing one already open in slot 1
     of the context's window table.
+
+    The mode decides what the later calls show. The heading, description
+    and action lines show in every mode; the modes an engine uses:
+
+    | mode | qidlgprf() | qidlgpss() | Cancel | qidlgpsf() makes it |
+    |---|---|---|---|---|
+    | 0 | the source line only | nothing (returns 0): no bar | never | 8 |
+    | 1 | the source line only | shows and moves the bar | hidden by every move | 16 |
+    | 8 | the source and the target line; shows the bar and Cancel | shows and moves the bar, shows Cancel | shown with the bar | 2048, which acts as 0 |
+    | 9 (10 to 15 alike) | the source and the target line; shows the bar | shows and moves the bar | never | 4096 (9), which acts as 0 |
+    | 16 (and 2 to 7, and any other) | the source line only | nothing (returns 0) | never | 2 to the power m + 3 |
+
+    So an engine that sets the target line and moves the bar opens the
+    window in mode 8 (with Cancel) or 9 (without). What a call has shown
+    stays shown: a later mode does not hide the bar or Cancel again, except
+    that each move in mode 1 hides Cancel.
     @param context the context.
     @param heading the heading line.
     @param description the description line.
-    @param abort called with abortData when the user confirms the abort
-    question; may be null.
+    @param abort called with abortData when the user answers Yes to the
+    abort question that Cancel asks. May be null: then that Yes is ignored,
+    the window stays and the installation carries on, so an engine whose
+    mode shows Cancel (8) passes a callback that stops its work.
     @param abortData handed to abort.
-    @param mode what the bar, the target line and Cancel do: 1 the bar
-    without Cancel; with bit 3 (8) set the target line and the bar, and
-    Cancel too when bits 0 to 2 are clear; anything else the source line
-    only. qidlgpsf() moves it on.
+    @param mode what the bar, the target line and Cancel do (the table
+    above): 1 the bar without Cancel; with bit 3 (8) set the target line
+    and the bar, and Cancel too when bits 0 to 2 are clear; anything else
+    the source line only. qidlgpsf() moves it on.
     @retval DLG_OK the window is up.
     @retval DLG_FAILED it could not be created.
     @resources template 141, string 57615 (the abort question; a built-in
@@ -866,8 +884,11 @@ int __cdecl qidlgpss(void* context, int position);
     @retval DLG_FAILED no progress window. */
 int __cdecl qidlgpsr(void* context, int maximum);
 /** Moves the mode on to its next stage: mode m becomes the single bit
-    2^(m + 3), so 0 becomes 8 and 1 becomes 16. With no progress window
-    nothing happens.
+    2^(m + 3) (the exponent taken modulo 32), so 0 becomes 8 (the bar,
+    the target line and Cancel), 1 becomes 16 (no bar: qidlgpss() does
+    nothing), 8 becomes 2048 and 9 becomes 4096 (both act as 0: the source
+    line only; what was shown stays shown). The table on qidlgps() gives
+    each mode. With no progress window nothing happens.
     @param context the context. */
 void __cdecl qidlgpsf(void* context);
 /** Closes the progress window and empties its slot.

@@ -27,10 +27,18 @@ BOOL CYesNoDialog::OnInitDialog()
     ShowTitle();
 
     int shift = 0;
-    if (CWnd promptControl = GetDlgItem(IDC_PROMPT)) {
+    CWnd promptControl = GetDlgItem(IDC_PROMPT);
+    if (promptControl) {
         const SIZE text = MeasureInWindowDC(m_hWnd, m_strPrompt);
         const RECT rect = promptControl.GetWindowRect();
         shift = YesNoButtonShift(text.cx, text.cy, rect.right - rect.left);
+        // The prompt grows by the shift, and further where its own font
+        // wraps it to more lines than the measure counts: never cut.
+        if (shift > 0) {
+            const int wrapped = WrappedTextHeight(promptControl, m_strPrompt);
+            const int grown = promptControl.GetClientRect().bottom + shift;
+            if (wrapped > grown) shift += wrapped - grown;
+        }
     }
     SetDlgItemText(IDC_PROMPT, m_strPrompt);
 
@@ -41,6 +49,12 @@ BOOL CYesNoDialog::OnInitDialog()
 
     ArrangeButtons(kYesNoDialogControls);
     MoveButtons(shift);
+    if (shift > 0) {
+        // The prompt and the dialog grow by the buttons' shift, so that a
+        // long prompt shows whole and the buttons stay in the client area.
+        if (promptControl) InflateControl(*this, promptControl, 0, shift);
+        GrowWindow(*this, 0, shift);
+    }
     return FALSE;  // the focus is not moved
 }
 
@@ -49,6 +63,7 @@ void CYesNoDialog::MoveButton(int id, int dy) { OffsetControl(*this, id, 0, dy);
 void CYesNoDialog::MoveButtons(int dy)
 {
     if (dy == 0) return;  // a move to the same place costs a server round trip
-    // Only the buttons move: the dialog keeps its size.
+    // Only the buttons move here; OnInitDialog grows the prompt and the
+    // dialog by as much.
     for (int id : {IDYES, IDNO, IDC_HELP_BUTTON, IDC_BACK_BUTTON, IDCANCEL}) OffsetControl(*this, id, 0, dy);
 }

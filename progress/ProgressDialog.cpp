@@ -121,6 +121,12 @@ BOOL CProgressDialog::OnInitDialog()
     }
 
     for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Adopt();
+    // Loaded once: the engine sets paths thousands of times a second. A
+    // library without them has the built-in texts.
+    m_strFromPrefix.LoadString(IDS_PROGRESS_FROM);
+    if (m_strFromPrefix.IsEmpty()) m_strFromPrefix = kFromPrefix;
+    m_strToPrefix.LoadString(IDS_PROGRESS_TO);
+    if (m_strToPrefix.IsEmpty()) m_strToPrefix = kToPrefix;
 
     m_stHeading.SetLatest(m_strTitle);
     m_stHeading.Show();
@@ -202,7 +208,7 @@ int CProgressDialog::SetPath(int selector, const char* path)
     // thousands of paths a second and the window shows four.
     if (selector) {
         m_strFrom.Empty();
-        m_strFrom += kFromPrefix;
+        m_strFrom += m_strFromPrefix;
         m_strFrom += path;
         m_bFromChanged = m_bLinesPending = true;
         Changed();
@@ -210,7 +216,7 @@ int CProgressDialog::SetPath(int selector, const char* path)
     if (!ModeHasTarget(m_nMode)) return 1;
     if (!selector) {
         m_strTo.Empty();
-        m_strTo += kToPrefix;
+        m_strTo += m_strToPrefix;
         m_strTo += path;
         m_bToChanged = m_bLinesPending = true;
         Changed();

@@ -124,6 +124,9 @@ public:
     CButton m_btnCancel;
 
 private:
+    // "From: " and "To   : " in the resource library's language.
+    CString m_strFromPrefix;
+    CString m_strToPrefix;
     bool m_bReady = false;
     // Whether this is the thread's active window, kept from WM_ACTIVATE so
     // that a position update need not ask the server.

@@ -46,6 +46,8 @@
 #define IDS_RETRY_HELP_CAPTION      57617
 #define IDS_RETRY_HELP_TEXT         57619
 #define IDS_BROWSE_BUTTON           57620
+#define IDS_PROGRESS_FROM           57621
+#define IDS_PROGRESS_TO             57622
 
 /* Icons */
 #define IDI_DIALOG_INFORMATION  146

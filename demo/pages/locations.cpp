@@ -1,6 +1,5 @@
 // Locations and files: qidlghm in both its states, qidlgcd with its
 // picker, and qidlgdf on the licence text shipped with the demo.
-#include "classlayer/Module.h"
 #include "classlayer/Thread.h"
 #include "demo/Gallery.h"
 #include "locations/Directory.h"
@@ -11,16 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string Licence()
-{
-    // The licence is in demo/ beside bin/ in the package, and in the source
-    // tree three levels above build/release/bin.
-    const std::string here = ModuleDirectory(GetModuleHandleA(nullptr));
-    const std::string packaged = here + "..\\demo\\licence.txt";
-    if (GetFileAttributesA(packaged.c_str()) != INVALID_FILE_ATTRIBUTES) return packaged;
-    return here + "..\\..\\..\\demo\\licence.txt";
-}
 
 std::vector<qidlhm> SampleHomes()
 {
@@ -156,7 +145,7 @@ const GallerySection locations(5, {
     {"File viewer",
      "qidlgdf on the licence text shipped with the demo (written with bare line feeds): titled with the file's "
      "name, the text on the button face, Back shown.",
-     [](void* context) { return ViewFile(context, Licence(), 0, 1); }},
+     [](void* context) { return ViewFile(context, SampleFile("licence.txt"), 0, 1); }},
     {"File viewer, missing file",
      "qidlgdf on a file that is not there: the message with the path, and the call ends as cancelled.",
      [](void* context) { return ViewFile(context, "C:\\Sample Application\\missing licence.txt", 1, 0); }},

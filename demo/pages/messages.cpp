@@ -148,7 +148,7 @@ const GallerySection messages(2, {
      "CYesNoDialog built directly through the exported class: the question icon, a one-line prompt.",
      [](void*) { return YesNoClass("Do you want to register Sample Application now?", 1, "Sample Setup"); }},
     {"Yes/no dialog class, long prompt",
-     "CYesNoDialog with a prompt that wraps: the buttons move down while the dialog keeps its size.",
+     "CYesNoDialog with a prompt that wraps: the prompt and the dialog grow, and the buttons move down, by as much.",
      [](void*) { return YesNoClass(kLongPrompt, 0, "Sample Setup"); }},
     {"Information",
      "qidlgin with a one-line message and showBack: the message keeps the template's two lines; Back stands "

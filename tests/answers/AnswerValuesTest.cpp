@@ -55,7 +55,7 @@ TEST(AnswerValues, Numbers)
     for (const auto& c : cases) {
         long number = -99;
         EXPECT_EQ(ParseNumber(c.text, number), c.good) << c.text;
-        if (c.good) EXPECT_EQ(number, c.number) << c.text;
+        if (c.good) { EXPECT_EQ(number, c.number) << c.text; }
     }
 }
 
@@ -118,7 +118,7 @@ TEST(AnswerTranscript, CodePageTextBecomesUtf8)
     // "é" in the code page is two bytes in UTF-8; ASCII is unchanged.
     EXPECT_EQ(ToUtf8("abc"), "abc");
     const std::string utf8 = ToUtf8("\xe9");
-    if (GetACP() == 1252) EXPECT_EQ(utf8, "\xc3\xa9");
+    if (GetACP() == 1252) { EXPECT_EQ(utf8, "\xc3\xa9"); }
     EXPECT_FALSE(utf8.empty());
 }
 

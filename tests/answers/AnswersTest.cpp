@@ -95,7 +95,7 @@ TEST_F(Answers, RecordedRunReplaysWithoutAWindowAndTheSameBytes)
         // Written as it goes: the file on disk has every dialog so far.
         EXPECT_EQ(CountOf(ReadWhole(file), "\nending="), recorded.size()) << s.what;
         const auto expected = kRecordedOutcomes.find(s.what);
-        if (expected != kRecordedOutcomes.end()) EXPECT_EQ(recorded.back(), expected->second) << s.what;
+        if (expected != kRecordedOutcomes.end()) { EXPECT_EQ(recorded.back(), expected->second) << s.what; }
     }
     EXPECT_NE(recorded[23].find("D:\\Tools |pw-typed-2|101|German|2,1|25|{8:[6:alpha"), std::string::npos) << recorded[23];
 
@@ -188,7 +188,7 @@ TEST_F(Answers, UnknownDialogsFollowTheDefaultsSection)
         NoWindowWatch watch;
         EXPECT_EQ(c.call(), c.outcome) << c.rule;
         EXPECT_EQ(watch.Seen(), 0) << c.rule << ": the dialog must never show";
-        if (std::string(c.rule) == "fail") EXPECT_EQ(watch.Created(), 0);
+        if (std::string(c.rule) == "fail") { EXPECT_EQ(watch.Created(), 0); }
         qidlgtr(nullptr, nullptr);
         EXPECT_NE(ReadWhole(log).find(std::string("\"source\":\"") + c.source + "\""), std::string::npos) << ReadWhole(log);
     }

@@ -2,10 +2,12 @@
 // placeholder scan, the kinds of controls and the access rules.
 #include "checker/AccessCheck.h"
 #include "checker/DialogTemplate.h"
+#include "checker/Finding.h"
 #include "checker/ResourceRequirements.h"
 #include "checker/TextFit.h"
 #include "classlayer/Module.h"
 #include "resources/ids.h"
+#include "checker/LibraryResources.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
@@ -232,6 +234,40 @@ TEST(AccessRules, KeysComeFromTextsTheDialogManagerReads)
         {WindowClass::Button, BS_OWNERDRAW, false},  {WindowClass::Edit, ES_LEFT, false},
     };
     for (const auto& c : cases) EXPECT_EQ(HasAccessKeyText(c.windowClass, c.style), c.keyed) << c.style;
+}
+
+} // namespace
+
+namespace {
+
+// A library saved as UTF-8 and compiled under code page 1252 shows each
+// accented letter as two or three others; a text in its right code page,
+// or in plain ASCII, does not.
+TEST(TextEncoding, UTF8ReadAs1252IsToldFromRightTexts)
+{
+    const struct {
+        const wchar_t* text;
+        bool mojibake;
+    } cases[] = {
+        {L"Pr\u00c3\u00a9c\u00c3\u00a9dent", true},        // "PrÃ©cÃ©dent"
+        {L"M\u00c3\u00b6chten Sie", true},                   // "MÃ¶chten Sie"
+        {L"\u00e2\u20ac\u0153Weiter", true},                // a quote of three bytes
+        {L"Pr\u00e9c\u00e9dent", false},
+        {L"M\u00f6chten Sie die Installation abbrechen?", false},
+        {L"Next >", false},
+        {L"\u00c3 alone", false},
+        {L"\u65e5\u672c\u8a9e", false},                     // beyond the code page
+    };
+    for (const auto& c : cases) EXPECT_EQ(LooksLikeUtf8ReadAs1252(c.text), c.mojibake) << Utf8(c.text);
+}
+
+TEST(LoadFailure, SaysWhyInWords)
+{
+    EXPECT_EQ(LoadFailureText(ERROR_BAD_EXE_FORMAT, "C:\\notes.txt"), "cannot load: not a DLL");
+    EXPECT_EQ(LoadFailureText(ERROR_FILE_NOT_FOUND, "C:\\gone\\qidrsfr.dll"), "file not found");
+    EXPECT_EQ(LoadFailureText(ERROR_MOD_NOT_FOUND, "qidrsfr.dll").rfind("file not found; a bare name is looked up in ", 0),
+              0u);
+    EXPECT_EQ(LoadFailureText(1234, "x.dll"), "cannot load (error 1234)");
 }
 
 } // namespace

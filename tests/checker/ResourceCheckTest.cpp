@@ -273,8 +273,12 @@ TEST_F(MeasuredLabel, OnePixelTooWideIsFoundAndAnExactFitIsNot)
     const std::vector<Finding> overflows = CheckWithLabel(wider);
     ASSERT_EQ(overflows.size(), 1u) << "findings:" << Listed(overflows);
     EXPECT_TRUE(Matches(overflows[0], {Problem::TextTooWide, IDD_HOME, true, -1, 0, ""})) << Listed(overflows);
-    EXPECT_NE(overflows[0].message.find("needs " + std::to_string(m_width + 1) + " pixels, has " +
-                                        std::to_string(m_width)),
+    // In pixels and in the template's own dialog units.
+    RECT base = {0, 0, 4, 8};
+    ASSERT_TRUE(MapDialogRect(m_dialog, &base));
+    auto units = [&](int pixels) { return std::to_string(MulDiv(pixels, 4, base.right)) + " units)"; };
+    EXPECT_NE(overflows[0].message.find("needs " + std::to_string(m_width + 1) + " pixels (" + units(m_width + 1) +
+                                        ", has " + std::to_string(m_width) + " (" + units(m_width)),
               std::string::npos)
         << overflows[0].message;
 }

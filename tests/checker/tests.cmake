@@ -39,7 +39,7 @@ qi_add_checked_library(ckg FAULT_MESSAGE_AFTER_BUTTON)
 # The shipped libraries pass the checker. The pseudo-locales' texts are made
 # longer than any language's on purpose: there, texts that do not fit are
 # warnings, and everything else must hold as in a real language.
-foreach(code us de qps qpm)
+foreach(code ${QI_LANGUAGES} ${QI_PSEUDO_LANGUAGES})
   set(options)
   if(code MATCHES "^qp")
     set(options --fit-warnings)
@@ -47,4 +47,17 @@ foreach(code us de qps qpm)
   add_test(NAME check_resources_${code} COMMAND qidrscheck ${options} qidrs${code}.dll
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(check_resources_${code} PROPERTIES TIMEOUT 120)
+endforeach()
+
+# Libraries that cannot be checked are told apart in words.
+file(WRITE ${CMAKE_BINARY_DIR}/bin/not_a_library.dll "plain text, not a library\n")
+foreach(case "not_a_library.dll|cannot load: not a DLL"
+             "qidrsnone.dll|file not found; a bare name is looked up in"
+             "qiclass.dll|holds no dialog templates: not a resource library")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 file)
+  list(GET parts 1 said)
+  string(REPLACE "." "_" name "${file}")
+  add_test(NAME check_resources_fails_${name} COMMAND qidrscheck ${file} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(check_resources_fails_${name} PROPERTIES TIMEOUT 60 PASS_REGULAR_EXPRESSION "${said}")
 endforeach()

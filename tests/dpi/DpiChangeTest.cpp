@@ -1,7 +1,8 @@
 // Windows that follow their DPI while open: the custom page, the multi-field
 // page and the progress window are told the DPI changed (WM_DPICHANGED, as
 // when the window moves to a monitor of another DPI) and must take the
-// suggested rectangle, scale their run-time buttons and fonts, and give the
+// suggested place (the pages their own size, the progress window the
+// suggested rectangle), scale their run-time buttons and fonts, and give the
 // live audit nothing it did not find before (a short page cuts its side
 // picture at every DPI alike).
 #include "support/EnglishResources.h"
@@ -60,8 +61,13 @@ void ChangeDpiAndCheck(testkit::Robot& robot, HWND dialog, const char* what)
                         SMTO_NORMAL, 5000, &ignored);
     robot.Settle(dialog);
 
+    // The page lays itself out again: it stays where the system put it and
+    // takes about the scaled size (its own layout's, not the ratio's).
     const RECT now = robot.WindowRectOf(dialog);
-    EXPECT_TRUE(EqualRect(&now, &suggested)) << what << ": the window takes the suggested rectangle";
+    EXPECT_EQ(now.left, suggested.left) << what;
+    EXPECT_EQ(now.top, suggested.top) << what;
+    EXPECT_NEAR(now.right - now.left, suggested.right - suggested.left, 12) << what;
+    EXPECT_NEAR(now.bottom - now.top, suggested.bottom - suggested.top, 12) << what;
     const RECT okAfter = robot.WindowRectOf(ok);
     EXPECT_NEAR(okAfter.right - okAfter.left, (okBefore.right - okBefore.left) * 3 / 2, 2) << what;
     EXPECT_NEAR(okAfter.bottom - okAfter.top, (okBefore.bottom - okBefore.top) * 3 / 2, 2) << what;

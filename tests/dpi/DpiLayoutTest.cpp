@@ -2,6 +2,7 @@
 // and 192 DPI; each 96-DPI row is a worked example the layouts gave before
 // they took a scale.
 #include "classlayer/Dpi.h"
+#include "pictures/SmoothScale.h"
 #include "custom/CustomLayout.h"
 #include "custom/MultiTextLayout.h"
 #include "messages/MessageLayout.h"
@@ -105,6 +106,29 @@ TEST(CustomLayoutAtScale, RecordPlacesLabelsBrowseButtonsAndFonts)
         EXPECT_EQ(custom::FontHeight(1, c.scale), c.fontHeight);
         EXPECT_EQ(custom::FontHeight(6, c.scale), 0);
     }
+}
+
+// A labelled button keeps the 96-DPI formula at 96, whatever its font
+// draws; at any other scale it is no narrower than the label as its font
+// draws it plus the box and gap.
+TEST(CustomLayoutAtDpi, LabelledButtonsGetWhatTheirFontDrawsAwayFrom96)
+{
+    const struct {
+        DpiScale scale;
+        int text, kind, drawn, textLeft;
+        int width;
+    } cases[] = {
+        {DpiScale(96), 40, CU_CHECKBOX, 60, 17, 50},      // the formula, as given
+        {DpiScale(96), 40, CU_RADIOBUTTON, 60, 17, 57},
+        {DpiScale(144), 56, CU_RADIOBUTTON, 52, 27, 82},  // the formula is wider
+        {DpiScale(144), 56, CU_CHECKBOX, 52, 27, 79},     // the font draws wider: 52 + 27
+        {DpiScale(120), 30, CU_CHECKBOX, 40, 22, 62},
+        {DpiScale(192), 80, CU_CHECKBOX, 94, 35, 129},
+        {DpiScale(144), 56, CU_CHECKBOX, 0, 27, 71},      // nothing drawn: the formula
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(custom::LabelledButtonWidth(c.text, c.kind, c.scale, c.drawn, c.textLeft), c.width)
+            << c.scale.Dpi() << " DPI, text " << c.text << ", drawn " << c.drawn;
 }
 
 // The multi-field page with every measure taken at `scale`, as a display at

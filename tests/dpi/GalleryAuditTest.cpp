@@ -10,6 +10,7 @@
 #include "qidlg.h"
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -17,12 +18,10 @@
 
 namespace {
 
-// The pages audited, by the beginning of their names. The class-built
-// yes/no dialog is left out: its long-prompt page keeps the dialog's size
-// by design, so its buttons leave the client area at every DPI alike.
+// The pages audited, by the beginning of their names.
 const char* const kAudited[] = {
-    "Yes/no question", "Confirmation", "Information", "Error", "Notice", "Text entry", "Password",
-    "Retry", "Single selection", "Multiple selection", "Value entry", "Multi-field page", "Custom page",
+    "Yes/no question", "Yes/no dialog class", "Confirmation", "Information", "Error", "Notice", "Text entry",
+    "Password", "Retry", "Single selection", "Multiple selection", "Value entry", "Multi-field page", "Custom page",
     "Home dialog", "Progress window",
 };
 
@@ -97,6 +96,22 @@ TEST_P(GalleryAudit, EveryDialogShowsWithoutAFinding)
     EXPECT_GT(audited, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GalleryAudit, ::testing::Values("us", "de"));
+// The languages the build found under resources/ (QI_LANGUAGES, "us,de"),
+// English alone when run by hand.
+std::vector<const char*> Languages()
+{
+    static std::vector<std::string> codes;
+    std::string list = std::getenv("QI_LANGUAGES") ? std::getenv("QI_LANGUAGES") : "us";
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) codes.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<const char*> names;
+    for (const std::string& code : codes) names.push_back(code.c_str());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GalleryAudit, ::testing::ValuesIn(Languages()));
 
 } // namespace

@@ -140,7 +140,7 @@ TEST(ExportTable, HoldsExactlyTheEntryPoints)
     std::set<std::string> expected(std::begin(kEntryPoints), std::end(kEntryPoints));
     for (const std::string& name : expected) EXPECT_TRUE(names.count(name)) << "missing export " << name;
     for (const std::string& name : names)
-        if (!IsToolchainCppName(name)) EXPECT_TRUE(expected.count(name)) << "unexpected export " << name;
+        if (!IsToolchainCppName(name)) { EXPECT_TRUE(expected.count(name)) << "unexpected export " << name; }
 }
 
 TEST(ExportTable, ExportsTheDialogClasses)

@@ -67,7 +67,7 @@ TEST_F(HelpButton, TextReferenceOpensTheViewerWithTheCallersTopic)
             r.WaitGone(dialog);
         });
         EXPECT_EQ(result, c.yesResult);
-        if (c.yesResult == DLG_OK) EXPECT_EQ(g_answer, 1);
+        if (c.yesResult == DLG_OK) { EXPECT_EQ(g_answer, 1); }
     }
 }
 

@@ -62,7 +62,7 @@ TEST(StringTableWalk, ConvertsToTheAnsiCodePage)
     ASSERT_TRUE(FindStringTableEntry(block.data(), block.size() * sizeof(WCHAR), 0, entry));
     CPINFOEXA info;
     ASSERT_TRUE(GetCPInfoExA(CP_ACP, 0, &info));
-    if (info.CodePage == 1252) EXPECT_EQ(ToAnsi(entry).str(), "Caf\xe9 \xfc" "ber");
+    if (info.CodePage == 1252) { EXPECT_EQ(ToAnsi(entry).str(), "Caf\xe9 \xfc" "ber"); }
     EXPECT_EQ(ToAnsi(entry).GetLength(), WideCharToMultiByte(CP_ACP, 0, entry.text, 9, nullptr, 0, nullptr, nullptr));
     ASSERT_TRUE(FindStringTableEntry(block.data(), block.size() * sizeof(WCHAR), 1, entry));
     EXPECT_TRUE(ToAnsi(entry).IsEmpty());

@@ -198,7 +198,7 @@ HomeRun RunHome(Start start, const std::function<void(Robot&, HWND)>& act)
         EXPECT_EQ(4 * sizeof(char*), _msize(run.result));
         for (int i = 0; i < 4; ++i) {
             run.texts.push_back(run.result[i] ? run.result[i] : "(null)");
-            if (run.result[i]) EXPECT_EQ(std::strlen(run.result[i]) + 1, _msize(run.result[i])) << "string " << i;
+            if (run.result[i]) { EXPECT_EQ(std::strlen(run.result[i]) + 1, _msize(run.result[i])) << "string " << i; }
             EXPECT_EQ(1, qidlgfm(run.result[i]));
         }
         EXPECT_EQ(1, qidlgfm(run.result));

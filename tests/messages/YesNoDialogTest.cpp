@@ -28,7 +28,7 @@ TEST_F(YesNo, EndsWithTheButtonsIdentifier)
     }
 }
 
-TEST_F(YesNo, MovesButtonsByWrappedLinesAndKeepsItsSize)
+TEST_F(YesNo, MovesButtonsByWrappedLinesAndGrowsThePromptAndItselfAsMuch)
 {
     const struct {
         const char* name;
@@ -63,8 +63,10 @@ TEST_F(YesNo, MovesButtonsByWrappedLinesAndKeepsItsSize)
                          r.WaitGone(d);
                      });
         EXPECT_EQ(window.cx, pristine.window.cx);
-        EXPECT_EQ(window.cy, pristine.window.cy);
-        EXPECT_TRUE(SameRect(seen[IDC_PROMPT].rect, pristine.controls.at(IDC_PROMPT)));
+        EXPECT_EQ(window.cy, pristine.window.cy + shift);
+        RECT prompt = pristine.controls.at(IDC_PROMPT);
+        prompt.bottom += shift;
+        EXPECT_TRUE(SameRect(seen[IDC_PROMPT].rect, prompt));
         EXPECT_NE(icon, nullptr);
         EXPECT_EQ(defaultButton, IDNO);
         EXPECT_FALSE(seen[IDC_HELP_BUTTON].visible);

@@ -6,7 +6,7 @@ export exactly; a few calls check that the calls arrive.
 
 usage: ms_link_probe.py CC LLD-LINK WINE-RUN PACKAGE DEROZAR.def WORKDIR
   CC compiles the probe to a COFF object (the MinGW-w64 compiler does);
-  PACKAGE is an installed package (lib/DEROZAR.lib, bin/*.dll).
+  PACKAGE is an installed package (lib/platform/DEROZAR.lib, bin/*.dll).
 """
 import glob
 import os
@@ -65,7 +65,7 @@ def main(cc, lld_link, wine_run, package, definition_path, workdir):
                    check=True)
     # No C runtime: the probe's entry point is all it runs.
     subprocess.run([lld_link, "/nologo", "/machine:x86", "/safeseh:no", "/nodefaultlib", "/entry:start",
-                    "/subsystem:console", obj, os.path.join(package, "lib", "DEROZAR.lib"), "/out:" + exe],
+                    "/subsystem:console", obj, os.path.join(package, "lib", "platform", "DEROZAR.lib"), "/out:" + exe],
                    check=True)
     for dll in glob.glob(os.path.join(package, "bin", "*.dll")):
         shutil.copy(dll, workdir)

@@ -13,18 +13,53 @@ find_program(QI_READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME package_import_library
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_import_library.py ${QI_READOBJ}
-          ${QI_PACKAGE_PREFIX}/lib/DEROZAR.lib ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def)
+          ${QI_PACKAGE_PREFIX}/lib/platform/DEROZAR.lib ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def)
 set_tests_properties(package_import_library PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package)
 
+# Built with the toolchain file the package ships, as an engine would be.
 add_test(NAME package_consumer_build
   COMMAND ${CMAKE_COMMAND} -DSTEP=consumer -DPREFIX=${QI_PACKAGE_PREFIX} -DBUILD=${CMAKE_BINARY_DIR}/consumer
-          -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE} -DGENERATOR=${CMAKE_GENERATOR} -P ${QI_PACKAGE_STEPS})
+          -DGENERATOR=${CMAKE_GENERATOR} -P ${QI_PACKAGE_STEPS})
 set_tests_properties(package_consumer_build PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package
                      FIXTURES_SETUP qi_consumer)
 
 add_test(NAME package_consumer_run
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run ${CMAKE_BINARY_DIR}/consumer/qiengine.exe --answer yes)
 set_tests_properties(package_consumer_run PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_consumer)
+
+# The README's command line, as written, beside the installed package
+# under the archive's folder name.
+add_test(NAME package_readme_line
+  COMMAND ${CMAKE_COMMAND} -DSTEP=readme -DPACKAGE=${QI_PACKAGE_PREFIX}
+          -DPREFIX=${CMAKE_BINARY_DIR}/readme-line/${QI_ARCHIVE_NAME} -DBUILD=${CMAKE_BINARY_DIR}/readme-line/engine-build
+          -P ${QI_PACKAGE_STEPS})
+set_tests_properties(package_readme_line PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package)
+
+# -lDEROZAR against the package's lib/, with and without -static: both
+# take the GNU import library and run.
+add_test(NAME package_link_build
+  COMMAND ${CMAKE_COMMAND} -DSTEP=consumer -DPREFIX=${QI_PACKAGE_PREFIX} -DBUILD=${CMAKE_BINARY_DIR}/link-engine
+          -DSOURCE=${CMAKE_CURRENT_LIST_DIR}/link-engine -DGENERATOR=${CMAKE_GENERATOR} -P ${QI_PACKAGE_STEPS})
+set_tests_properties(package_link_build PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package FIXTURES_SETUP qi_link)
+foreach(kind plain static)
+  add_test(NAME package_link_run_${kind}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-run ${CMAKE_BINARY_DIR}/link-engine/qiengine-${kind}.exe --answer yes)
+  set_tests_properties(package_link_run_${kind} PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_link)
+endforeach()
+
+# Without the i686 toolchain the package is not found, and says why.
+add_test(NAME package_wrong_toolchain
+  COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/wrong-toolchain -B ${CMAKE_BINARY_DIR}/wrong-toolchain
+          -DCMAKE_PREFIX_PATH=${QI_PACKAGE_PREFIX})
+set_tests_properties(package_wrong_toolchain PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_package
+  PASS_REGULAR_EXPRESSION "needs a 32-bit Windows[ \n]+\\(i686\\)[ \n]+toolchain.*-DCMAKE_TOOLCHAIN_FILE=[^ ]*/lib/cmake/DEROZAR/mingw-i686.cmake")
+
+# The package's sample engine runs its installation with every dialog
+# shown, answered by the robot from outside (run in the package's bin/).
+add_executable(demo_shown_test ${CMAKE_CURRENT_LIST_DIR}/DemoShownTest.cpp)
+target_link_libraries(demo_shown_test PRIVATE qitestsupport qiclass)
+add_test(NAME demo_shown_test COMMAND demo_shown_test WORKING_DIRECTORY ${QI_PACKAGE_PREFIX}/bin)
+set_tests_properties(demo_shown_test PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package)
 
 # Built with the tests, run in the package's bin folder.
 add_executable(version_info_test ${CMAKE_CURRENT_LIST_DIR}/VersionInfoTest.cpp)

@@ -501,3 +501,20 @@ TEST_F(ProgressAbortTest, AltCAsksOnlyWhileCancelIsShown)
 }
 
 } // namespace
+
+namespace {
+
+// The path lines' prefixes are the resource library's: a German library
+// translates them.
+TEST_F(ProgressWindowTest, PathPrefixesComeFromTheResourceLibrary)
+{
+    FreeDerozarRes();
+    ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>("de"))), 0);
+    ASSERT_EQ(Open(8), DLG_OK);
+    EXPECT_EQ(qidlgprf(m_context, 1, "C:\\media\\disk1\\setup.cab"), 1);
+    EXPECT_EQ(qidlgprf(m_context, 0, "C:\\Programme\\Demo\\setup.cab"), 1);
+    EXPECT_EQ(Text(IDC_PROGRESS_FROM), "Von: C:\\media\\disk1\\setup.cab");
+    EXPECT_EQ(Text(IDC_PROGRESS_TO), "Nach: C:\\Programme\\Demo\\setup.cab");
+}
+
+} // namespace

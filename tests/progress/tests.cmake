@@ -4,3 +4,4 @@ qi_add_test(progress_layout_test
 )
 qi_add_test(progress_dialog_test ${CMAKE_CURRENT_LIST_DIR}/ProgressDialogTest.cpp)
 qi_add_test(progress_repaint_test ${CMAKE_CURRENT_LIST_DIR}/ProgressRepaintTest.cpp)
+add_dependencies(progress_dialog_test qidrsde)

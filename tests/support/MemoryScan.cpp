@@ -1,6 +1,7 @@
 #include "support/MemoryScan.h"
 #include <windows.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace testkit {
 
@@ -43,11 +44,17 @@ int HeapCopies(const char* text, size_t length, const void* skip, size_t skipSiz
 int StackCopies(const char* text, size_t length)
 {
     // Everything below this frame, except what the search itself will use.
+    // The lowest committed byte of the stack is the thread information
+    // block's StackLimit, at fs:[8] on 32-bit Windows; read directly, since
+    // NtCurrentTeb() reaches the block through an address GCC's bounds
+    // check takes for an empty array. Addresses are compared as numbers.
     volatile char here = 0;
-    const char* limit = static_cast<const char*>(reinterpret_cast<NT_TIB*>(NtCurrentTeb())->StackLimit);
-    const char* below = const_cast<const char*>(&here) - 4096;
+    uintptr_t limit = 0;
+    __asm__("movl %%fs:8, %0" : "=r"(limit));
+    const uintptr_t below = reinterpret_cast<uintptr_t>(&here) - 4096;
     if (below <= limit) return 0;
-    return CountIn(limit, below, text, length, nullptr, nullptr);
+    return CountIn(reinterpret_cast<const char*>(limit), reinterpret_cast<const char*>(below), text, length, nullptr,
+                   nullptr);
 }
 
 } // namespace testkit

@@ -89,12 +89,25 @@ std::string Ms(DWORD ms) { return std::to_string(ms) + " ms"; }
 
 std::string Named(const char* action, int id) { return std::string(action) + "(" + std::to_string(id) + ")"; }
 
+bool IsOwnThread(DWORD thread)
+{
+    HANDLE handle = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, thread);
+    if (!handle) return true;
+    const bool own = GetProcessIdOfThread(handle) == GetCurrentProcessId();
+    CloseHandle(handle);
+    return own;
+}
+
 } // namespace
 
 Robot::Robot(DWORD uiThread) : m_uiThread(uiThread)
 {
     MarkerMessage();
     EndMessage();
+    // A hook procedure runs only in its own process: the thread of another
+    // program (a packed engine driven from outside) gets none, and the
+    // robot's actions settle by waiting instead.
+    if (!IsOwnThread(uiThread)) return;
     m_hook = SetWindowsHookExA(WH_GETMESSAGE, TakeMessage, nullptr, uiThread);
     if (!m_hook) Fail("could not hook the UI thread's message loop (error " + std::to_string(GetLastError()) + ")");
 }

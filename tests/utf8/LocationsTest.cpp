@@ -78,7 +78,7 @@ TEST_F(Utf8Home, TypingANameInAnotherCaseMeansThatHomeInEveryScript)
         EXPECT_EQ(std::string(result[0]), "Εταιρεία Qx");
         EXPECT_EQ(std::string(result[1]), c.typed);
         for (int i = 0; i < 4; ++i) {
-            if (result[i]) EXPECT_EQ(std::strlen(result[i]) + 1, _msize(result[i])) << "string " << i;
+            if (result[i]) { EXPECT_EQ(std::strlen(result[i]) + 1, _msize(result[i])) << "string " << i; }
             qidlgfm(result[i]);
         }
         qidlgfm(result);
