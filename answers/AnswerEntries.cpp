@@ -17,8 +17,5 @@ int qidlgtr(void*, const char* file)
 
 int qidlgid(void*, const char* name)
 {
-    return GuardEntry(-1, [&] {
-        answers::Session::Get().NameNext(name);
-        return 0;
-    });
+    return GuardEntry(-1, [&] { return answers::Session::Get().NameNext(name); });
 }

@@ -8,13 +8,13 @@ namespace {
 // loop runs (after initialisation set the focus), the second ends a dialog
 // that is still there.
 const WPARAM kPressMarker = 0x51d1;
-const WPARAM kRefuseMarker = 0x51d2;
+const WPARAM kNotEndedMarker = 0x51d2;
 const LPARAM kMarkerTag = 0x51d10000;
 
 struct DefaultRun {
     HWND dialog = nullptr;
-    int refused = 0;
-    bool wasRefused = false;
+    int notEndedCode = 0;  // what a dialog that Enter did not end is ended with
+    bool notEnded = false;
 };
 DefaultRun* g_run = nullptr;
 HHOOK g_cbt = nullptr;
@@ -31,7 +31,7 @@ LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam)
     if (code == HCBT_CREATEWND && g_run) {
         const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
         if (!(create->style & WS_CHILD) && IsDialogClass(create->lpszClass)) {
-            if (g_run->dialog) return 1;  // a nested dialog or message box: refused
+            if (g_run->dialog) return 1;  // a nested dialog or message box is not created
             g_run->dialog = reinterpret_cast<HWND>(wParam);
             ::PostMessageA(g_run->dialog, WM_NULL, kPressMarker, kMarkerTag);
         }
@@ -64,11 +64,11 @@ LRESULT CALLBACK WatchMessages(int code, WPARAM wParam, LPARAM lParam)
         message->wParam = 0;
         message->lParam = 0;
         if (marker == kPressMarker) {
-            ::PostMessageA(g_run->dialog, WM_NULL, kRefuseMarker, kMarkerTag);
+            ::PostMessageA(g_run->dialog, WM_NULL, kNotEndedMarker, kMarkerTag);
             PressEnter(g_run->dialog);
-        } else if (marker == kRefuseMarker) {
-            g_run->wasRefused = true;
-            ::EndDialog(g_run->dialog, g_run->refused);
+        } else if (marker == kNotEndedMarker) {
+            g_run->notEnded = true;
+            ::EndDialog(g_run->dialog, g_run->notEndedCode);
         }
     }
     return ::CallNextHookEx(g_messages, code, wParam, lParam);
@@ -111,14 +111,14 @@ private:
 
 } // namespace
 
-Pressed PressDefault(CDialog& dialog, int refused)
+Pressed PressDefault(CDialog& dialog, int notEndedCode)
 {
     DefaultRun run;
-    run.refused = refused;
+    run.notEndedCode = notEndedCode;
     Hooks hooks(run);
-    if (hooks.Error()) return {refused, true, hooks.Error()};
+    if (hooks.Error()) return {notEndedCode, true, hooks.Error()};
     const int end = static_cast<int>(dialog.DoModal());
-    return {end, run.wasRefused, 0};
+    return {end, run.notEnded, 0};
 }
 
 } // namespace answers

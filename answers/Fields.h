@@ -15,15 +15,30 @@
 
 namespace answers {
 
+// A key of a section that cannot be used, and why.
+struct KeyProblem {
+    std::string key;
+    std::string text;
+};
+
+// True when `text` is one of the `count` entries (exactly as written).
+bool AmongEntries(const char* const* entries, int count, const std::string& text);
+
+// The text of a key that holds a secret read from the file.
+std::string MissingSecret(const std::string& key);
+
 class Field {
 public:
     virtual void Capture(Section& out) const = 0;
+    // True when `key` is one this field reads, so that a key no field
+    // reads is reported as unknown.
+    virtual bool Reads(const std::string& key) const = 0;
     // False with `problem` when a key cannot be used.
-    virtual bool Stage(const Section& in, std::string& problem) = 0;
+    virtual bool Stage(const Section& in, KeyProblem& problem) = 0;
     virtual void Commit() = 0;
     // The texts this output shows beside the prompt (labels), for the
     // transcript.
-    virtual void Shown(std::vector<std::pair<std::string, std::string>>&) const {}
+    virtual void ShownTexts(std::vector<std::pair<std::string, std::string>>&) const {}
 
 protected:
     ~Field() = default;
@@ -36,7 +51,8 @@ public:
     enum Use { kOptional, kRequired, kSecret };  // a secret is required: it is never recorded
     TextField(const char* key, CString& target, Use use = kOptional) : m_key(key), m_target(target), m_use(use) {}
     void Capture(Section& out) const override;
-    bool Stage(const Section& in, std::string& problem) override;
+    bool Reads(const std::string& key) const override;
+    bool Stage(const Section& in, KeyProblem& problem) override;
     void Commit() override;
 
 private:
@@ -55,7 +71,8 @@ public:
     {
     }
     void Capture(Section& out) const override;
-    bool Stage(const Section& in, std::string& problem) override;
+    bool Reads(const std::string& key) const override;
+    bool Stage(const Section& in, KeyProblem& problem) override;
     void Commit() override { m_target = m_value; }
 
 private:
@@ -72,7 +89,8 @@ class ChoiceField : public Field {
 public:
     ChoiceField(qidlts* items, int count) : m_items(items), m_count(items ? count : 0) {}
     void Capture(Section& out) const override;
-    bool Stage(const Section& in, std::string& problem) override;
+    bool Reads(const std::string& key) const override;
+    bool Stage(const Section& in, KeyProblem& problem) override;
     void Commit() override;
 
 private:
@@ -82,17 +100,20 @@ private:
 };
 
 // The texts of a multi-field page, "value.0" onwards; a field that masks
-// its characters is a secret. Absent: the field's initial value.
+// its characters is a secret; a drop-down list takes only one of its
+// entries. Absent: the field's initial value.
 class FieldValuesField : public Field {
 public:
     FieldValuesField(std::vector<CString>& values, const qidlmt* fields, int count)
         : m_values(values), m_fields(fields), m_count(fields ? count : 0)
     {
     }
+    ~FieldValuesField();
     void Capture(Section& out) const override;
-    bool Stage(const Section& in, std::string& problem) override;
-    void Commit() override { m_values = m_staged; }
-    void Shown(std::vector<std::pair<std::string, std::string>>& texts) const override;
+    bool Reads(const std::string& key) const override;
+    bool Stage(const Section& in, KeyProblem& problem) override;
+    void Commit() override;
+    void ShownTexts(std::vector<std::pair<std::string, std::string>>& texts) const override;
 
 private:
     bool Secret(int i) const { return m_fields[i].password && !m_fields[i].itemCount; }
@@ -103,37 +124,22 @@ private:
     std::vector<CString> m_staged;
 };
 
-// The home dialog's four texts, kept as its OK keeps them.
+// The home dialog's four texts, kept as its OK keeps them; the language
+// is one of the `languages` its list offers.
 class HomeField : public Field {
 public:
-    HomeField(CString* texts[4], std::unique_ptr<CString[]>& result);
+    HomeField(CString* texts[4], std::unique_ptr<CString[]>& result, const qidllg* languages, int languageCount);
     void Capture(Section& out) const override;
-    bool Stage(const Section& in, std::string& problem) override;
+    bool Reads(const std::string& key) const override;
+    bool Stage(const Section& in, KeyProblem& problem) override;
     void Commit() override;
 
 private:
     CString* m_texts[4];
     std::unique_ptr<CString[]>& m_result;
+    const qidllg* m_languages;
+    int m_languageCount;
     CString m_staged[4];
-};
-
-// The values a custom page writes back into the engine's tree, keyed by
-// each control's place in the walk ("3.checked", "0.text").
-class CustomTreeField : public Field {
-public:
-    explicit CustomTreeField(qicule* controls);
-    ~CustomTreeField();
-    void Capture(Section& out) const override;
-    bool Stage(const Section& in, std::string& problem) override;
-    void Commit() override;
-    void Shown(std::vector<std::pair<std::string, std::string>>& texts) const override;
-
-    struct Staged;
-
-private:
-    qicule* m_controls;
-    std::vector<char**> m_selectedBefore;  // each list's selection array when the page opened
-    std::vector<Staged> m_staged;
 };
 
 } // namespace answers

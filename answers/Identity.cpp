@@ -1,4 +1,5 @@
 #include "answers/Identity.h"
+#include "classlayer/CodePage.h"
 #include <cstdint>
 #include <windows.h>
 
@@ -37,9 +38,33 @@ std::string SectionName(const std::string& name, int occurrence)
     return section;
 }
 
-bool NoCaseLess::operator()(const std::string& a, const std::string& b) const
+namespace {
+
+bool Ascii(const std::string& text)
 {
-    return ::lstrcmpiA(a.c_str(), b.c_str()) < 0;
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
 }
+
+} // namespace
+
+int CompareNoCase(const std::string& a, const std::string& b)
+{
+    if (Ascii(a) && Ascii(b)) {
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            const int x = a[i] >= 'a' && a[i] <= 'z' ? a[i] - 32 : a[i];
+            const int y = b[i] >= 'a' && b[i] <= 'z' ? b[i] - 32 : b[i];
+            if (x != y) return x - y;
+        }
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    }
+    const std::wstring x = Widen(a.data(), static_cast<int>(a.size()));
+    const std::wstring y = Widen(b.data(), static_cast<int>(b.size()));
+    return ::CompareStringOrdinal(x.data(), static_cast<int>(x.size()), y.data(), static_cast<int>(y.size()), TRUE) -
+           CSTR_EQUAL;
+}
+
+bool NoCaseLess::operator()(const std::string& a, const std::string& b) const { return CompareNoCase(a, b) < 0; }
 
 } // namespace answers

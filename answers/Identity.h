@@ -23,8 +23,14 @@ std::string DialogName(const char* entry, const char* caption, const char* promp
 // and spaces; spaces at either end go (the profile functions trim them).
 std::string SectionName(const std::string& name, int occurrence);
 
-// The order of section names: ignoring case, as the profile functions
-// match them (lstrcmpiA).
+// Compares names ordinally, ignoring case as the profile functions do
+// (character by character, each upper-cased on its own), never by the
+// user's collation: "Straße" and "Strasse" are two names. Negative, zero
+// or positive.
+int CompareNoCase(const std::string& a, const std::string& b);
+inline bool SameName(const std::string& a, const std::string& b) { return CompareNoCase(a, b) == 0; }
+
+// The order of section names by CompareNoCase.
 struct NoCaseLess {
     bool operator()(const std::string& a, const std::string& b) const;
 };

@@ -8,7 +8,12 @@ namespace answers {
 const char* ItemOfTexts(const void* items, int i) { return static_cast<const char* const*>(items)[i]; }
 const char* ItemOfChoices(const void* items, int i) { return static_cast<const qidlts*>(items)[i].pszText; }
 
-bool ModelessHidden() { return Session::Get().ModelessHidden(); }
+bool ModelessHidden()
+{
+    Session& session = Session::Get();
+    session.Settle();
+    return session.ModelessHidden();
+}
 
 namespace {
 
@@ -26,14 +31,16 @@ public:
     int Go();
 
 private:
-    bool FromFile(int& code, std::string& problem);
+    int FromFile(const Section& in);
+    bool CheckKeys(const Section& in, const Ending* ending, bool& good);
+    int Failed(const char* source);
     int ByDefault();
-    int Shown();
+    int ShowToUser();
     const Ending* Named(const std::string& name) const;
     const Ending* ForCode(int code) const;
     Section Captured(const Ending* ending) const;
     void Report(const Section* values, const std::string& ending, const char* source);
-    void Problem(const std::string& problem);
+    void Problem(const std::string& key, const std::string& text);
     std::string EndingNames() const;
 
     Session& m_session;
@@ -48,72 +55,102 @@ private:
 
 int Run::Go()
 {
-    const std::string fileProblem = m_session.TakeFileProblem();
-    if (!fileProblem.empty()) Problem(fileProblem);
-    if (m_session.GetMode() == Mode::kAnswer) {
-        int code = 0;
-        std::string problem;
-        if (FromFile(code, problem)) return code;
-        if (!problem.empty()) Problem(problem);
-        switch (m_session.File().UnknownRule()) {
-        case Unknown::kFail: Report(nullptr, "failed", "default"); return kFailedRun;
-        case Unknown::kDefault: return ByDefault();
-        case Unknown::kShow: break;
-        }
+    const bool blank = SectionName(m_name, 1).empty();
+    if (blank) Problem("", "the name given by qidlgid is blank: no section can hold this dialog");
+    if (m_session.GetMode() != Mode::kAnswer) return ShowToUser();
+    const AnswerFile& file = m_session.File();
+    if (file.Unusable()) {
+        Problem("", "the answer file cannot be used: this dialog fails");
+        return Failed("answers");
     }
-    return Shown();
+    if (blank) return Failed("answers");
+    if (const Section* found = file.Find(m_section)) return FromFile(*found);
+    switch (file.UnknownRule()) {
+    case Unknown::kFail: Problem("", "the answer file has no such section, and unknown=fail"); return Failed("default");
+    case Unknown::kDefault: return ByDefault();
+    case Unknown::kShow: break;
+    }
+    return ShowToUser();
 }
 
-bool Run::FromFile(int& code, std::string& problem)
+// Answers the dialog from its section: every key is checked, and every
+// problem reported, before anything is written; with any problem the
+// dialog fails and writes nothing.
+int Run::FromFile(const Section& in)
 {
-    const Section* found = m_session.File().Find(m_section);
-    if (!found) return false;
-    const Section& in = *found;
-    const std::string where = "[" + m_section + "] ";
     const std::string* name = in.Find("ending");
     const Ending* ending = name ? Named(*name) : nullptr;
-    if (!name) problem = where + "has no ending";
-    else if (!ending) problem = where + "ending=" + *name + " is not one " + m_call.entry + " can give (" + EndingNames() + ")";
-    if (!ending) return false;
-    if (ending->outputs) {
-        // Every key is checked before anything is written.
-        for (Field* field : m_fields)
-            if (!field->Stage(in, problem)) {
-                problem = where + problem;
-                return false;
-            }
+    bool good = ending != nullptr;
+    if (!name) Problem("ending", "the section has no ending");
+    else if (!ending) Problem("ending", "ending=" + *name + " is not one " + m_call.entry + " can give (" + EndingNames() + ")");
+    CheckKeys(in, ending, good);
+    if (!good) return Failed("answers");
+    if (ending->outputs)
         for (Field* field : m_fields) field->Commit();
-    }
     const Section values = Captured(ending);
     Report(&values, ending->name, "answers");
-    code = ending->code;
-    return true;
+    return ending->code;
+}
+
+// Reports every key no field reads and, for an ending that hands back
+// outputs, every key a field cannot take; `good` turns false with any.
+bool Run::CheckKeys(const Section& in, const Ending* ending, bool& good)
+{
+    for (const Value& value : in.Values()) {
+        if (value.kind == Value::kLine) {
+            Problem(value.key, "the line " + value.key + " has no \"=\"");
+            good = false;
+            continue;
+        }
+        bool known = SameName(value.key, "ending");
+        for (Field* field : m_fields) known = known || field->Reads(value.key);
+        if (!known) {
+            Problem(value.key, "the key " + value.key + " is not one " + std::string(m_call.entry) + " reads");
+            good = false;
+        }
+    }
+    if (!ending || !ending->outputs) return good;
+    for (Field* field : m_fields) {
+        KeyProblem problem;
+        if (!field->Stage(in, problem)) {
+            Problem(problem.key, problem.text);
+            good = false;
+        }
+    }
+    return good;
+}
+
+int Run::Failed(const char* source)
+{
+    Report(nullptr, "failed", source);
+    return kFailedRun;
 }
 
 int Run::ByDefault()
 {
     const Pressed pressed = PressDefault(m_dialog, kFailedRun);
     if (pressed.hookError)
-        Problem("[" + m_section + "] cannot be run unseen (SetWindowsHookEx failed, error " +
-                std::to_string(pressed.hookError) + "): it fails");
-    else if (pressed.refused)
-        Problem("[" + m_section + "] its default button does not end it: it fails");
-    const Ending* ending = pressed.refused ? nullptr : ForCode(pressed.code);
+        Problem("", "cannot be run unseen (SetWindowsHookEx failed, error " + std::to_string(pressed.hookError) +
+                        "): it fails");
+    else if (pressed.notEnded)
+        Problem("", "its default button does not end it: it fails");
+    const Ending* ending = pressed.notEnded ? nullptr : ForCode(pressed.code);
     const Section values = Captured(ending);
     Report(&values, ending ? ending->name : "failed", "default");
     return pressed.code;
 }
 
-int Run::Shown()
+int Run::ShowToUser()
 {
     const int code = static_cast<int>(m_dialog.DoModal());
     const Ending* ending = ForCode(code);
     const Section values = Captured(ending);
-    if (m_session.GetMode() == Mode::kRecord && ending) {
+    if (m_session.GetMode() == Mode::kRecord && ending && !SectionName(m_name, 1).empty()) {
         Section out;
         out.Add("ending", ending->name);
         for (const Value& value : values.Values()) out.Add(value.key, value.text, value.kind);
-        m_session.File().Write(m_section, out);
+        std::string problem;
+        if (!m_session.File().Write(m_section, out, problem)) Problem("", problem);
     }
     Report(&values, ending ? ending->name : "code " + std::to_string(code), "user");
     return code;
@@ -122,7 +159,7 @@ int Run::Shown()
 const Ending* Run::Named(const std::string& name) const
 {
     for (const Ending& ending : m_endings)
-        if (lstrcmpiA(ending.name, name.c_str()) == 0) return &ending;
+        if (SameName(ending.name, name)) return &ending;
     return nullptr;
 }
 
@@ -158,7 +195,7 @@ void Run::Report(const Section* values, const std::string& ending, const char* s
     report.entry = m_call.entry;
     report.caption = TextOf(m_call.caption);
     if (!TextOf(m_call.prompt).empty()) report.texts.emplace_back("prompt", TextOf(m_call.prompt));
-    for (Field* field : m_fields) field->Shown(report.texts);
+    for (Field* field : m_fields) field->ShownTexts(report.texts);
     for (int i = 0; m_call.itemText && m_call.items && i < m_call.itemCount; ++i) {
         report.items.push_back(TextOf(m_call.itemText(m_call.items, i)));
     }
@@ -168,10 +205,10 @@ void Run::Report(const Section* values, const std::string& ending, const char* s
     transcript.Write(ReportLine(report));
 }
 
-void Run::Problem(const std::string& problem)
+void Run::Problem(const std::string& key, const std::string& text)
 {
-    Transcript& transcript = m_session.GetTranscript();
-    if (transcript.IsOn()) transcript.Write(ProblemLine(m_name, m_call.entry, problem));
+    const std::string& file = m_session.GetMode() == Mode::kOff ? std::string() : m_session.File().Path();
+    m_session.Report(m_name, m_call.entry, {file, m_section, key, "[" + m_section + "] " + text});
 }
 
 } // namespace
@@ -179,6 +216,7 @@ void Run::Problem(const std::string& problem)
 int Modal(const Call& call, Endings endings, CDialog& dialog, std::initializer_list<Field*> fields)
 {
     Session& session = Session::Get();
+    session.Settle();
     if (!session.Active()) return static_cast<int>(dialog.DoModal());
     return Run(session, call, endings, dialog, fields).Go();
 }

@@ -68,23 +68,27 @@ std::string ReportLine(const DialogReport& report)
     return line;
 }
 
-std::string ProblemLine(const std::string& identity, const std::string& entry, const std::string& problem)
+std::string ProblemLine(const std::string& identity, const std::string& entry, const Problem& problem)
 {
-    return "{" + Member("identity", identity) + "," + Member("entry", entry) + "," + Member("problem", problem) + "}";
+    return "{" + Member("identity", identity) + "," + Member("entry", entry) + "," + Member("file", problem.file) + "," +
+           Member("section", problem.section) + "," + Member("key", problem.key) + "," +
+           Member("problem", problem.text) + "}";
 }
 
-bool Transcript::Start(const char* file)
+bool Transcript::Start(const std::string& path, bool fresh, std::string& problem)
 {
-    m_file.Close();
-    if (!file || !*file) return true;
-    return m_file.Open(file, CFile::modeWrite | CFile::modeCreate | CFile::shareDenyWrite) != FALSE;
+    m_file.Reset();
+    if (path.empty()) return true;
+    m_file = OpenRegular(path, true, fresh, problem);
+    return IsOn();
 }
 
 void Transcript::Write(const std::string& line)
 {
     if (!IsOn()) return;
     const std::string text = line + "\n";
-    m_file.Write(text.data(), static_cast<int>(text.size()));
+    DWORD wrote = 0;
+    ::WriteFile(m_file.Get(), text.data(), static_cast<DWORD>(text.size()), &wrote, nullptr);
 }
 
 } // namespace answers

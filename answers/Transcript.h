@@ -2,9 +2,9 @@
 // answered, and one for every problem met on the way, each written to the
 // file as soon as it is known.
 #pragma once
+#include "answers/DiskFile.h"
 #include "answers/Values.h"
 #include "classlayer/CodePage.h"
-#include "classlayer/File.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,20 +30,31 @@ struct DialogReport {
     std::string source;  // "user", "answers" or "default"
 };
 
+// A problem met in an answer file or with one of the run's files: where it
+// is (file, section and key, each empty when it is about no such place)
+// and what is wrong.
+struct Problem {
+    std::string file;
+    std::string section;
+    std::string key;
+    std::string text;
+};
+
 std::string ReportLine(const DialogReport& report);
-std::string ProblemLine(const std::string& identity, const std::string& entry, const std::string& problem);
+std::string ProblemLine(const std::string& identity, const std::string& entry, const Problem& problem);
 
 class Transcript {
 public:
-    // Starts a new file (an existing one is replaced); false when it cannot
-    // be created. A null or empty name stops the transcript.
-    bool Start(const char* file);
-    bool IsOn() const { return m_file.IsOpen(); }
-    // Appends `line` and a line break.
+    // Opens `path` (a full path) to append to, emptied first when `fresh`;
+    // false with `problem` when it cannot be opened or is not a regular
+    // file. An empty path stops the transcript.
+    bool Start(const std::string& path, bool fresh, std::string& problem);
+    bool IsOn() const { return static_cast<bool>(m_file); }
+    // Appends `line` and a line break in one write.
     void Write(const std::string& line);
 
 private:
-    CFile m_file;
+    FileHandle m_file;
 };
 
 } // namespace answers

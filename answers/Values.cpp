@@ -1,4 +1,5 @@
 #include "answers/Values.h"
+#include "answers/Identity.h"
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -7,21 +8,36 @@
 
 namespace answers {
 
-Section::~Section()
+void Wipe(std::string& text)
 {
-    for (Value& value : m_values)
-        if (value.kind == Value::kSecret && !value.text.empty()) ::SecureZeroMemory(&value.text[0], value.text.size());
+    // The whole buffer: a short text lives inside the string itself.
+    if (text.capacity()) ::SecureZeroMemory(&text[0], text.size());
+    text.clear();
 }
 
-void Section::Add(const std::string& key, const std::string& text, Value::Kind kind)
+Section::~Section()
 {
-    m_values.push_back({key, text, kind});
+    for (Value& value : m_values) Wipe(value.text);
+}
+
+void Section::Add(std::string key, std::string text, Value::Kind kind)
+{
+    // A vector that grows copies short texts into its new room and frees
+    // the old one unwiped: grow by hand, wiping what is left behind.
+    if (m_values.size() == m_values.capacity()) {
+        std::vector<Value> room;
+        room.reserve(m_values.size() * 2 + 4);
+        for (Value& value : m_values) room.push_back({value.key, value.text, value.kind});
+        for (Value& value : m_values) Wipe(value.text);
+        m_values.swap(room);
+    }
+    m_values.push_back({std::move(key), std::move(text), kind});
 }
 
 const std::string* Section::Find(const std::string& key) const
 {
     for (const Value& value : m_values)
-        if (value.kind != Value::kNote && ::lstrcmpiA(value.key.c_str(), key.c_str()) == 0) return &value.text;
+        if ((value.kind == Value::kPlain || value.kind == Value::kSecret) && SameName(value.key, key)) return &value.text;
     return nullptr;
 }
 
@@ -30,9 +46,15 @@ Section Section::FromProfileLines(const char* lines)
     Section section;
     for (const char* line = lines; line && *line; line += std::strlen(line) + 1) {
         const char* equals = std::strchr(line, '=');
-        // Lines without "=" are no keys; comments start with ";".
-        if (!equals || *line == ';') continue;
-        section.Add(std::string(line, equals), DecodeValue(equals + 1));
+        // Comments start with ";".
+        if (*line == ';') continue;
+        if (!equals) {
+            section.Add(line, std::string(), Value::kLine);
+            continue;
+        }
+        std::string raw(equals + 1);
+        section.Add(std::string(line, equals), DecodeValue(raw));
+        Wipe(raw);
     }
     return section;
 }
@@ -79,6 +101,7 @@ std::string DecodeValue(const std::string& value)
 {
     if (value.size() < 2 || value.front() != '"' || value.back() != '"') return value;
     std::string out;
+    out.reserve(value.size());
     for (size_t i = 1; i + 1 < value.size(); ++i) {
         char c = value[i];
         if (c != '\\' || i + 2 >= value.size()) {

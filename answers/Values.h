@@ -11,7 +11,8 @@ struct Value {
     enum Kind {
         kPlain,
         kSecret,  // never recorded, "***" in the transcript
-        kNote     // a comment of the record (";key=text"), not in the transcript
+        kNote,    // a comment of the record (";key=text"), not in the transcript
+        kLine     // a line of the file without "=": no key, kept to be reported
     };
     std::string key;
     std::string text;
@@ -23,18 +24,22 @@ class Section {
 public:
     Section() = default;
     Section(const Section&) = default;
+    Section(Section&&) = default;
     Section& operator=(const Section&) = default;
-    // Secrets are overwritten before their memory goes back to the heap.
+    Section& operator=(Section&&) = default;
+    // Every text is overwritten before its memory goes back to the heap: a
+    // value read from a file may be a password, and only its reader knows.
     ~Section();
 
-    void Add(const std::string& key, const std::string& text, Value::Kind kind = Value::kPlain);
-    // The text under `key` (profile keys ignore case), or null.
+    void Add(std::string key, std::string text, Value::Kind kind = Value::kPlain);
+    // The text under `key` (profile keys ignore case, ordinally), or null.
     const std::string* Find(const std::string& key) const;
     bool Empty() const { return m_values.empty(); }
     const std::vector<Value>& Values() const { return m_values; }
 
     // Builds a section from the "key=value" strings the profile functions
     // return, one after another, each ended by a zero; values are decoded.
+    // Comments are left out; a line without "=" is kept as kLine.
     static Section FromProfileLines(const char* lines);
 
 private:
@@ -47,7 +52,11 @@ private:
 std::string EncodeValue(const std::string& text);
 // The reverse: a value in double quotes has its escapes resolved; any other
 // is taken as it stands, so that hand-written paths need no doubling.
+// Grows no buffer on the way, so that a secret leaves no copy behind.
 std::string DecodeValue(const std::string& value);
+
+// Overwrites the characters of `text` (SecureZeroMemory) and empties it.
+void Wipe(std::string& text);
 
 // A decimal number with an optional sign and nothing else.
 bool ParseNumber(const std::string& text, long& number);

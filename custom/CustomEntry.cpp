@@ -1,4 +1,5 @@
 // qidlgct: a page built from the engine's tree of control descriptions.
+#include "custom/CustomAnswers.h"
 #include "custom/CustomDialog.h"
 #include "answers/Endings.h"
 #include "frame/EntryPoint.h"
@@ -35,7 +36,7 @@ int qidlgct(void*, qicule* controls, const char* title, const char* help, int sh
         dialog.m_bShowBack = showBack;
         dialog.m_bHideCancel = hideCancel;
         dialog.m_bHidePicture = hidePicture;
-        answers::CustomTreeField field(controls);
+        custom::CustomTreeField field(controls);
         return StatusFor(kCustomRow, answers::Modal({"qidlgct", title, ""}, answers::kPageEndings, dialog, {&field}));
     });
 }

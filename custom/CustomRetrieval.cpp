@@ -1,30 +1,17 @@
-// The retrieval pass of the custom page: at OK every control's value goes
-// back into the record it was made from.
+// The retrieval pass of the custom page: at OK every control's value is
+// read from its window and written back into the record it was made from.
 #include "custom/CustomRetrieval.h"
 #include "classlayer/CodePage.h"
 #include "custom/CustomDialog.h"
-#include "frame/Allocator.h"
 #include <algorithm>
 #include <cstring>
 
 using custom::kTextRoom;
+using custom::Outputs;
 using custom::ReadLines;
-using custom::WriteField;
+using custom::WriteBack;
 
 namespace custom {
-
-void WriteField(char* field, const char* text, size_t length)
-{
-    const int room = static_cast<int>(kTextRoom);
-    length = static_cast<size_t>(WholeCharHead(text, static_cast<int>(std::min(length, 4 * kTextRoom)), room, room));
-    std::memcpy(field, text, length);
-    field[length] = '\0';
-}
-
-void WriteField(char* field, const CString& text)
-{
-    WriteField(field, text.c_str(), static_cast<size_t>(text.GetLength()));
-}
 
 namespace {
 
@@ -100,35 +87,60 @@ void CCustomDialog::RetrieveEdit(qicu* control, int index)
     CEdit& edit = m_pEdits[static_cast<size_t>(index)];
     // Any field may be a password: its text goes into the record through
     // one buffer that is wiped afterwards.
+    Outputs outputs;
     if (control->edit.multiline) {
         char text[2 * kTextRoom + 2];
-        WriteField(control->edit.text, text, ReadLines(edit, text));
+        outputs.text = text;
+        outputs.textLength = ReadLines(edit, text);
+        WriteBack(*control, outputs);
         SecureZeroMemory(text, sizeof text);
     } else {
         CString text;
         edit.GetSecretText(text);
-        WriteField(control->edit.text, text);
+        outputs.text = text.c_str();
+        outputs.textLength = static_cast<size_t>(text.GetLength());
+        WriteBack(*control, outputs);
         text.SecureEmpty();
     }
 }
 
-void CCustomDialog::RetrieveCheckBox(qicu* control, int index)
+namespace {
+
+void WriteCheck(qicu& control, const CButton* button)
 {
-    const CButton* button = OwnerAt(CheckBoxBehavior, index);
-    if (button && button->m_hWnd) control->checkBox.checked = button->GetCheck();
+    if (!button || !button->m_hWnd) return;
+    Outputs outputs;
+    outputs.hasNumber = true;
+    outputs.number = button->GetCheck();
+    WriteBack(control, outputs);
 }
+
+void WriteNumber(qicu& control, int number)
+{
+    Outputs outputs;
+    outputs.hasNumber = true;
+    outputs.number = number;
+    WriteBack(control, outputs);
+}
+
+} // namespace
+
+void CCustomDialog::RetrieveCheckBox(qicu* control, int index) { WriteCheck(*control, OwnerAt(CheckBoxBehavior, index)); }
 
 void CCustomDialog::RetrieveRadioButton(qicu* control, int index)
 {
-    const CButton* button = OwnerAt(RadioButtonBehavior, index);
-    if (button && button->m_hWnd) control->radioButton.checked = button->GetCheck();
+    WriteCheck(*control, OwnerAt(RadioButtonBehavior, index));
 }
 
 void CCustomDialog::RetrieveComboBox(qicu* control, int index)
 {
     HWND window = WindowAt(CU_COMBOBOX, index);
     if (!window) return;
-    WriteField(control->comboBox.text, m_pComboBoxes[static_cast<size_t>(index)].GetWindowText());
+    const CString text = m_pComboBoxes[static_cast<size_t>(index)].GetWindowText();
+    Outputs outputs;
+    outputs.text = text.c_str();
+    outputs.textLength = static_cast<size_t>(text.GetLength());
+    WriteBack(*control, outputs);
 }
 
 void CCustomDialog::RetrieveListBox(qicu* control, int index)
@@ -136,37 +148,32 @@ void CCustomDialog::RetrieveListBox(qicu* control, int index)
     HWND window = WindowAt(CU_LISTBOX, index);
     if (!window) return;
     CListBox& box = m_pListBoxes[static_cast<size_t>(index)];
-    qiculist& list = control->listBox;
     std::vector<int> lines;
-    if (list.multiple) {
+    if (control->listBox.multiple) {
         const int count = static_cast<int>(box.SendMessage(LB_GETSELCOUNT));
-        list.selCount = static_cast<unsigned short>(count < 0 ? 0 : count);
-        lines.resize(list.selCount);
-        const LRESULT got = box.SendMessage(LB_GETSELITEMS, list.selCount, reinterpret_cast<LPARAM>(lines.data()));
-        if (got == LB_ERR) return;
-        lines.resize(static_cast<size_t>(got) < lines.size() ? static_cast<size_t>(got) : lines.size());
-    } else {
-        list.selCount = 1;
-        const int line = box.GetCurSel();
-        if (line == LB_ERR) return;
-        lines.push_back(line);
+        lines.resize(static_cast<size_t>(count < 0 ? 0 : count));
+        const LRESULT got = box.SendMessage(LB_GETSELITEMS, lines.size(), reinterpret_cast<LPARAM>(lines.data()));
+        lines.resize(got == LB_ERR ? 0 : std::min(static_cast<size_t>(got), lines.size()));
+    } else if (box.GetCurSel() != LB_ERR) {
+        lines.push_back(box.GetCurSel());
     }
-    if (list.selCount == 0) return;
-    list.allocated = 1;
-    auto** array = static_cast<char**>(AllocateBlock(sizeof(char*) * list.selCount));
-    for (size_t i = 0; i < list.selCount; ++i) array[i] = nullptr;
-    list.selected = array;
-    for (size_t i = 0; i < lines.size(); ++i) array[i] = CopyToBlock(box.GetText(lines[i]));
+    Outputs outputs;
+    outputs.hasLines = true;
+    for (int line : lines) outputs.lines.push_back(box.GetText(line).str());
+    // A single-selection list always hands back one line; with nothing
+    // chosen it is empty, so that the array matches its count.
+    if (!control->listBox.multiple && outputs.lines.empty()) outputs.lines.emplace_back();
+    WriteBack(*control, outputs);
 }
 
 void CCustomDialog::RetrieveTotalGroup(qicu* control, int index)
 {
     if (index >= 0 && static_cast<size_t>(index) < m_pTotalGroups.size())
-        control->totals.value = m_pTotalGroups[static_cast<size_t>(index)].value;
+        WriteNumber(*control, m_pTotalGroups[static_cast<size_t>(index)].value);
 }
 
 void CCustomDialog::RetrieveAlternateGroup(qicu* control, int index)
 {
     if (index >= 0 && static_cast<size_t>(index) < m_pAlternateGroups.size())
-        control->alternates.value = m_pAlternateGroups[static_cast<size_t>(index)].value;
+        WriteNumber(*control, m_pAlternateGroups[static_cast<size_t>(index)].value);
 }

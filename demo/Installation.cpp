@@ -122,7 +122,7 @@ int RunInstallation(void* context, const std::function<void(const std::string&)>
              qidlgid(context, "confirm");
              const int status = qidlgyn(context, "Install Sample Application now?", "Sample Setup", "", 1, 0, 1, &answer);
              if (status == DLG_OK && !answer) return DLG_CANCEL;
-             said = "confirmed";
+             if (status == DLG_OK) said = "confirmed";
              return status;
          }},
     };
@@ -147,6 +147,7 @@ int RunInstallation(void* context, const std::function<void(const std::string&)>
         return 1;
     }
     qidlgid(context, "done");
-    say("done: " + StatusText(qidlgin(context, "Sample Application is installed.", "Sample Setup", "", 1, 0)));
-    return 0;
+    const int done = qidlgin(context, "Sample Application is installed.", "Sample Setup", "", 1, 0);
+    say("done: " + StatusText(done));
+    return done == DLG_OK ? 0 : 1;
 }

@@ -7,5 +7,6 @@
 #include <string>
 
 // Runs the wizard with `context`; each step's outcome goes to `say`.
-// Returns 0 when the installation was carried out, 1 when it was given up.
+// Returns 0 when the installation was carried out, 1 when it was given up
+// or its last dialog failed.
 int RunInstallation(void* context, const std::function<void(const std::string&)>& say);

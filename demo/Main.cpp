@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -198,23 +199,58 @@ int CDemoApp::RunGallery(const std::string& folder)
     return failures == 0 ? 0 : 1;
 }
 
+// The problems a transcript reports, one line each.
+std::vector<std::string> ProblemsIn(const std::string& transcript)
+{
+    std::vector<std::string> problems;
+    FILE* file = std::fopen(transcript.c_str(), "rb");
+    if (!file) return problems;
+    std::string line;
+    for (int c; (c = std::fgetc(file)) != EOF;) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (line.find("\"problem\":") != std::string::npos) problems.push_back(line);
+        line.clear();
+    }
+    std::fclose(file);
+    return problems;
+}
+
 int CDemoApp::RunInstallationWith(const std::string& answers, const std::string& record,
                                    const std::string& transcript)
 {
-    if (!transcript.empty() && qidlgtr(m_context, transcript.c_str()) != 0) {
-        Say("qidemo: cannot create the transcript " + transcript);
+    // Answering, the problems of the answer file are printed: they come
+    // from a transcript, a temporary one when none is asked for.
+    std::string log = transcript;
+    if (log.empty() && !answers.empty()) {
+        char folder[MAX_PATH] = "";
+        ::GetTempPathA(MAX_PATH, folder);
+        log = std::string(folder) + "qidemo-" + std::to_string(::GetCurrentProcessId()) + ".jsonl";
+    }
+    if (!log.empty() && qidlgtr(m_context, log.c_str()) != 0) {
+        Say("qidemo: cannot create the transcript " + log);
         return 2;
     }
     const std::string& file = answers.empty() ? record : answers;
-    if (qidlgan(m_context, file.c_str(), answers.empty() ? 2 : 1) != 0) {
-        Say("qidemo: cannot " + std::string(answers.empty() ? "create " : "read ") + file);
+    const int opened = qidlgan(m_context, file.c_str(), answers.empty() ? 2 : 1);
+    if (opened != 0 && !answers.empty()) {
+        // Every dialog fails now; the run shows how far it gets.
+        Say("qidemo: cannot use the answer file " + file);
+    } else if (opened != 0) {
+        Say("qidemo: cannot create " + file);
         return 2;
     }
     // Recording: a person answers, so the main window is up behind the wizard.
     if (answers.empty()) ShowMainWindow();
-    const int result = RunInstallation(m_context, Say);
+    int result = RunInstallation(m_context, Say);
     qidlgan(m_context, nullptr, 0);
     qidlgtr(m_context, nullptr);
+    const std::vector<std::string> problems = ProblemsIn(log);
+    for (const std::string& problem : problems) Say("qidemo: problem: " + problem);
+    if (log != transcript) ::DeleteFileA(log.c_str());
+    if (result == 0 && (opened != 0 || !problems.empty())) result = 1;
     return result;
 }
 

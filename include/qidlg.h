@@ -759,29 +759,90 @@ int __cdecl qidlgfs(void* context, const char** items, unsigned short count, int
 
 /** Answers every modal dialog from an answer file, or records the answers
     the user gives into one, or stops either; restarts the count of dialogs
-    of each identity. The settings belong to the process.
+    of each identity and reports, for the file it puts away, every section
+    no dialog asked for. The settings belong to the process.
+
+    <b>The environment.</b> Without this call, `QIDLG_ANSWERS` (or else
+    `QIDLG_RECORD`) and `QIDLG_TRANSCRIPT` name the files, read once when
+    the first dialog runs. An engine that calls qidlgan() or qidlgtr()
+    before its first dialog refuses the environment: it is never read and
+    no file it names is opened, e.g. `qidlgan(ctx, NULL, 0); qidlgtr(ctx,
+    NULL);`. A transcript named by the environment is appended to.
+
+    <b>Which dialog is which.</b> The name given by qidlgid(), else
+    `entry|caption|first prompt line` as passed (`qidlgtx|Setup|Name:`;
+    `#<id>` for a string identifier). The n-th dialog of one identity is
+    section `identity #n` (the first `identity`). Sections and keys are
+    matched as the profile functions match them: ignoring case, character
+    by character, never by the user's collation.
+
+    <b>The file.</b> An INI file, ANSI or UTF-16 with its byte-order mark, at
+    most 16 MB. One section a dialog: `ending` and the outputs below; keys
+    absent keep the dialog's initial values unless *required*. A value in
+    double quotes takes C escapes (backslash, quote, n, r, t and xHH); any
+    other is taken as it stands. `[defaults]` holds `unknown=fail` (the rule
+    also when absent: a dialog the file does not answer returns
+    #DLG_FAILED), `unknown=default` (it is run unseen and ended as Enter
+    would) or `unknown=show` (it is shown), and `modeless=hidden` (the
+    progress and background windows work unseen).
+
+    <b>Problems.</b> Every problem (a file that cannot be used, a missing
+    section under `unknown=fail`, an unknown ending or key, a line without
+    `=`, a value the dialog cannot take, a list count without its lines, a
+    missing secret, a blank qidlgid() name) is one transcript line naming
+    file, section and key, goes to the debugger output, and the dialog it
+    concerns returns #DLG_FAILED with nothing written.
+
+    <b>Recording</b> writes after each dialog the whole file anew beside it
+    and moves it over the old one in one step: the file is always the whole
+    record of the dialogs so far. Secrets are never written.
+
+    | Entry point | `ending` (status) | other keys |
+    |---|---|---|
+    | qidlgyn() | `yes` (0, answer 1), `no` (0, answer 0), `cancel` (1), `retry` (3), `back` (2) | |
+    | qidlgcf() | `yes` (6), `no` (7), `back` (2) | |
+    | qidlgin() | `ok` (0), `cancel` (1), `back` (2) | |
+    | qidlger(), qidlgnf() | `ok`, `cancel` | |
+    | qidlgtx() | `ok`, `cancel`, `back` | `text` |
+    | qidlgpw() | `ok`, `cancel`, `back` | `password`, *required*, never recorded |
+    | qidlgrt() | `retry` (3), `process` (4), `ignore` (5), `cancel` (1) | |
+    | qidlgss() | `ok`, `cancel`, `back` | `selection`, *required*: item number, -1 for none |
+    | qidlgms() | `ok`, `cancel`, `back` | `selected`, *required*: `0,2`, empty for none |
+    | qidlgvl() | `ok`, `cancel` | `value` |
+    | qidlgct() | `ok`, `cancel`, `back` | by each control's place N in the walk: `N.text` (edit, combo box; a list-only box takes one of its lines; cut at a whole character at 1024 bytes), `N.checked` (0 or 1), `N.selcount` with one `N.selected.K` for each K below it (lines of the list), `N.value` (totals, alternates) |
+    | qidlgmt() | `ok`, `cancel`, `back` | `value.N`; a drop-down list's is one of its entries; a password field's is *required* |
+    | qidlghm() | `ok`, `cancel`, `back` | `comp`, `name`, `location`, `language` (one the list offers) |
+    | qidlgcd() | `ok`, `cancel`, `back` | `directory`, *required* |
+    | qidlgdf() | `ok`, `cancel`, `back` | |
+    | qidlgfs() | `ok` (flag 1), `cancel` (flag 0) | |
+
     @param context not read.
     @param file the INI file; read whole now for mode 1, started anew for
-    mode 2.
+    mode 2; a relative name is resolved now. Never a folder or a device.
     @param mode 0 off, 1 answer the dialogs from `file`, 2 record the
     answers given into `file`.
     @retval 0 done.
-    @retval -1 the file cannot be read (1) or created (2), or the mode is
-    none of these. */
+    @retval -1 the file cannot be used (1: every dialog then fails until
+    the next call) or written (2), or the mode is none of these. */
 int __cdecl qidlgan(void* context, const char* file, int mode);
 /** Writes a transcript of every modal dialog shown or answered, one JSON
-    object a line.
+    object a line, and of every problem met (with `file`, `section`, `key`
+    and `problem`); each line is appended in one write. Called before the
+    first dialog, it also refuses the environment (see qidlgan()).
     @param context not read.
-    @param file the transcript, started anew; null or empty stops it.
+    @param file the transcript, started anew; a relative name is resolved
+    now; never a folder or a device; null or empty stops it.
     @retval 0 done.
-    @retval -1 the file cannot be created. */
+    @retval -1 the file cannot be written. */
 int __cdecl qidlgtr(void* context, const char* file);
 /** Names the next modal dialog in the answer file, the record and the
     transcript, whatever the language of its texts.
     @param context not read.
     @param name the name; null or empty lets the dialog be named by its
     entry point, caption and first prompt line.
-    @retval 0 always. */
+    @retval 0 done.
+    @retval -1 the name is only blanks: the dialog it names fails when
+    answered and is not recorded. */
 int __cdecl qidlgid(void* context, const char* name);
 /** @} */
 

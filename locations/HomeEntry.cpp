@@ -20,7 +20,7 @@ int qidlghm(void*, const char* title, const char* help, qidlhm* homes, qidllg* l
         CHomeDialog dialog(title, help, homes, languages, values, homeCount, languageCount, hideCancel, showBack,
                            FrameParent());
         CString* texts[4] = {&dialog.m_strComp, &dialog.m_strName, &dialog.m_strPath, &dialog.m_strLang};
-        answers::HomeField field(texts, dialog.m_pResult);
+        answers::HomeField field(texts, dialog.m_pResult, languages, languageCount);
         const int end = answers::Modal({"qidlghm", title, ""}, answers::kPageEndings, dialog, {&field});
         // Without a result, four empty texts.
         const CString none[kHomeTexts];

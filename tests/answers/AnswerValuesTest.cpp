@@ -76,7 +76,11 @@ TEST(AnswerValues, SectionFromProfileLines)
 {
     const char lines[] = "ending=ok\0text=\"  padded \"\0noequals\0;comment=skipped\0Path=C:\\x=y\0";
     const Section section = Section::FromProfileLines(lines);
-    ASSERT_EQ(section.Values().size(), 3u);
+    // The line without "=" is kept, as no key, to be reported.
+    ASSERT_EQ(section.Values().size(), 4u);
+    EXPECT_EQ(section.Values()[2].kind, Value::kLine);
+    EXPECT_EQ(section.Values()[2].key, "noequals");
+    EXPECT_EQ(section.Find("noequals"), nullptr);
     ASSERT_NE(section.Find("ENDING"), nullptr);  // keys ignore case, as the profile functions do
     EXPECT_EQ(*section.Find("ending"), "ok");
     EXPECT_EQ(*section.Find("text"), "  padded ");
@@ -141,8 +145,9 @@ TEST(AnswerTranscript, ReportLineHidesSecrets)
               "{\"identity\":\"qidlgpw|Setup|Password\",\"occurrence\":1,\"entry\":\"qidlgpw\",\"caption\":\"Setup\","
               "\"texts\":{\"prompt\":\"Password:\\nTwice\"},\"items\":[\"a\",\"b\"],"
               "\"values\":{\"text\":\"Jo\",\"password\":\"***\"},\"ending\":\"ok\",\"source\":\"user\"}");
-    EXPECT_EQ(ProblemLine("x", "qidlgtx", "bad \"key\""),
-              "{\"identity\":\"x\",\"entry\":\"qidlgtx\",\"problem\":\"bad \\\"key\\\"\"}");
+    EXPECT_EQ(ProblemLine("x", "qidlgtx", {"C:\\a.ini", "x", "1.chekced", "bad \"key\""}),
+              "{\"identity\":\"x\",\"entry\":\"qidlgtx\",\"file\":\"C:\\\\a.ini\",\"section\":\"x\","
+              "\"key\":\"1.chekced\",\"problem\":\"bad \\\"key\\\"\"}");
 }
 
 TEST(AnswerIdentity, Names)
@@ -199,6 +204,35 @@ TEST(AnswerIdentity, OccurrencesFoldTheCaseOfLettersBeyondAscii)
     Occurrences occurrences;
     EXPECT_EQ(occurrences.Next(lower), 1);
     EXPECT_EQ(occurrences.Next(upper), 2);
+}
+
+// Names are compared character by character, never by the user's
+// collation, which takes "ß" for "ss".
+TEST(AnswerIdentity, NamesCompareOrdinallyIgnoringCase)
+{
+    const auto narrow = [](const wchar_t* text) {
+        char out[32] = "";
+        WideCharToMultiByte(CP_ACP, 0, text, -1, out, sizeof out, nullptr, nullptr);
+        return std::string(out);
+    };
+    const struct {
+        std::string a, b;
+        bool same;
+    } cases[] = {
+        {"Strasse", "STRASSE", true},
+        {narrow(L"Stra\u00dfe"), "Strasse", false},
+        {narrow(L"Pr\u00fcfung"), narrow(L"PR\u00dcFUNG"), true},
+        {"a|b", "a|b ", false},
+        {"", "", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SameName(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_LT(CompareNoCase("abc", "ABD"), 0);
+    EXPECT_GT(CompareNoCase("abd", "ABC"), 0);
+    Section section;
+    section.Add(narrow(L"Stra\u00dfe"), "1");
+    section.Add("Strasse", "2");
+    ASSERT_NE(section.Find("STRASSE"), nullptr);
+    EXPECT_EQ(*section.Find("STRASSE"), "2");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The environment switches unattended runs on without the engine knowing:
-// QIDLG_ANSWERS and QIDLG_TRANSCRIPT are read when the first entry point
-// runs, and a call overrides them. Its own program, so that no entry point
+// QIDLG_ANSWERS and QIDLG_TRANSCRIPT are read when the first dialog runs,
+// a transcript named so is appended to, and a later call overrides them. Its own program, so that no entry point
 // has run before.
 #include "Scenarios.h"
 #include "qidlg.h"
@@ -11,7 +11,7 @@ using namespace answerstest;
 
 namespace {
 
-TEST(AnswersEnvironment, ReadOnceWhenTheFirstEntryPointRunsAndOverriddenByCalls)
+TEST(AnswersEnvironment, ReadOnceWhenTheFirstDialogRunsAndOverriddenByCalls)
 {
     ASSERT_EQ(testkit::LoadEnglish(), 0);
     const std::string file = TempPath("env.ini");
@@ -19,6 +19,7 @@ TEST(AnswersEnvironment, ReadOnceWhenTheFirstEntryPointRunsAndOverriddenByCalls)
     WriteWhole(file, "[defaults]\r\nunknown=fail\r\n[named]\r\nending=no\r\n");
     SetEnvironmentVariableA("QIDLG_ANSWERS", file.c_str());
     SetEnvironmentVariableA("QIDLG_TRANSCRIPT", log.c_str());
+    WriteWhole(log, "{\"earlier\":\"run\"}\n");
 
     int answer = -5;
     EXPECT_EQ(qidlgid(nullptr, "named"), 0);
@@ -36,6 +37,7 @@ TEST(AnswersEnvironment, ReadOnceWhenTheFirstEntryPointRunsAndOverriddenByCalls)
     EXPECT_EQ(qidlgan(nullptr, nullptr, 0), 0);
     EXPECT_EQ(qidlgtr(nullptr, ""), 0);
     const std::string written = ReadWhole(log);
+    EXPECT_EQ(written.substr(0, 18), "{\"earlier\":\"run\"}\n") << written;
     EXPECT_NE(written.find("\"identity\":\"named\""), std::string::npos) << written;
     EXPECT_NE(written.find("\"ending\":\"no\",\"source\":\"answers\""), std::string::npos) << written;
     EXPECT_NE(written.find("\"identity\":\"qidlgyn|Setup|Other?\",\"occurrence\":2"), std::string::npos) << written;

@@ -6,11 +6,13 @@
 #include "Scenarios.h"
 #include "qidlg.h"
 #include "support/EnglishResources.h"
+#include "support/RecordTree.h"
 #include "support/TestBench.h"
 #include "resources/messages_ids.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <utility>
 
 using namespace answerstest;
 using testkit::Robot;
@@ -177,7 +179,8 @@ TEST_F(Answers, UnknownDialogsFollowTheDefaultsSection)
         {"default", [] { return YesNoCall(0); }, "status 0 0", "default"},
         {"default", [] { return "status " + std::to_string(qidlgrt(nullptr, "Busy.", DLG_IGNORE, 0, 0, 0)); }, "status 5",
          "default"},
-        {"", [] { return "status " + std::to_string(qidlgrt(nullptr, "Busy.", DLG_PROCESS, 0, 0, 0)); }, "status 4",
+        // No rule written: fail, never the default button.
+        {"", [] { return "status " + std::to_string(qidlgrt(nullptr, "Busy.", DLG_PROCESS, 0, 0, 0)); }, "status 8",
          "default"},
     };
     for (const auto& c : cases) {
@@ -188,7 +191,7 @@ TEST_F(Answers, UnknownDialogsFollowTheDefaultsSection)
         NoWindowWatch watch;
         EXPECT_EQ(c.call(), c.outcome) << c.rule;
         EXPECT_EQ(watch.Seen(), 0) << c.rule << ": the dialog must never show";
-        if (std::string(c.rule) == "fail") { EXPECT_EQ(watch.Created(), 0); }
+        if (std::string(c.rule) != "default") { EXPECT_EQ(watch.Created(), 0); }
         qidlgtr(nullptr, nullptr);
         EXPECT_NE(ReadWhole(log).find(std::string("\"source\":\"") + c.source + "\""), std::string::npos) << ReadWhole(log);
     }
@@ -255,37 +258,231 @@ TEST_F(Answers, BadAnswersAreReportedAndNothingIsHalfWritten)
     DeleteFileA(log.c_str());
 }
 
-TEST_F(Answers, DamagedFilesAndFilesThatCannotBeUsed)
+// The scenario of EveryEntryPoint called `what`.
+const Scenario& Named(const std::vector<Scenario>& scenarios, const std::string& what)
 {
-    const std::string file = TempPath("damaged.ini");
-    const std::string log = TempPath("damaged.jsonl");
-    const std::string damaged[] = {Bytes("\x00\x01\x02[defaults]\r\nunknown=show\r\n"),
-                                   "no section at all\r\njust=words\r\n"};
-    for (const std::string& content : damaged) {
-        WriteWhole(file, content);
-        ASSERT_EQ(qidlgan(nullptr, file.c_str(), 1), 0);
-        ASSERT_EQ(qidlgtr(nullptr, log.c_str()), 0);
-        // Its [defaults] cannot be trusted either: the default button ends the dialog.
-        NoWindowWatch watch;
-        EXPECT_EQ(TextCall(), Bytes("status 0 [5:Acme\0]"));
-        EXPECT_EQ(watch.Seen(), 0);
-        qidlgtr(nullptr, nullptr);
-        EXPECT_NE(ReadWhole(log).find("cannot be read as an INI file"), std::string::npos) << ReadWhole(log);
-    }
-    WriteWhole(file, "[defaults]\r\nunknown=sometimes\r\n");
-    ASSERT_EQ(qidlgan(nullptr, file.c_str(), 1), 0);
-    ASSERT_EQ(qidlgtr(nullptr, log.c_str()), 0);
-    EXPECT_EQ(TextCall(), Bytes("status 0 [5:Acme\0]"));
-    qidlgtr(nullptr, nullptr);
-    EXPECT_NE(ReadWhole(log).find("unknown=sometimes is not default, fail or show"), std::string::npos);
+    for (const Scenario& s : scenarios)
+        if (what == s.what) return s;
+    ADD_FAILURE() << "no scenario " << what;
+    return scenarios.front();
+}
 
-    EXPECT_EQ(qidlgan(nullptr, TempPath("missing.ini").c_str(), 1), -1);
-    EXPECT_EQ(qidlgan(nullptr, TempPath("no-such-folder\\x.ini").c_str(), 2), -1);
-    EXPECT_EQ(qidlgan(nullptr, file.c_str(), 7), -1);
-    EXPECT_EQ(qidlgtr(nullptr, TempPath("no-such-folder\\x.jsonl").c_str()), -1);
-    EXPECT_EQ(qidlgan(nullptr, nullptr, 1), -1);
+std::string Utf16WithMark(const std::string& ascii, bool mark)
+{
+    std::string out = mark ? std::string("\xff\xfe") : std::string();
+    for (char c : ascii) out += std::string(1, c) + std::string(1, '\0');
+    return out;
+}
+
+// The transcript's lines that contain `part`.
+std::vector<std::string> LinesWith(const std::string& log, const std::string& part)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; at < log.size(); at = end + 1) {
+        end = log.find('\n', at);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(at, end - at);
+        if (line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+// The lines the library writes to the debugger output while it lives:
+// OutputDebugString raises DBG_PRINTEXCEPTION_C with the text, which a
+// vectored handler sees first.
+class DebugOutput {
+public:
+    DebugOutput() : m_handler(AddVectoredExceptionHandler(1, Seen)) { s_lines.clear(); }
+    ~DebugOutput() { RemoveVectoredExceptionHandler(m_handler); }
+    DebugOutput(const DebugOutput&) = delete;
+    DebugOutput& operator=(const DebugOutput&) = delete;
+    // The lines from the library, since the last call.
+    std::vector<std::string> Take() { return std::exchange(s_lines, {}); }
+
+private:
+    static LONG CALLBACK Seen(EXCEPTION_POINTERS* info)
+    {
+        const EXCEPTION_RECORD& record = *info->ExceptionRecord;
+        if (record.ExceptionCode == DBG_PRINTEXCEPTION_C && record.NumberParameters >= 2) {
+            const std::string text(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+            if (text.compare(0, 9, "DEROZAR: ") == 0) s_lines.push_back(text);
+        }
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    static std::vector<std::string> s_lines;
+    void* m_handler;
+};
+std::vector<std::string> DebugOutput::s_lines;
+
+// Every way an answer file can be wrong: the dialog it concerns fails
+// without a window (none is ever run by its default button unless the file
+// says unknown=default), each problem is one transcript line naming the
+// file, the section and the key, and nothing is half-written.
+TEST_F(Answers, MalformedAnswerFilesFailTheirDialogs)
+{
+    const std::string file = TempPath("malformed.ini");
+    const std::string log = TempPath("malformed.jsonl");
+    const std::string text = "[qidlgtx|Setup|Program group:]\r\n";
+    const std::string custom = "[components]\r\nending=ok\r\n2.text=pw\r\n";
+    const std::string wellFormed = text + "ending=ok\r\ntext=Wide\r\n";
+    const std::vector<Scenario> scenarios = EveryEntryPoint(TempPath("none.txt"));
+    const auto scenario = [&](const char* what) { return Named(scenarios, what).call; };
+    const std::function<std::string()> textCall = [] { return TextCall(); };
+    const std::function<std::string()> yesNo = [] { return YesNoCall(1); };
+    const struct {
+        const char* what;
+        std::string content;
+        std::function<std::string()> call;
+        int opened;            // what qidlgan returns
+        std::string outcome;   // how the status and outputs start
+        size_t problems;       // problem lines in the transcript
+        const char* where;     // the first problem's section and key, as JSON
+    } cases[] = {
+        {"misspelt ending", text + "ending=noo\r\ntext=x\r\n", textCall, 0, "status 8 untouched", 1,
+         "\"section\":\"qidlgtx|Setup|Program group:\",\"key\":\"ending\""},
+        {"misspelt ending of a question", "[qidlgyn|Setup|Go on?]\r\nending=noo\r\n", yesNo, 0, "status 8 -5", 1,
+         "\"key\":\"ending\""},
+        {"misspelt key", custom + "3.chekced=1\r\n", scenario("custom page OK"), 0, "status 8 C:\\Apps||010|", 1,
+         "\"section\":\"components\",\"key\":\"3.chekced\""},
+        // One line for the section asked for, one for the section no dialog asked for.
+        {"misspelt section", "[qidlgtx|Setup|Program grup:]\r\nending=ok\r\n", textCall, 0, "status 8 untouched", 2,
+         "\"section\":\"qidlgtx|Setup|Program group:\",\"key\":\"\""},
+        {"binary", Bytes("\x00\x01\x02[defaults]\r\nunknown=default\r\n") + wellFormed, textCall, -1,
+         "status 8 untouched", 2, "\"section\":\"\",\"key\":\"\""},
+        {"UTF-16 with a byte-order mark", Utf16WithMark(wellFormed, true), textCall, 0, Bytes("status 0 [5:Wide\0]"), 0,
+         ""},
+        {"UTF-16 without a byte-order mark", Utf16WithMark(wellFormed, false), textCall, -1, "status 8 untouched", 2,
+         "\"section\":\"\",\"key\":\"\""},
+        {"truncated in a key", text + "ending=ok\r\nte", textCall, 0, "status 8 untouched", 1, "\"key\":\"te\""},
+        {"truncated in a section line", text + "ending=ok\r\ntext=x\r\n[qidlgyn|Setup|Go", textCall, 0,
+         "status 8 untouched", 1, "\"key\":\"[qidlgyn|Setup|Go\""},
+        {"count without its lines", custom + "8.selcount=2\r\n", scenario("custom page OK"), 0,
+         "status 8 C:\\Apps||010|", 1, "\"key\":\"8.selected.0\""},
+        {"a line past the count", custom + "8.selcount=1\r\n8.selected.0=beta\r\n8.selected.1=gamma\r\n",
+         scenario("custom page OK"), 0, "status 8 C:\\Apps||010|", 1, "\"key\":\"8.selected.1\""},
+        {"oversize value", text + "ending=ok\r\ntext=" + std::string((16 << 20) + 10, 'v') + "\r\n", textCall, -1,
+         "status 8 untouched", 2, "\"section\":\"\""},
+        {"drop-down text not among its entries", "[account]\r\nending=ok\r\nvalue.1=pw\r\nvalue.2=Ultimate\r\n",
+         scenario("multi-field page OK"), 0, "status 8 {12:null", 1, "\"section\":\"account\",\"key\":\"value.2\""},
+        {"home language not offered", "[qidlghm|Home|]\r\nending=ok\r\nlanguage=Klingon\r\n", scenario("home OK"), 0,
+         "status 8 null", 1, "\"key\":\"language\""},
+        {"unknown rule not known", "[defaults]\r\nunknown=sometimes\r\n", textCall, 0, "status 8 untouched", 2,
+         "\"section\":\"defaults\",\"key\":\"unknown\""},
+        {"no rule and no section", "", textCall, 0, "status 8 untouched", 1, "\"key\":\"\""},
+        {"only a byte-order mark", "\xff\xfe", textCall, 0, "status 8 untouched", 1, "\"key\":\"\""},
+        {"unknown=default", "[defaults]\r\nunknown=default\r\n", textCall, 0, Bytes("status 0 [5:Acme\0]"), 0, ""},
+        // Matched ordinally: [Strasse] answers "Strasse", [Straße] is another section.
+        {"names that a collation would take as one",
+         "[Stra\xdf" "e]\r\nending=ok\r\ntext=sharp\r\n[STRASSE]\r\nending=ok\r\ntext=double\r\n",
+         [] { qidlgid(nullptr, "Strasse"); return TextCall(); }, 0, Bytes("status 0 [7:double\0]"), 1,
+         "\"section\":\"Stra\xc3\x9f" "e\""},
+        {"a text longer than its room", custom + "1.text=" + std::string(2000, 'k') + "\r\n",
+         scenario("custom page OK"), 0, "status 0 " + std::string(1024, 'k') + "|pw|", 0, ""},
+    };
+    DebugOutput debugger;
+    for (const auto& c : cases) {
+        WriteWhole(file, c.content);
+        DeleteFileA(log.c_str());
+        ASSERT_EQ(qidlgtr(nullptr, log.c_str()), 0);
+        EXPECT_EQ(qidlgan(nullptr, file.c_str(), 1), c.opened) << c.what;
+        std::string outcome;
+        int created = 0;
+        {
+            NoWindowWatch watch;
+            outcome = c.call();
+            created = watch.Created();
+        }
+        EXPECT_EQ(outcome.substr(0, c.outcome.size()), c.outcome) << c.what;
+        if (std::string(c.what) != "unknown=default") { EXPECT_EQ(created, 0) << c.what << ": never run by default"; }
+        // Putting the file away reports the sections no dialog asked for.
+        EXPECT_EQ(qidlgan(nullptr, nullptr, 0), 0);
+        qidlgtr(nullptr, nullptr);
+        const std::string written = ReadWhole(log);
+        const std::vector<std::string> problems = LinesWith(written, "\"problem\":");
+        EXPECT_EQ(problems.size(), c.problems) << c.what << "\n" << written;
+        // The same lines go to the debugger output.
+        std::vector<std::string> told;
+        for (const std::string& line : debugger.Take()) told.push_back(line.substr(9, line.size() - 10));
+        EXPECT_EQ(told, problems) << c.what;
+        for (const std::string& line : problems)
+            EXPECT_NE(line.find("malformed.ini\",\"section\""), std::string::npos) << c.what << ": " << line;
+        if (!problems.empty()) { EXPECT_NE(problems[0].find(c.where), std::string::npos) << c.what << ": " << problems[0]; }
+        if (std::string(c.what) == "misspelt section" && problems.size() == 2) {
+            EXPECT_NE(problems[1].find("\"section\":\"qidlgtx|Setup|Program grup:\",\"key\":\"\",\"problem\":\"no dialog asked"),
+                      std::string::npos)
+                << problems[1];
+        }
+        const bool failed = c.outcome.compare(0, 8, "status 8") == 0;
+        EXPECT_EQ(CountOf(written, "\"ending\":\"failed\""), failed ? 1u : 0u) << c.what << "\n" << written;
+    }
+
+    // A blank name fails its dialog even where unknown dialogs are run by default.
+    WriteWhole(file, "[defaults]\r\nunknown=default\r\n");
+    ASSERT_EQ(qidlgan(nullptr, file.c_str(), 1), 0);
+    EXPECT_EQ(qidlgid(nullptr, "   "), -1);
+    {
+        NoWindowWatch watch;
+        EXPECT_EQ(YesNoCall(1), "status 8 -5");
+        EXPECT_EQ(watch.Created(), 0);
+    }
     DeleteFileA(file.c_str());
     DeleteFileA(log.c_str());
+}
+
+// Files that cannot be used at all: qidlgan says so, and every dialog then
+// fails rather than wait for a person.
+TEST_F(Answers, FilesThatCannotBeUsedFailEveryDialog)
+{
+    const std::string folder = TempPath("a-folder");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const struct {
+        std::string file;
+        int mode;
+    } refused[] = {
+        {TempPath("missing.ini"), 1}, {folder, 1}, {"CON", 1}, {"\\\\.\\NUL", 1}, {"", 1},
+        {TempPath("no-such-folder\\x.ini"), 2}, {folder, 2}, {"CON", 2},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(qidlgan(nullptr, r.file.empty() ? nullptr : r.file.c_str(), r.mode), -1) << r.file;
+        NoWindowWatch watch;
+        if (r.mode == 1) { EXPECT_EQ(TextCall(), "status 8 untouched") << r.file; }
+        EXPECT_EQ(watch.Created(), 0) << r.file;
+        qidlgan(nullptr, nullptr, 0);
+    }
+    EXPECT_EQ(qidlgan(nullptr, TempPath("x.ini").c_str(), 7), -1);
+    for (const std::string& transcript : {TempPath("no-such-folder\\x.jsonl"), folder, std::string("CON")})
+        EXPECT_EQ(qidlgtr(nullptr, transcript.c_str()), -1) << transcript;
+    RemoveDirectoryA(folder.c_str());
+}
+
+// A multi-line label in a record's comment stays one comment line.
+TEST_F(Answers, RecordCommentsStayOnTheirLine)
+{
+    // Named relatively: the name is resolved when qidlgan is called.
+    const std::string file = TempPath("comment.ini");
+    const std::string folder = file.substr(0, file.find_last_of('\\'));
+    char before[MAX_PATH] = "";
+    GetCurrentDirectoryA(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+    ASSERT_EQ(qidlgan(nullptr, file.substr(folder.size() + 1).c_str(), 2), 0);
+    ASSERT_TRUE(SetCurrentDirectoryA(before));
+    testkit::RecordTree t;
+    qicu& box = t.CheckBox(1, "Docs\n[stray]\r\nmore", 0, 0, 0);
+    qidlgid(nullptr, "labels");
+    int status = -1;
+    robot::RunWithRobot([&] { status = qidlgct(nullptr, t.Chain({&box}), "Labels", "", 0, 0, 1); return 0; },
+                        [](Robot& r) {
+                            HWND dialog = r.WaitDialog();
+                            if (!dialog) return r.Fail("no page");
+                            r.Click(dialog, IDOK);
+                            r.WaitGone(dialog);
+                        });
+    EXPECT_EQ(status, DLG_OK);
+    qidlgan(nullptr, nullptr, 0);
+    char names[256] = {};
+    GetPrivateProfileSectionNamesA(names, sizeof names, file.c_str());
+    EXPECT_EQ(std::string(names, sizeof names).substr(0, 17), Bytes("defaults\0labels\0\0")) << ReadWhole(file);
+    DeleteFileA(file.c_str());
 }
 
 // A 2 x 2 bitmap file of 24 bits a pixel.

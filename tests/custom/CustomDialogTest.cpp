@@ -723,11 +723,15 @@ TEST_F(CustomPage, LongAndEmptiedTextsAndListsWithNothingSelected)
     EXPECT_EQ(none.listBox.selCount, 0);
     EXPECT_EQ(none.listBox.selected, callerArray);
     EXPECT_EQ(none.listBox.allocated, 0);
-    // A single-selection list with nothing chosen reports one line but
-    // leaves the caller's array alone.
-    EXPECT_EQ(single.listBox.selCount, 1);
-    EXPECT_EQ(single.listBox.selected, nullptr);
-    EXPECT_EQ(single.listBox.allocated, 0);
+    // A single-selection list with nothing chosen reports one line, and
+    // hands back an array that holds it (empty), never a null one.
+    ASSERT_EQ(single.listBox.selCount, 1);
+    ASSERT_NE(single.listBox.selected, nullptr);
+    EXPECT_EQ(single.listBox.allocated, 1);
+    ASSERT_NE(single.listBox.selected[0], nullptr);
+    EXPECT_STREQ(single.listBox.selected[0], "");
+    qidlgfm(single.listBox.selected[0]);
+    qidlgfm(single.listBox.selected);
 }
 
 TEST_F(CustomPage, CancelWritesNothing)
