@@ -470,7 +470,7 @@ TEST_F(Answers, RecordCommentsStayOnTheirLine)
     qicu& box = t.CheckBox(1, "Docs\n[stray]\r\nmore", 0, 0, 0);
     qidlgid(nullptr, "labels");
     int status = -1;
-    robot::RunWithRobot([&] { status = qidlgct(nullptr, t.Chain({&box}), "Labels", "", 0, 0, 1); return 0; },
+    testkit::RunWithRobot([&] { status = qidlgct(nullptr, t.Chain({&box}), "Labels", "", 0, 0, 1); return 0; },
                         [](Robot& r) {
                             HWND dialog = r.WaitDialog();
                             if (!dialog) return r.Fail("no page");
