@@ -17,11 +17,11 @@ const size_t kMaxWaiting = 1000;
 
 } // namespace
 
-Session& Session::Get()
-{
-    static Session session;
-    return session;
-}
+// Made when the library loads, before anyone can call in: a first-use
+// set-up would take the runtime's lazy locks on the way of a call.
+Session Session::s_session;
+
+Session& Session::Get() { return s_session; }
 
 void Session::Settle()
 {

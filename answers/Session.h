@@ -52,6 +52,8 @@ private:
     int OpenFile(const std::string& path, int mode, const char* namedBy);
     int OpenTranscript(const std::string& path, bool fresh, const char* namedBy);
 
+    static Session s_session;
+
     bool m_settled = false;
     Mode m_mode = Mode::kOff;
     AnswerFile m_file;

@@ -133,6 +133,27 @@ void CDialog::PostNcDestroy() {}
 
 INT_PTR CDialog::DefaultMessage(UINT, WPARAM, LPARAM) { return FALSE; }
 
+namespace {
+
+// A modal dialog that opens as its thread's active window comes to the
+// front with its caption drawn active. Some systems activate it while
+// another window is still in front (the thread's progress window has just
+// closed, or the engine's window belongs to another thread), draw its
+// caption inactive then, and say nothing when it comes to the front.
+void ShowAsActive(HWND window)
+{
+    if (::GetActiveWindow() != window) return;
+    if (::GetForegroundWindow() != window) ::SetForegroundWindow(window);
+    if (::GetForegroundWindow() == window) ::SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
+}
+
+bool Shown(UINT message, LPARAM lParam)
+{
+    return message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW);
+}
+
+} // namespace
+
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CDialog* dialog = nullptr;
@@ -151,6 +172,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     if (message == WM_CTLCOLORSTATIC && IsPicture(reinterpret_cast<HWND>(lParam)))
         KeepPictureOrientation(reinterpret_cast<HDC>(wParam));
 
+    if (dialog->m_bModal && Shown(message, lParam)) ShowAsActive(window);
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(window, DWLP_USER, 0);
         dialog->m_hWnd = nullptr;

@@ -12,15 +12,16 @@ const int kCheckBoxGap96 = 4;
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
-// Looked up once: older systems have no GetDpiForWindow.
-GetDpiForWindowFunction WindowDpiFunction()
+// Looked up once, when the library loads: older systems have no
+// GetDpiForWindow.
+GetDpiForWindowFunction LookUpWindowDpiFunction()
 {
-    static const GetDpiForWindowFunction function = [] {
-        HMODULE user = ::GetModuleHandleA("user32.dll");
-        return user ? reinterpret_cast<GetDpiForWindowFunction>(::GetProcAddress(user, "GetDpiForWindow")) : nullptr;
-    }();
-    return function;
+    HMODULE user = ::GetModuleHandleA("user32.dll");
+    return user ? reinterpret_cast<GetDpiForWindowFunction>(::GetProcAddress(user, "GetDpiForWindow")) : nullptr;
 }
+const GetDpiForWindowFunction g_windowDpi = LookUpWindowDpiFunction();
+
+GetDpiForWindowFunction WindowDpiFunction() { return g_windowDpi; }
 
 GetSystemMetricsForDpiFunction MetricsForDpiFunction()
 {

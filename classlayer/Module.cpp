@@ -72,11 +72,11 @@ private:
     std::vector<HMODULE> m_extensions;
 };
 
-ModuleList& Modules()
-{
-    static ModuleList list;
-    return list;
-}
+// Made when the library loads, before anyone can call in: no first-use
+// set-up on the way of a call.
+ModuleList g_modules;
+
+ModuleList& Modules() { return g_modules; }
 
 } // namespace
 

@@ -1,27 +1,84 @@
 #include "classlayer/Thread.h"
-#include <memory>
+#include "classlayer/LockedList.h"
+#include "classlayer/ThreadLifetime.h"
+#include <new>
 
 namespace {
 
-// One slot per thread; thread objects nest, the newest wins.
-DWORD ThreadSlot()
-{
-    static const DWORD slot = TlsAlloc();
-    return slot;
-}
+// The thread object of each thread; thread objects nest, the newest wins.
+DWORD g_threadSlot = TLS_OUT_OF_INDEXES;
+// The thread object SetThreadMainWindow made for each thread.
+DWORD g_attachedSlot = TLS_OUT_OF_INDEXES;
+
+DWORD ThreadSlot() { return g_threadSlot; }
 
 CWinApp* g_app = nullptr;
 
-// The thread object SetThreadMainWindow makes for its thread.
-class AttachedThread : public CWinThread {
+// The thread object SetThreadMainWindow makes for its thread. Every one is
+// also on a list, so that the library's unload releases those of threads
+// that are still running.
+class AttachedThread;
+LockedList<AttachedThread> g_attachedThreads;
+
+class AttachedThread : public CWinThread, public LockedList<AttachedThread>::Member {
 public:
-    explicit AttachedThread(HWND window) : m_window(window) { m_pMainWnd = &m_window; }
+    explicit AttachedThread(HWND window) : m_window(window)
+    {
+        m_pMainWnd = &m_window;
+        g_attachedThreads.Add(*this);
+    }
+    ~AttachedThread() override { g_attachedThreads.Remove(*this); }
+
     CWnd m_window;
 };
 
-thread_local std::unique_ptr<AttachedThread> t_attached;
+AttachedThread* Attached() { return static_cast<AttachedThread*>(::TlsGetValue(g_attachedSlot)); }
+
+// The calling thread's attached object goes (its window stays: it is the
+// engine's).
+void ReleaseAttached()
+{
+    AttachedThread* attached = Attached();
+    if (!attached) return;
+    ::TlsSetValue(g_attachedSlot, nullptr);
+    delete attached;
+}
 
 } // namespace
+
+namespace thread_lifetime {
+
+bool ProcessAttach()
+{
+    g_threadSlot = ::TlsAlloc();
+    g_attachedSlot = ::TlsAlloc();
+    if (g_threadSlot != TLS_OUT_OF_INDEXES && g_attachedSlot != TLS_OUT_OF_INDEXES) return true;
+    ProcessDetach();
+    return false;
+}
+
+void ThreadDetach()
+{
+    if (g_attachedSlot != TLS_OUT_OF_INDEXES) ReleaseAttached();
+}
+
+void ProcessDetach()
+{
+    if (g_attachedSlot != TLS_OUT_OF_INDEXES) {
+        ReleaseAttached();
+        // Threads still running keep theirs until now; their slots are
+        // freed below, so nothing can read them again.
+        while (AttachedThread* other = g_attachedThreads.First()) delete other;
+        ::TlsFree(g_attachedSlot);
+        g_attachedSlot = TLS_OUT_OF_INDEXES;
+    }
+    if (g_threadSlot != TLS_OUT_OF_INDEXES) {
+        ::TlsFree(g_threadSlot);
+        g_threadSlot = TLS_OUT_OF_INDEXES;
+    }
+}
+
+} // namespace thread_lifetime
 
 CWinThread::CWinThread()
     : m_threadId(GetCurrentThreadId()), m_previous(static_cast<CWinThread*>(TlsGetValue(ThreadSlot())))
@@ -55,7 +112,10 @@ void CWinApp::DoWaitCursor(int code)
 {
     // A system cursor is one shared handle, and loading it costs more than
     // setting it: the progress window restores the cursor after every update.
-    static const HCURSOR wait = ::LoadCursor(nullptr, IDC_WAIT);
+    // Two threads that load it at once store the same handle.
+    static HCURSOR s_wait = nullptr;
+    HCURSOR wait = s_wait;
+    if (!wait) s_wait = wait = ::LoadCursor(nullptr, IDC_WAIT);
     m_nWaitCursorCount += code;
     if (m_nWaitCursorCount > 0) {
         HCURSOR previous = ::SetCursor(wait);
@@ -68,8 +128,10 @@ void CWinApp::DoWaitCursor(int code)
 
 void SetThreadMainWindow(HWND mainWindow)
 {
-    t_attached.reset();
-    if (mainWindow) t_attached = std::make_unique<AttachedThread>(mainWindow);
+    ReleaseAttached();
+    if (!mainWindow) return;
+    AttachedThread* attached = new (std::nothrow) AttachedThread(mainWindow);
+    if (attached) ::TlsSetValue(g_attachedSlot, attached);
 }
 
 int AppMessageBox(const CWnd* owner, const char* text, const char* caption, UINT style)

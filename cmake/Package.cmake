@@ -2,7 +2,8 @@
 # cpack makes of the same tree:
 #   bin/      DEROZAR.dll, qiclass.dll, every qidrs<code>.dll, qidrscheck.exe,
 #             qidemo.exe (the sample engine)
-#   include/  qidlg.h and its version header
+#   include/  qidlg.h and its version header, derozar.nsh (the include for
+#             installer scripts)
 #   lib/      libDEROZAR.dll.a and libDEROZAR.a, the same import library
 #             (GNU ld looks only for the second under -static),
 #             libqiclass.dll.a, cmake/DEROZAR/ (the CMake package and the
@@ -19,7 +20,8 @@ include(CMakePackageConfigHelpers)
 install(TARGETS DEROZAR qiclass qidrscheck qidemo
   RUNTIME DESTINATION bin
   ARCHIVE DESTINATION lib)
-install(FILES ${CMAKE_SOURCE_DIR}/include/qidlg.h ${CMAKE_BINARY_DIR}/include/qidlgver.h DESTINATION include)
+install(FILES ${CMAKE_SOURCE_DIR}/include/qidlg.h ${CMAKE_BINARY_DIR}/include/qidlgver.h ${CMAKE_SOURCE_DIR}/include/derozar.nsh
+  DESTINATION include)
 
 # DEROZAR.lib: the import library in the platform's own format, made from
 # the same export list as the DLL, so that the decorated names stay exact.

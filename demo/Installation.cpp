@@ -1,4 +1,5 @@
 #include "demo/Installation.h"
+#include "classlayer/Wnd.h"
 #include "demo/Gallery.h"
 #include "qidlg.h"
 #include "tests/support/RecordTree.h"
@@ -80,6 +81,16 @@ int __cdecl StopCopying(unsigned long data)
 // Mode 8: the source and target lines, the bar and Cancel; mode 0 would
 // show the heading and the description only.
 const int kCopyMode = 8;
+// Each file takes this long while the window is on the screen, so that the
+// person (or the test robot) answering the installation sees the copying;
+// an answer file whose progress window stays hidden runs at full speed.
+const DWORD kShownFileMs = 25;
+
+bool ProgressShown(void* context)
+{
+    const auto* window = static_cast<const CWnd*>(static_cast<qidlgctx*>(context)->windows->progressWnd);
+    return window && ::IsWindowVisible(window->m_hWnd);
+}
 
 int Copy(void* context, const Choices& choices)
 {
@@ -96,6 +107,7 @@ int Copy(void* context, const Choices& choices)
         qidlgprf(context, 0, (choices.home + "\\" + name).c_str());
         qidlgpss(context, i);
         qidlgbk(context);
+        if (ProgressShown(context)) ::Sleep(kShownFileMs);
     }
     qidlgpse(context);
     return stopped ? DLG_CANCEL : DLG_OK;

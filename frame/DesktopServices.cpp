@@ -5,6 +5,7 @@
 #include "frame/Allocator.h"
 #include "frame/EntryPoint.h"
 #include "frame/PumpListener.h"
+#include "frame/ThreadValues.h"
 #include "frame/WindowTable.h"
 #include "qidlg.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 PumpListener g_pumpListener = nullptr;
 
-// When qidlgbk last ran the queue in full, per thread (tick count).
-thread_local DWORD t_lastFullPump = 0;
-thread_local bool t_pumped = false;
 
 // An engine may call qidlgbk thousands of times a second. A full run with
 // nothing waiting starts a timer, finds no message and stops the timer:
@@ -26,7 +24,10 @@ const DWORD kFullPumpEveryMs = 20;
 
 bool NothingWaiting()
 {
-    if (!t_pumped || ::GetTickCount() - t_lastFullPump >= kFullPumpEveryMs) return false;
+    // When qidlgbk last ran this thread's queue in full.
+    if (!thread_values::Get(thread_values::kPumped) ||
+        ::GetTickCount() - static_cast<DWORD>(thread_values::Get(thread_values::kLastFullPump)) >= kFullPumpEveryMs)
+        return false;
     return LOWORD(::GetQueueStatus(QS_ALLINPUT)) == 0;
 }
 
@@ -60,8 +61,8 @@ int Pump()
         TellPumpListener();
         return TRUE;  // what stopping the timer would have answered
     }
-    t_pumped = true;
-    t_lastFullPump = ::GetTickCount();
+    thread_values::Set(thread_values::kPumped, 1);
+    thread_values::Set(thread_values::kLastFullPump, ::GetTickCount());
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, nullptr);
     MSG message;
     // Timer messages come after everything else waiting, so the first one

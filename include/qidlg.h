@@ -295,7 +295,7 @@ typedef int(__cdecl* qidlgabortproc)(unsigned long data);
     @return the new context; release it with qidlgdc(). The library's
     allocator does not return on exhaustion, so no half-made context is
     ever returned.
-    @exported `?qidlggc@@YAPAXPAVCWinApp@@@Z` */
+    @exported `?qidlggc@@YAPAXPAVCWinApp@@@Z`, and plainly as `qidlggc` */
 void* __cdecl qidlggc(CWinApp* app) QIDLG_DECORATED("?qidlggc@@YAPAXPAVCWinApp@@@Z");
 /** Releases a context made by qidlggc().
 
@@ -303,7 +303,7 @@ void* __cdecl qidlggc(CWinApp* app) QIDLG_DECORATED("?qidlggc@@YAPAXPAVCWinApp@@
     wait cursor (qidlgwcd()): windows and the marker still in the table are
     neither closed nor freed.
     @param context the context, or null (then nothing happens).
-    @exported `?qidlgdc@@YAXPAX@Z` */
+    @exported `?qidlgdc@@YAXPAX@Z`, and plainly as `qidlgdc` */
 void __cdecl qidlgdc(void* context) QIDLG_DECORATED("?qidlgdc@@YAXPAX@Z");
 /** @} */
 
@@ -323,7 +323,7 @@ void __cdecl qidlgdc(void* context) QIDLG_DECORATED("?qidlgdc@@YAXPAX@Z");
     @retval 0 loaded.
     @retval -1 not found or not loadable, or the code refused (then nothing
     is loaded and nothing changes); nothing is shown to the user.
-    @exported `?LoadDerozarRes@@YAHPAE@Z` */
+    @exported `?LoadDerozarRes@@YAHPAE@Z`, and plainly as `LoadDerozarRes` */
 int __cdecl LoadDerozarRes(unsigned char* code) QIDLG_DECORATED("?LoadDerozarRes@@YAHPAE@Z");
 /** Unloads the current resource library, then loads another as
     LoadDerozarRes() does.
@@ -332,12 +332,12 @@ int __cdecl LoadDerozarRes(unsigned char* code) QIDLG_DECORATED("?LoadDerozarRes
     @retval -1 not loaded; no resource library is loaded now. A code that
     LoadDerozarRes() refuses is refused before anything is unloaded: the
     current library stays loaded.
-    @exported `?ReloadDerozarRes@@YAHPAE@Z` */
+    @exported `?ReloadDerozarRes@@YAHPAE@Z`, and plainly as `ReloadDerozarRes` */
 int __cdecl ReloadDerozarRes(unsigned char* code) QIDLG_DECORATED("?ReloadDerozarRes@@YAHPAE@Z");
 /** Unloads the current resource library; a second call does nothing. Call
     it before the engine unloads DEROZAR.dll, which does not unload the
     resource library by itself.
-    @exported `?FreeDerozarRes@@YAXXZ` */
+    @exported `?FreeDerozarRes@@YAXXZ`, and plainly as `FreeDerozarRes` */
 void __cdecl FreeDerozarRes(void) QIDLG_DECORATED("?FreeDerozarRes@@YAXXZ");
 /** @} */
 
@@ -357,7 +357,7 @@ void __cdecl FreeDerozarRes(void) QIDLG_DECORATED("?FreeDerozarRes@@YAXXZ");
     @resources template 133, icon 149, the topics' texts (strings 32781 to
     32794) and titles (32802 to 32815) read from the library by its module
     name; the about box: template 152, strings 57611 and 57612.
-    @exported `?DoHelpModal@@YAHPAXPAE10@Z` */
+    @exported `?DoHelpModal@@YAHPAXPAE10@Z`, and plainly as `DoHelpModal` */
 int __cdecl DoHelpModal(void* reserved, unsigned char* title, unsigned char* helpText, void* parent)
     QIDLG_DECORATED("?DoHelpModal@@YAHPAXPAE10@Z");
 /** @} */
@@ -372,7 +372,11 @@ int __cdecl DoHelpModal(void* reserved, unsigned char* title, unsigned char* hel
 int __cdecl qidlgfm(void* block);
 
 /** Names the calling thread's main window, the parent of the dialogs, for
-    engines that do not run on the class layer's thread object.
+    engines that do not run on the class layer's thread object. What the
+    library keeps for the thread is released when the thread ends or the
+    library is unloaded, whichever comes first; neither keeps the library
+    loaded. Script engines run their code on threads of their own: call it
+    on the thread that shows the dialogs.
     @param mainWindow the engine's main window; null forgets it. */
 void __cdecl qidlgmainwnd(HWND mainWindow);
 /** @} */
@@ -851,15 +855,17 @@ int __cdecl qidlgid(void* context, const char* name);
 
 /** Shows a picture file in the background window, replacing any window
     shown before, or closes the window. The window is kept in slot 0 of the
-    context's window table.
+    context's window table. The window belongs to the thread that opened
+    it: only that thread replaces or closes it.
     @param context the context.
     @param file a Windows bitmap or a plain or placeable Windows metafile;
     null closes the window.
     @retval 1 shown: the window is up.
-    @retval 0 shown: the window could not be created; closed: the window is
-    gone.
+    @retval 0 shown: the window could not be created, or the slot holds a
+    window of another thread (left as it is); closed: the window is gone.
     @retval DLG_FAILED closed: there was no window (a window destroyed some
-    other way, with its owner or by DestroyWindow, counts as none).
+    other way, with its owner or by DestroyWindow, counts as none), or the
+    window belongs to another thread (left open, the slot unchanged).
     @resources template 142. */
 int __cdecl qidlggr(void* context, const char* file);
 /** @} */
@@ -869,7 +875,10 @@ int __cdecl qidlggr(void* context, const char* file);
 
 /** Opens the progress window (heading, description, action, source and
     target lines, a bar and Cancel), replacing one already open in slot 1
-    of the context's window table.
+    of the context's window table. The window belongs to the calling
+    thread: only that thread reaches, replaces or closes it; the abort
+    callback runs on it, once per confirmed question, never inside itself
+    and never for a window already closed.
 
     The mode decides what the later calls show. The heading, description
     and action lines show in every mode; the modes an engine uses:
@@ -899,7 +908,8 @@ int __cdecl qidlggr(void* context, const char* file);
     and the bar, and Cancel too when bits 0 to 2 are clear; anything else
     the source line only. qidlgpsf() moves it on.
     @retval DLG_OK the window is up.
-    @retval DLG_FAILED it could not be created.
+    @retval DLG_FAILED it could not be created, or slot 1 holds a window of
+    another thread (left open, the slot unchanged).
     @resources template 141, string 57615 (the abort question; a built-in
     text when it is empty), and for the question template 157. */
 int __cdecl qidlgps(void* context, const char* heading, const char* description, qidlgabortproc abort,
@@ -954,7 +964,9 @@ int __cdecl qidlgpsr(void* context, int maximum);
 void __cdecl qidlgpsf(void* context);
 /** Closes the progress window and empties its slot.
     @param context the context.
-    @return always 0. */
+    @retval 0 closed, or there was no window.
+    @retval DLG_FAILED the window belongs to another thread: it stays open
+    and the slot unchanged. */
 int __cdecl qidlgpse(void* context);
 /** @} */
 

@@ -1,25 +1,14 @@
 #include "pictures/GraphicDialog.h"
 #include "answers/Modeless.h"
 #include "pictures/GraphicPlacement.h"
-#include <algorithm>
-#include <vector>
 
-namespace {
+CGraphicDialog::CGraphicDialog(CWnd* parent) : CDialog(IDD, parent) {}
 
-// Picture windows of this thread whose objects are alive.
-thread_local std::vector<CGraphicDialog*> t_live;
-
-} // namespace
-
-CGraphicDialog::CGraphicDialog(CWnd* parent) : CDialog(IDD, parent) { t_live.push_back(this); }
-
-CGraphicDialog::~CGraphicDialog() { t_live.erase(std::remove(t_live.begin(), t_live.end(), this), t_live.end()); }
+CGraphicDialog::~CGraphicDialog() = default;
 
 CGraphicDialog* CGraphicDialog::FromSlot(void* slot)
 {
-    if (!slot) return nullptr;
-    auto found = std::find(t_live.begin(), t_live.end(), static_cast<CGraphicDialog*>(slot));
-    return found != t_live.end() ? *found : nullptr;
+    return Examine(slot) == LiveWindow::Slot::Mine ? static_cast<CGraphicDialog*>(slot) : nullptr;
 }
 
 const MessageMap* CGraphicDialog::GetMessageMap() const

@@ -5,6 +5,7 @@
 #include "classlayer/Dialog.h"
 #include "classlayer/DpiFollow.h"
 #include "frame/ControlTable.h"
+#include "frame/LiveWindow.h"
 #include "pictures/PictureStatic.h"
 #include "resources/ids.h"
 #include "resources/pictures_ids.h"
@@ -20,8 +21,11 @@ public:
 
     // The object in a table slot, or null when the slot holds no live
     // picture window of this thread: its window may have gone with its
-    // owner, or through a DestroyWindow of the engine's, taking the object.
+    // owner, or through a DestroyWindow of the engine's, taking the object,
+    // or it belongs to another thread.
     static CGraphicDialog* FromSlot(void* slot);
+    // What the slot names (LiveWindow).
+    static LiveWindow::Slot Examine(void* slot) { return LiveWindow::Find(LiveWindow::Kind::Picture, slot); }
 
 protected:
     // Handlers
@@ -40,6 +44,8 @@ public:
 
 private:
     CDpiFollower m_dpiFollower;
+    // Last, so that the object leaves the list before its parts go.
+    LiveWindow m_live{LiveWindow::Kind::Picture, this};
 };
 
 // The background picture window's one control.

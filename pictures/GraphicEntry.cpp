@@ -4,6 +4,7 @@
 #include "pictures/GraphicDialog.h"
 #include "qidlg.h"
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -11,6 +12,13 @@ qidlgwnd* WindowTable(void* context)
 {
     auto* record = static_cast<qidlgctx*>(context);
     return record ? record->windows : nullptr;
+}
+
+// A window of another thread can be reached only from its own: the slot
+// stays as it is.
+bool HeldByOtherThread(const qidlgwnd& table)
+{
+    return CGraphicDialog::Examine(table.graphicWnd) == LiveWindow::Slot::OtherThread;
 }
 
 // Empties slot 0 and destroys its window, whose object deletes itself.
@@ -31,13 +39,16 @@ int qidlggr(void* context, const char* picture)
     qidlgwnd* table = WindowTable(context);
     if (!picture) {
         return GuardEntry(DLG_FAILED, [table] {
-            return table && CloseGraphicWindow(*table) ? static_cast<int>(DLG_OK) : static_cast<int>(DLG_FAILED);
+            return table && !HeldByOtherThread(*table) && CloseGraphicWindow(*table) ? static_cast<int>(DLG_OK)
+                                                                                     : static_cast<int>(DLG_FAILED);
         });
     }
     if (!table) return 0;
+    if (HeldByOtherThread(*table)) return 0;
     const int shown = GuardEntry(0, [&] {
         CloseGraphicWindow(*table);
-        std::unique_ptr<CGraphicDialog> dialog(new CGraphicDialog(FrameParent()));
+        std::unique_ptr<CGraphicDialog> dialog(new (std::nothrow) CGraphicDialog(FrameParent()));
+        if (!dialog || !dialog->m_wndPicture.m_pDib) return 0;
         dialog->m_strPicture = picture;
         dialog->m_wndPicture.m_strPicture = picture;
         table->graphicWnd = dialog.get();

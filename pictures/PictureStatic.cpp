@@ -3,8 +3,12 @@
 #include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
 #include "pictures/PictureFormat.h"
+#include <new>
 
-CPictureStatic::CPictureStatic() : m_rcPicture{0, 0, 0, 0}, m_pDib(new CDib()) {}
+// Without memory for the picture the control is made without one: a
+// throwing allocation here would take the runtime's exception machinery,
+// which itself needs memory.
+CPictureStatic::CPictureStatic() : m_rcPicture{0, 0, 0, 0}, m_pDib(new (std::nothrow) CDib()) {}
 
 CPictureStatic::~CPictureStatic() = default;
 

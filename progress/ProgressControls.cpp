@@ -1,4 +1,5 @@
 #include "progress/ProgressControls.h"
+#include "frame/ThreadValues.h"
 #include "progress/ProgressDialog.h"
 #include <commctrl.h>
 
@@ -7,8 +8,11 @@ namespace {
 // Some systems' statics and bars raise no name or value change event when
 // their text or position changes; accessibility tools then never hear of a
 // repaint. Whether this system's do is learned at the first change of each
-// kind, with an in-context hook on this thread around it, and the library
-// raises the event itself only where the system does not.
+// kind, with a hook on this thread around it, and the library raises the
+// event itself only where the system does not. The hook runs out of
+// context: an in-context hook names this module and gives the thread a
+// reference to it, which keeps the library loaded after the engine frees
+// it.
 struct ChangeEvent {
     DWORD event;
     LONG object;
@@ -18,32 +22,28 @@ struct ChangeEvent {
 ChangeEvent g_nameChange = {EVENT_OBJECT_NAMECHANGE, OBJID_WINDOW, ChangeEvent::Unknown};
 ChangeEvent g_valueChange = {EVENT_OBJECT_VALUECHANGE, OBJID_CLIENT, ChangeEvent::Unknown};
 
-thread_local HWND t_watched = nullptr;
-thread_local bool t_seen = false;
-
 void CALLBACK SawEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD)
 {
-    if (window == t_watched) t_seen = true;
+    if (window && reinterpret_cast<UINT_PTR>(window) == thread_values::Get(thread_values::kWatchedControl))
+        thread_values::Set(thread_values::kEventSeen, 1);
 }
 
-// An in-context hook names the module that holds its procedure: this one.
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-HMODULE ThisModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
+bool EventSeen() { return thread_values::Get(thread_values::kEventSeen) != 0; }
 
 // SetWinEventHook on this thread for one kind of event, watching `control`;
 // UnhookWinEvent and the end of the watch when the scope ends, however it ends.
 class EventWatch {
 public:
     EventWatch(DWORD event, HWND control)
-        : m_hook(::SetWinEventHook(event, event, ThisModule(), SawEvent, ::GetCurrentProcessId(),
-                                   ::GetCurrentThreadId(), WINEVENT_INCONTEXT))
+        : m_hook(::SetWinEventHook(event, event, nullptr, SawEvent, ::GetCurrentProcessId(),
+                                   ::GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT))
     {
-        t_watched = control;
-        t_seen = false;
+        thread_values::Set(thread_values::kWatchedControl, reinterpret_cast<UINT_PTR>(control));
+        thread_values::Set(thread_values::kEventSeen, 0);
     }
     ~EventWatch()
     {
-        t_watched = nullptr;
+        thread_values::Set(thread_values::kWatchedControl, 0);
         if (m_hook) ::UnhookWinEvent(m_hook);
     }
     EventWatch(const EventWatch&) = delete;
@@ -68,9 +68,13 @@ void ChangeAndTell(ChangeEvent& kind, HWND control, Change change)
         EventWatch watch(kind.event, control);
         hooked = watch.Hooked();
         change();
+        // An out-of-context hook hears of the event when the thread next
+        // looks at its queue: look once, taking nothing out of it.
+        MSG pending;
+        ::PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
     }
-    if (hooked) kind.raisedBy = t_seen ? ChangeEvent::System : ChangeEvent::Ours;
-    if (!t_seen) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
+    if (hooked) kind.raisedBy = EventSeen() ? ChangeEvent::System : ChangeEvent::Ours;
+    if (!EventSeen()) ::NotifyWinEvent(kind.event, control, kind.object, CHILDID_SELF);
 }
 
 } // namespace

@@ -18,29 +18,38 @@ const char kAbortQuestion[] = "Are you sure you want to abort installation of th
 const char kFromPrefix[] = "From: ";
 const char kToPrefix[] = "To   : ";
 
-// Progress windows of this thread whose objects are alive: a slot may still
-// name a window that went with its owner.
-thread_local std::vector<CProgressDialog*> t_live;
-
 const UINT_PTR kRepaintTimer = 1;
+
+// Counts a second of the steady clock, read once when the library loads.
+LONGLONG CounterFrequency()
+{
+    LARGE_INTEGER value;
+    return ::QueryPerformanceFrequency(&value) && value.QuadPart > 0 ? value.QuadPart : 1000;
+}
+const LONGLONG g_frequency = CounterFrequency();
 
 // Milliseconds of a steady clock; the tick count moves in 16 ms steps on
 // some systems, too coarse for the bar's interval.
 DWORD NowMs()
 {
-    static const LONGLONG frequency = [] {
-        LARGE_INTEGER value;
-        return ::QueryPerformanceFrequency(&value) && value.QuadPart > 0 ? value.QuadPart : 1000;
-    }();
     LARGE_INTEGER count;
     if (!::QueryPerformanceCounter(&count)) return ::GetTickCount();
-    return static_cast<DWORD>(count.QuadPart * 1000 / frequency);
+    return static_cast<DWORD>(count.QuadPart * 1000 / g_frequency);
 }
 
-bool IsLive(const CProgressDialog* dialog)
+bool IsLive(const CProgressDialog* dialog) { return LiveWindow::IsLive(LiveWindow::Kind::Progress, dialog); }
+
+BOOL CALLBACK RegisterBarClass(PINIT_ONCE, PVOID, PVOID*)
 {
-    return std::find(t_live.begin(), t_live.end(), dialog) != t_live.end();
+    INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
+    ::InitCommonControlsEx(&classes);
+    return TRUE;
 }
+INIT_ONCE g_barClass = INIT_ONCE_STATIC_INIT;
+
+// The most progress windows one thread repaints after a pump; an engine
+// keeps one per context.
+const size_t kMostWindowsPerPump = 16;
 
 } // namespace
 
@@ -54,23 +63,19 @@ CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabort
       m_pfnAbort(abort),
       m_nAbortData(abortData)
 {
-    t_live.push_back(this);
     SetPumpListener(&CProgressDialog::OnThreadPumped);
     // Due at once: nothing has been shown yet.
     m_nBarShownAt = NowMs() - kBarRepaintMs;
     m_nLinesShownAt = m_nBarShownAt - kLineRepaintMs;
 }
 
-CProgressDialog::~CProgressDialog()
-{
-    t_live.erase(std::remove(t_live.begin(), t_live.end(), this), t_live.end());
-}
+CProgressDialog::~CProgressDialog() = default;
 
 CProgressDialog* CProgressDialog::FromSlot(void* slot)
 {
-    if (!slot) return nullptr;
-    auto found = std::find(t_live.begin(), t_live.end(), static_cast<CProgressDialog*>(slot));
-    return found != t_live.end() && (*found)->m_hWnd ? *found : nullptr;
+    if (Examine(slot) != LiveWindow::Slot::Mine) return nullptr;
+    auto* dialog = static_cast<CProgressDialog*>(slot);
+    return dialog->m_hWnd ? dialog : nullptr;
 }
 
 const MessageMap* CProgressDialog::GetMessageMap() const
@@ -92,11 +97,7 @@ LRESULT CProgressDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 
 bool CProgressDialog::Create()
 {
-    static const bool registered = [] {
-        INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
-        return ::InitCommonControlsEx(&classes) != FALSE;
-    }();
-    (void)registered;
+    ::InitOnceExecuteOnce(&g_barClass, RegisterBarClass, nullptr, nullptr);
     return CDialog::Create(IDD, m_pParentWnd);
 }
 
@@ -348,8 +349,10 @@ void CProgressDialog::Pumped()
 void CProgressDialog::OnThreadPumped()
 {
     // A repaint runs no messages, but the list is copied all the same.
-    const std::vector<CProgressDialog*> windows = t_live;
-    for (CProgressDialog* dialog : windows) {
+    const void* windows[kMostWindowsPerPump];
+    const size_t count = LiveWindow::OfThisThread(LiveWindow::Kind::Progress, windows, kMostWindowsPerPump);
+    for (size_t i = 0; i < count; ++i) {
+        auto* dialog = static_cast<CProgressDialog*>(const_cast<void*>(windows[i]));
         try {
             if (IsLive(dialog) && dialog->m_hWnd) dialog->Pumped();
         } catch (...) {
@@ -362,21 +365,25 @@ void CProgressDialog::OnOK() {}
 
 void CProgressDialog::OnCancel()
 {
-    // A second Cancel while the question is open (a click, Escape, Alt+C)
-    // would open a second question and could call the callback twice.
+    // A second Cancel while the question is open or its callback runs (a
+    // click, Escape, Alt+C, dispatched by a pump inside either) would ask
+    // again and call the callback inside itself.
     if (m_bAsking) return;
     CString question;
     question.LoadString(IDS_ABORT_QUESTION);
     if (question.IsEmpty()) question = kAbortQuestion;
-    // Taken before the question: the window may be destroyed while it is
-    // up, or by the callback itself, and this object with it.
+    // Taken before the question: the callback may destroy the window, and
+    // this object with it.
     const qidlgabortproc abort = m_pfnAbort;
     const unsigned long abortData = m_nAbortData;
     CConfirmationDialog dialog(question, 0, "", nullptr, 1, 0, FrameParent());
     m_bAsking = true;
     const INT_PTR answer = dialog.DoModal();
-    if (IsLive(this)) m_bAsking = false;
+    // The window closed while the question was up: the answer is for a
+    // window that is no more, and nothing may touch its object.
+    if (!IsLive(this) || !m_hWnd) return;
     if (answer == IDYES && abort) abort(abortData);
+    if (IsLive(this)) m_bAsking = false;
 }
 
 INT_PTR CProgressDialog::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam)

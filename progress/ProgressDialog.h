@@ -14,6 +14,7 @@
 #include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
 #include "frame/ControlTable.h"
+#include "frame/LiveWindow.h"
 #include "progress/ProgressControls.h"
 #include "qidlg.h"
 #include "resources/ids.h"
@@ -38,8 +39,10 @@ public:
     bool IsReady() const { return m_bReady; }
     // The object in a table slot, or null when the slot holds no live
     // progress window of this thread (its window may have gone with its
-    // owner).
+    // owner, or it belongs to another thread).
     static CProgressDialog* FromSlot(void* slot);
+    // What the slot names (LiveWindow).
+    static LiveWindow::Slot Examine(void* slot) { return LiveWindow::Find(LiveWindow::Kind::Progress, slot); }
 
     // Updates made by the entry points
     void SetHeading(const char* text);
@@ -131,7 +134,8 @@ private:
     // Whether this is the thread's active window, kept from WM_ACTIVATE so
     // that a position update need not ask the server.
     bool m_bActive = false;
-    // The abort question is open: Cancel asks once at a time.
+    // The abort question is open, or its answer's callback runs: Cancel
+    // asks once at a time, and never while the callback runs.
     bool m_bAsking = false;
     // Repainting: what waits to be shown, when each part was last shown
     // (milliseconds), whether the timer runs, and whether an update came
@@ -158,6 +162,8 @@ private:
 
 private:
     CDpiFollower m_dpiFollower;
+    // Last, so that the object leaves the list before its parts go.
+    LiveWindow m_live{LiveWindow::Kind::Progress, this};
 };
 
 // The progress window's controls; the bar and Cancel are hidden until the

@@ -4,6 +4,7 @@
 #include "frame/WindowTable.h"
 #include "progress/ProgressDialog.h"
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -11,6 +12,13 @@ CProgressDialog* ProgressWindow(void* context)
 {
     qidlgwnd* windows = WindowTable(context);
     return windows ? CProgressDialog::FromSlot(windows->progressWnd) : nullptr;
+}
+
+// A window of another thread can be reached only from its own: the slot
+// stays as it is, and the call fails.
+bool HeldByOtherThread(const qidlgwnd& windows)
+{
+    return CProgressDialog::Examine(windows.progressWnd) == LiveWindow::Slot::OtherThread;
 }
 
 // Empties slot 1 and destroys its window, which deletes its object.
@@ -42,11 +50,12 @@ int qidlgps(void* context, const char* heading, const char* description, qidlgab
 {
     return GuardEntry(DLG_FAILED, [&] {
         qidlgwnd* windows = WindowTable(context);
-        if (!windows) return static_cast<int>(DLG_FAILED);
+        if (!windows || HeldByOtherThread(*windows)) return static_cast<int>(DLG_FAILED);
         CloseProgressWindow(*windows);
 
         std::unique_ptr<CProgressDialog> dialog(
-            new CProgressDialog(heading, description, abort, abortData, mode, FrameParent()));
+            new (std::nothrow) CProgressDialog(heading, description, abort, abortData, mode, FrameParent()));
+        if (!dialog) return static_cast<int>(DLG_FAILED);
         windows->progressWnd = dialog.get();
         const bool created = dialog->Create();
         if (created && dialog->IsReady()) {
@@ -114,7 +123,9 @@ void qidlgpsf(void* context)
 int qidlgpse(void* context)
 {
     return GuardEntry(DLG_OK, [&] {
-        if (qidlgwnd* windows = WindowTable(context)) CloseProgressWindow(*windows);
+        qidlgwnd* windows = WindowTable(context);
+        if (windows && HeldByOtherThread(*windows)) return static_cast<int>(DLG_FAILED);
+        if (windows) CloseProgressWindow(*windows);
         return static_cast<int>(DLG_OK);
     });
 }

@@ -88,6 +88,8 @@ const FaultCase kFaults[] = {
      {{Problem::PictureTakesFocus, IDD_INFORMATION, true, IDC_ICON, 0, ""}}},
     {"qidrsckg.dll", "error dialog with its message after OK",
      {{Problem::MessageAfterButton, IDD_ERROR, true, 1005, 0, ""}}},
+    {"qidrsckh.dll", "a UTF-8 text compiled under code page 1252",
+     {{Problem::TextEncoding, 0, false, 0, IDS_BUTTON_BACK, ""}}},
 };
 
 TEST(ResourceCheck, CleanLibraryHasNoFinding)

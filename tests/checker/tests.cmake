@@ -35,6 +35,7 @@ qi_add_checked_library(ckd FAULT_SHARED_RUNTIME_KEY)
 qi_add_checked_library(cke FAULT_UNLABELLED_LIST)
 qi_add_checked_library(ckf FAULT_PICTURE_TABSTOP)
 qi_add_checked_library(ckg FAULT_MESSAGE_AFTER_BUTTON)
+qi_add_checked_library(ckh FAULT_UTF8_AS_1252)
 
 # The shipped libraries pass the checker. The pseudo-locales' texts are made
 # longer than any language's on purpose: there, texts that do not fit are

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -13,14 +14,19 @@ namespace {
 const char* const kEntryPoints[] = {
     // Context and memory
     "?qidlggc@@YAPAXPAVCWinApp@@@Z",
+    "qidlggc",
     "?qidlgdc@@YAXPAX@Z",
+    "qidlgdc",
     "qidlgfm",
     "qidlgmainwnd",
 
     // Resource library
     "?LoadDerozarRes@@YAHPAE@Z",
+    "LoadDerozarRes",
     "?ReloadDerozarRes@@YAHPAE@Z",
+    "ReloadDerozarRes",
     "?FreeDerozarRes@@YAXXZ",
+    "FreeDerozarRes",
 
     // Desktop services
     "qidlgbk",
@@ -58,6 +64,7 @@ const char* const kEntryPoints[] = {
 
     // Help and about
     "?DoHelpModal@@YAHPAXPAE10@Z",
+    "DoHelpModal",
 
     // Unattended runs
     "qidlgan",
@@ -141,6 +148,21 @@ TEST(ExportTable, HoldsExactlyTheEntryPoints)
     for (const std::string& name : expected) EXPECT_TRUE(names.count(name)) << "missing export " << name;
     for (const std::string& name : names)
         if (!IsToolchainCppName(name)) { EXPECT_TRUE(expected.count(name)) << "unexpected export " << name; }
+}
+
+// Script engines call by plain name: each decorated entry point is the
+// same function under its plain name.
+TEST(ExportTable, PlainNamesAreTheDecoratedEntryPoints)
+{
+    HMODULE library = GetModuleHandleA("DEROZAR.dll");
+    ASSERT_NE(library, nullptr);
+    for (const char* name : kEntryPoints) {
+        if (name[0] != '?') continue;
+        const std::string plain(name + 1, static_cast<const char*>(std::strchr(name, '@')));
+        FARPROC decorated = GetProcAddress(library, name);
+        EXPECT_NE(decorated, nullptr) << name;
+        EXPECT_EQ(GetProcAddress(library, plain.c_str()), decorated) << plain;
+    }
 }
 
 TEST(ExportTable, ExportsTheDialogClasses)

@@ -24,7 +24,7 @@ endfunction()
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run(${CMAKE_COMMAND} --install ${BINARY} --prefix ${PREFIX})
-  foreach(file bin/DEROZAR.dll bin/qiclass.dll bin/qidrsus.dll bin/qidrscheck.exe include/qidlg.h
+  foreach(file bin/DEROZAR.dll bin/qiclass.dll bin/qidrsus.dll bin/qidrscheck.exe include/qidlg.h include/derozar.nsh
                include/qidlgver.h lib/libDEROZAR.dll.a lib/libDEROZAR.a lib/platform/DEROZAR.lib lib/cmake/DEROZAR/DEROZARConfig.cmake
                lib/cmake/DEROZAR/mingw-i686.cmake demo/licence.txt
                lib/cmake/DEROZAR/DEROZARConfigVersion.cmake README.md LICENSE demo/engine/CMakeLists.txt)

@@ -11,8 +11,11 @@ set_tests_properties(package_install PROPERTIES TIMEOUT 120 FIXTURES_SETUP qi_pa
 
 find_program(QI_READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The tests run the interpreter by its path: as a target it would be
+# started through the cross-compiling emulator (Wine), which runs a Linux
+# program but loses its exit status, so a failing check would pass.
 add_test(NAME package_import_library
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_import_library.py ${QI_READOBJ}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_import_library.py ${QI_READOBJ}
           ${QI_PACKAGE_PREFIX}/lib/platform/DEROZAR.lib ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def)
 set_tests_properties(package_import_library PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED qi_package)
 
@@ -70,7 +73,7 @@ set_tests_properties(version_info_test PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED 
 # The reference: a page for every exported entry point, nothing left out.
 if(QI_DOXYGEN)
   add_test(NAME reference_check
-    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_reference.py ${QI_DOXYGEN}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_reference.py ${QI_DOXYGEN}
             ${CMAKE_BINARY_DIR}/Doxyfile ${QI_REFERENCE_DIR} ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def)
   set_tests_properties(reference_check PROPERTIES TIMEOUT 120)
 endif()
@@ -79,7 +82,7 @@ endif()
 # loads and calls into DEROZAR.dll.
 find_program(QI_LLD_LINK NAMES lld-link lld-link-14 REQUIRED)
 add_test(NAME package_ms_linker
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/ms_link_probe.py ${CMAKE_C_COMPILER} ${QI_LLD_LINK}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/ms_link_probe.py ${CMAKE_C_COMPILER} ${QI_LLD_LINK}
           ${CMAKE_SOURCE_DIR}/scripts/wine-run ${QI_PACKAGE_PREFIX} ${CMAKE_SOURCE_DIR}/exports/DEROZAR.def
           ${CMAKE_BINARY_DIR}/ms-link-probe)
 set_tests_properties(package_ms_linker PROPERTIES TIMEOUT 60 FIXTURES_REQUIRED qi_package)

@@ -14,6 +14,7 @@
 #include "support/PristineTemplate.h"
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <thread>
 
 using namespace pictures_test;
 
@@ -326,6 +327,26 @@ TEST_F(GraphicDialogTest, AWindowDestroyedBehindItsBackLeavesTheSlotEmpty)
     EXPECT_TRUE(IsWindowVisible(ShownWindow()));
     EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
     EXPECT_EQ(LiveGdiOwners(), m_ownersBefore);
+}
+
+TEST_F(GraphicDialogTest, AnotherThreadNeitherReplacesNorClosesTheWindow)
+{
+    const std::string picture = SamplePath("sample-640x480-8.bmp");
+    ASSERT_EQ(qidlggr(m_context, picture.c_str()), 1);
+    void* const slot = m_context->windows->graphicWnd;
+    HWND window = ShownWindow();
+    int closed = -1, shown = -1;
+    std::thread other([&] {
+        closed = qidlggr(m_context, nullptr);
+        shown = qidlggr(m_context, picture.c_str());
+    });
+    other.join();
+    EXPECT_EQ(closed, DLG_FAILED);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(m_context->windows->graphicWnd, slot);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
+    EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(GraphicDialogTest, MissingTemplateLeavesTheSlotEmpty)

@@ -2,7 +2,9 @@
 #include "classlayer/Dialog.h"
 #include "classlayer/Thread.h"
 #include "progress/ProgressFixture.h"
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -15,6 +17,25 @@ int __cdecl AbortAndClose(unsigned long value)
 {
     RecordAbort(value);
     qidlgpse(g_closingContext);
+    return 1;
+}
+
+// The engine's callback that pumps while Cancel comes again: the library
+// must neither ask again nor call back inside the callback.
+HWND g_progressWindow = nullptr;
+int g_depth = 0;
+int g_deepest = 0;
+
+int __cdecl AbortAndPump(unsigned long value)
+{
+    g_deepest = std::max(g_deepest, ++g_depth);
+    RecordAbort(value);
+    PostMessageA(g_progressWindow, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 10; ++i) {
+        qidlgbk(g_closingContext);
+        Sleep(10);
+    }
+    --g_depth;
     return 1;
 }
 
@@ -459,8 +480,10 @@ TEST_F(ProgressAbortTest, CallbackMayEndTheWindowFromInside)
     EXPECT_EQ(LiveGdiOwners(), m_owners);
 }
 
-TEST_F(ProgressAbortTest, WindowEndedWhileTheQuestionIsUpStillReportsYes)
+TEST_F(ProgressAbortTest, WindowEndedWhileTheQuestionIsUpCallsNothing)
 {
+    // The engine closed the window: a Yes given afterwards is for a window
+    // that is no more.
     OpenWithCancel();
     HWND window = Window();
     Drive([&](testkit::Robot& r, HWND progress) {
@@ -468,12 +491,72 @@ TEST_F(ProgressAbortTest, WindowEndedWhileTheQuestionIsUpStillReportsYes)
         HWND question = Question(r, progress);
         PostMessageA(m_main, WM_APP, 0, reinterpret_cast<LPARAM>(m_context));
         if (!r.WaitGone(progress)) r.Fail("the engine could not end the window");
-        if (question) r.Click(question, IDYES);
-        if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
+        if (question) {
+            r.Click(question, IDYES);
+            if (!r.WaitGone(question)) r.Fail("the question stayed");
+        }
     });
-    EXPECT_EQ(g_abortCalls, 1);
+    EXPECT_EQ(g_abortCalls, 0);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(m_context->windows->progressWnd, nullptr);
+}
+
+TEST_F(ProgressAbortTest, CancelDuringTheCallbackAsksNothing)
+{
+    g_closingContext = m_context;
+    g_depth = g_deepest = 0;
+    OpenWithCancel(AbortAndPump);
+    g_progressWindow = Window();
+    int questions = 0;
+    Drive([&](robot::Robot& r, HWND progress) {
+        CancelAndAnswer(r, progress, IDYES);
+        ++questions;
+        if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
+        // A question asked from inside the callback is answered too, so
+        // that the fault shows as a count instead of a hang.
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 3000;) {
+            if (HWND again = r.Newest({progress})) {
+                ++questions;
+                r.Click(again, IDYES);
+                r.WaitGone(again);
+            } else if (g_depth == 0) {
+                break;
+            }
+            Sleep(10);
+        }
+    });
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(g_abortCalls, 1);
+    EXPECT_EQ(g_deepest, 1);
+    // Once the callback is over, Cancel asks again.
+    Drive([&](robot::Robot& r, HWND progress) {
+        CancelAndAnswer(r, progress, IDNO);
+    });
+    EXPECT_EQ(g_abortCalls, 1);
+}
+
+TEST_F(ProgressWindowTest, AnotherThreadNeitherReachesNorClosesTheWindow)
+{
+    ASSERT_EQ(Open(8), DLG_OK);
+    void* const slot = m_context->windows->progressWnd;
+    HWND window = Window();
+    int closed = -1, opened = -1, heading = -1;
+    std::thread other([&] {
+        closed = qidlgpse(m_context);
+        opened = qidlgps(m_context, "other", "other", RecordAbort, 1, 8);
+        heading = qidlgph(m_context, "other");
+    });
+    other.join();
+    EXPECT_EQ(closed, DLG_FAILED);
+    EXPECT_EQ(opened, DLG_FAILED);
+    EXPECT_EQ(heading, DLG_FAILED);
+    EXPECT_EQ(m_context->windows->progressWnd, slot);
+    EXPECT_TRUE(IsWindowVisible(window));
+    // The owning thread still reaches it.
+    EXPECT_EQ(qidlgph(m_context, "Still here"), 0);
+    EXPECT_EQ(Text(IDC_PROGRESS_HEADING), "Still here");
+    EXPECT_EQ(qidlgpse(m_context), DLG_OK);
+    EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(ProgressAbortTest, AltCAsksOnlyWhileCancelIsShown)

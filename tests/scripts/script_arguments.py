@@ -23,7 +23,7 @@ CASES = [
     ("demo", ["--dpi", "high", "--gallery", "{dir}"], {}, r"--dpi high: the DPI must be a whole number"),
     ("demo", ["--dpi"], {}, r"--dpi needs a number of dots per inch"),
     ("demo", ["--gallery"], {}, r"--gallery needs the folder"),
-    ("demo", ["--language", "xx"], {}, r"--language xx: no such language; there are: us de .*utf8"),
+    ("demo", ["--language", "xx"], {}, r"--language xx: no such language; there are: (\w+ )*us (\w+ )*utf8$"),
     ("demo", ["stray"], {}, r"unexpected argument stray"),
     ("demo", ["--answers", "{dir}/missing.ini"], {}, r"--answers .*missing.ini: no such file"),
     ("demo", ["--answers", "{answers}", "--record", "{dir}/new.ini"], {}, r"--answers and --record exclude each other"),

@@ -3,7 +3,7 @@
 # Wine prefix the first prepared.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME script_arguments
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/script_arguments.py ${CMAKE_SOURCE_DIR})
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/script_arguments.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(script_arguments PROPERTIES TIMEOUT 120)
 
 add_test(NAME script_prefix_reuse COMMAND ${CMAKE_CURRENT_LIST_DIR}/prefix_reuse.sh ${CMAKE_SOURCE_DIR})
