@@ -508,7 +508,7 @@ TEST_F(ProgressAbortTest, CancelDuringTheCallbackAsksNothing)
     OpenWithCancel(AbortAndPump);
     g_progressWindow = Window();
     int questions = 0;
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDYES);
         ++questions;
         if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
@@ -529,7 +529,7 @@ TEST_F(ProgressAbortTest, CancelDuringTheCallbackAsksNothing)
     EXPECT_EQ(g_abortCalls, 1);
     EXPECT_EQ(g_deepest, 1);
     // Once the callback is over, Cancel asks again.
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDNO);
     });
     EXPECT_EQ(g_abortCalls, 1);
