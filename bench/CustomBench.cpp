@@ -96,6 +96,7 @@ public:
             list.listBox.multiple = i % 2;
             place(list, 180, 20);
             top.push_back(&list);
+            m_lists.push_back(&list);
         }
         for (int i = 0; i < 29; ++i) {
             qicu& label = Control(CU_STATIC, 800 + i);
@@ -114,8 +115,26 @@ public:
         described = ControlCount();
     }
 
+    // Releases the lines OK handed back in the lists, as an engine must
+    // (qidlgfm), so that the next page starts from the same tree.
+    void ReleaseHandedBack()
+    {
+        for (qicu* list : m_lists) {
+            qiculist& box = list->listBox;
+            if (!box.allocated) continue;
+            for (unsigned i = 0; i < box.selCount; ++i) qidlgfm(box.selected[i]);
+            qidlgfm(box.selected);
+            box.selected = nullptr;
+            box.selCount = 0;
+            box.allocated = 0;
+        }
+    }
+
     qicule* head = nullptr;
     int described = 0;
+
+private:
+    std::vector<qicu*> m_lists;
 };
 
 // One window of the raw page, as a peer's page builder would make it: in
@@ -342,6 +361,7 @@ int main(int argc, char** argv)
         bench::AutoAnswer answer(IDOK);
         auto library = [&] {
             if (qidlgct(context, tree.head, "", "", 0, 0, 0) != DLG_OK) run.Fail();
+            tree.ReleaseHandedBack();
         };
         auto raw = [&] {
             if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) run.Fail();
@@ -379,6 +399,7 @@ int main(int argc, char** argv)
             answer.SetButton(i % 2 ? IDCANCEL : IDOK);
             const int status = qidlgct(context, tree.head, "Soak", "", i % 3 == 0, 0, i % 5 == 0);
             if (status != (i % 2 ? DLG_CANCEL : DLG_OK)) run.Fail();
+            tree.ReleaseHandedBack();
         });
     }
     return run.Finish();
