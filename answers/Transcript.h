@@ -15,7 +15,10 @@ namespace answers {
 // and control characters escaped.
 std::string JsonString(const std::string& text);
 // Text in the system's multibyte code page as UTF-8.
-inline std::string ToUtf8(const std::string& text) { return Utf8OfProcessText(text.data(), static_cast<int>(text.size())); }
+inline std::string ToUtf8(const std::string& text)
+{
+    return Utf8OfProcessText(text.data(), static_cast<int>(text.size()));
+}
 
 // What a transcript line says about one dialog.
 struct DialogReport {
