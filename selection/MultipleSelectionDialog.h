@@ -77,6 +77,9 @@ private:
     const char* ItemText(int i) const;
 };
 
+static_assert(sizeof(CMultipleSelectionDialog::m_btnCheck) / sizeof(CButton) == IDC_CHECK_LAST - IDC_CHECK_FIRST + 1,
+              "one member for each check box of the template");
+
 // The multiple-selection dialog's controls: the list or, for a few items,
 // the check boxes, both hidden until used.
 inline constexpr ControlDeclaration kMultipleSelectionControls[] = {

@@ -72,6 +72,9 @@ private:
     const char* ItemText(int i) const;
 };
 
+static_assert(sizeof(CSingleSelectionDialog::m_btnRadio) / sizeof(CButton) == IDC_RADIO_LAST - IDC_RADIO_FIRST + 1,
+              "one member for each radio button of the template");
+
 // The single-selection dialog's controls: the list or, for a few items,
 // the group of radio buttons, both hidden until used.
 inline constexpr ControlDeclaration kSingleSelectionControls[] = {
