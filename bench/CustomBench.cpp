@@ -392,7 +392,16 @@ int main(int argc, char** argv)
 
     std::printf("scan loop over 1,000 lines reading each other: %.3f ms\n", ThousandLineScanMs());
 
-    // Open and confirm the page, answered OK, Cancel in turn.
+    // Open and confirm the page, answered OK, Cancel in turn. The raw page
+    // makes the same version-6 windows: what the system keeps for them, the
+    // library's page may keep too.
+    long long systemKeeps = 0;
+    {
+        bench::AutoAnswer answer(IDOK);
+        systemKeeps = bench::HeapKeptBy(cycles, [&] {
+            if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) run.Fail();
+        });
+    }
     {
         bench::AutoAnswer answer(IDOK);
         run.Soak(std::to_string(cycles) + " pages", cycles, [&](int i) {
@@ -400,7 +409,7 @@ int main(int argc, char** argv)
             const int status = qidlgct(context, tree.head, "Soak", "", i % 3 == 0, 0, i % 5 == 0);
             if (status != (i % 2 ? DLG_CANCEL : DLG_OK)) run.Fail();
             tree.ReleaseHandedBack();
-        });
+        }, systemKeeps);
     }
     return run.Finish();
 }

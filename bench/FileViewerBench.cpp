@@ -129,6 +129,9 @@ int main(int argc, char** argv)
     DeleteFileA(missing.c_str());
     // The first message box of the process makes objects that stay for good.
     if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) run.Fail();
+    // Every cycle makes a viewer; every tenth a message box besides, which
+    // the system keeps as many bytes for as for any dialog.
+    const long long systemKeeps = bench::ThemedDialogKeeps(IDD_DISPLAY_FILE, cycles + cycles / 10);
     run.Soak(std::to_string(cycles) + " cycles (qidlgdf on a 4 KB file, every tenth on a missing one)", cycles,
              [&](int i) {
                  if (i % 10 == 9) {
@@ -136,7 +139,8 @@ int main(int argc, char** argv)
                  } else if (qidlgdf(context, small.c_str(), i % 2, i % 3 == 0) != DLG_OK) {
                      run.Fail();
                  }
-             });
+             },
+             systemKeeps);
 
     for (const Sample& sample : samples) DeleteFileA(sample.path.c_str());
     DeleteFileA(small.c_str());

@@ -270,6 +270,9 @@ int main(int argc, char** argv)
     run.Compare("qidlgmt, " + std::to_string(kFields) + " fields, open to close, against a raw DialogBoxParam", pairs,
                 library, raw);
 
+    // The raw page makes the same version-6 windows: what the system keeps
+    // for them, the library's page may keep too.
+    const long long systemKeeps = bench::HeapKeptBy(cycles, raw);
     run.Soak(std::to_string(cycles) + " pages of " + std::to_string(kFields) + " fields (OK and Cancel)", cycles,
              [&](int i) {
                  answer.SetButton(i % 3 == 2 ? IDCANCEL : IDOK);
@@ -282,6 +285,7 @@ int main(int argc, char** argv)
                  } else if (status != DLG_CANCEL) {
                      run.Fail();
                  }
-             });
+             },
+             systemKeeps);
     return run.Finish();
 }

@@ -383,10 +383,13 @@ int main(int argc, char** argv)
         qidlgbk(context);
     };
     for (int i = 0; i < 10; ++i) cycle(i);  // first-use allocations are not leaks
-    run.Soak(std::to_string(cycles) + " cycles (qidlgps, every update, qidlgpse)", cycles, [&](int i) {
-        cycle(i);
-        if (i == cycles - 1) RawPump();
-    });
+    const long long systemKeeps = bench::ThemedDialogKeeps(IDD_PROGRESS, cycles);
+    run.Soak(std::to_string(cycles) + " cycles (qidlgps, every update, qidlgpse)", cycles,
+             [&](int i) {
+                 cycle(i);
+                 if (i == cycles - 1) RawPump();
+             },
+             systemKeeps);
 
     ReportLongPathShortening(raw.width, raw.averageCharWidth);
     return run.Finish();

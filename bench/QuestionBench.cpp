@@ -69,12 +69,14 @@ int main(int argc, char** argv)
     run.Compare("qidlgyn round trip against a raw DialogBoxParam", pairs, library, raw);
 
     // Both entry points, answered Yes and No in turn.
+    const long long systemKeeps =
+        bench::ThemedDialogKeeps(IDD_YESNO, cycles) + bench::ThemedDialogKeeps(IDD_CONFIRMATION, cycles);
     run.Soak(std::to_string(cycles) + " cycles (qidlgyn + qidlgcf)", cycles, [&](int i) {
         int value = -1;
         answer.SetButton(i % 2 ? IDNO : IDYES);
         const int yn = qidlgyn(context, kPrompt, "Soak", "", i % 2, i % 3 == 0, i % 5 == 0, &value);
         const int cf = qidlgcf(context, "Remove the temporary files?", nullptr, &value);
         if (yn != DLG_OK || (cf != DLG_YES && cf != DLG_NO)) run.Fail();
-    });
+    }, systemKeeps);
     return run.Finish();
 }
