@@ -96,7 +96,6 @@ public:
             list.listBox.multiple = i % 2;
             place(list, 180, 20);
             top.push_back(&list);
-            m_lists.push_back(&list);
         }
         for (int i = 0; i < 29; ++i) {
             qicu& label = Control(CU_STATIC, 800 + i);
@@ -115,26 +114,8 @@ public:
         described = ControlCount();
     }
 
-    // Releases the lines OK handed back in the lists, as an engine must
-    // (qidlgfm), so that the next page starts from the same tree.
-    void ReleaseHandedBack()
-    {
-        for (qicu* list : m_lists) {
-            qiculist& box = list->listBox;
-            if (!box.allocated) continue;
-            for (unsigned i = 0; i < box.selCount; ++i) qidlgfm(box.selected[i]);
-            qidlgfm(box.selected);
-            box.selected = nullptr;
-            box.selCount = 0;
-            box.allocated = 0;
-        }
-    }
-
     qicule* head = nullptr;
     int described = 0;
-
-private:
-    std::vector<qicu*> m_lists;
 };
 
 // One window of the raw page, as a peer's page builder would make it: in
@@ -199,6 +180,25 @@ void BuildRaw(qicule* list, DWORD disabled = 0)
         if (c.type == CU_CHECKBOX && c.checkBox.behaviors)
             BuildRaw(c.checkBox.behaviors->controls, c.checkBox.checked ? 0 : WS_DISABLED);
         if (c.type == CU_RADIOGROUP) BuildRaw(c.radioGroup.members);
+    }
+}
+
+// What an engine does after each page: releases the arrays the page handed
+// back (each string, then the array) and takes the lists back to no
+// selection, so that the soak counts only what the library keeps.
+void ReleaseHandedBack(qicule* list)
+{
+    for (qicule* e = list; e; e = e->next) {
+        qicu& c = *e->control;
+        if (c.type == CU_LISTBOX && c.listBox.allocated) {
+            for (unsigned i = 0; i < c.listBox.selCount; ++i) qidlgfm(c.listBox.selected[i]);
+            qidlgfm(c.listBox.selected);
+            c.listBox.selected = nullptr;
+            c.listBox.selCount = 0;
+            c.listBox.allocated = 0;
+        }
+        if (c.type == CU_CHECKBOX && c.checkBox.behaviors) ReleaseHandedBack(c.checkBox.behaviors->controls);
+        if (c.type == CU_RADIOGROUP) ReleaseHandedBack(c.radioGroup.members);
     }
 }
 
@@ -361,7 +361,7 @@ int main(int argc, char** argv)
         bench::AutoAnswer answer(IDOK);
         auto library = [&] {
             if (qidlgct(context, tree.head, "", "", 0, 0, 0) != DLG_OK) run.Fail();
-            tree.ReleaseHandedBack();
+            ReleaseHandedBack(tree.head);
         };
         auto raw = [&] {
             if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) run.Fail();
@@ -408,7 +408,7 @@ int main(int argc, char** argv)
             answer.SetButton(i % 2 ? IDCANCEL : IDOK);
             const int status = qidlgct(context, tree.head, "Soak", "", i % 3 == 0, 0, i % 5 == 0);
             if (status != (i % 2 ? DLG_CANCEL : DLG_OK)) run.Fail();
-            tree.ReleaseHandedBack();
+            ReleaseHandedBack(tree.head);
         }, systemKeeps);
     }
     return run.Finish();
