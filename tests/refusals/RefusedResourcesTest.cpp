@@ -99,13 +99,13 @@ Outcome RunPage(const std::function<int()>& call)
     std::atomic<bool> returned{false};
     std::atomic<int> children{0};
     Outcome outcome;
-    const int status = robot::RunWithRobot(
+    const int status = testkit::RunWithRobot(
         [&] {
             const int result = call();
             returned = true;
             return result;
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND page = nullptr;
             r.WaitFor([&] { return returned || (page = r.Newest()) != nullptr; }, 10000);
             if (!page) return;
@@ -353,7 +353,7 @@ TEST_F(RefusedResources, PaintsThatKeepFailingAreNotRepeatedAndAreMadeLater)
         EXPECT_TRUE(PaintsSettle(picture)) << "the picture asks to be painted again";
         EXPECT_GT(faults::Refused(), 0);
     }
-    robot::Robot pump(GetCurrentThreadId());
+    testkit::Robot pump(GetCurrentThreadId());
     EXPECT_TRUE(pump.WaitFor([&] { return CentrePixel(picture) == painted; }, 2000))
         << "the failed paint is not made once the system gives again";
     EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
