@@ -14,6 +14,7 @@
 #include "support/FieldRecords.h"
 #include "support/RecordTree.h"
 #include "support/Robot.h"
+#include "support/TestBench.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cstring>
@@ -226,6 +227,8 @@ protected:
     }
     void TearDown() override
     {
+        // Every case refuses creations on purpose: their failure records are provoked.
+        testkit::AcceptFailureRecords();
         qidlgdc(m_context);
         testkit::EnglishResources::TearDown();
     }
