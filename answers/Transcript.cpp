@@ -32,17 +32,6 @@ std::string JsonString(const std::string& text)
     return out + "\"";
 }
 
-std::string ToUtf8(const std::string& text)
-{
-    const std::wstring utf16 = Widen(text.data(), static_cast<int>(text.size()));
-    if (utf16.empty()) return std::string();
-    const int wide = static_cast<int>(utf16.size());
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0) ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, &out[0], bytes, nullptr, nullptr);
-    return out;
-}
-
 namespace {
 
 std::string Member(const char* name, const std::string& text) { return JsonString(name) + ":" + JsonString(ToUtf8(text)); }

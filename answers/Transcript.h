@@ -4,6 +4,7 @@
 #pragma once
 #include "answers/DiskFile.h"
 #include "answers/Values.h"
+#include "classlayer/CodePage.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,10 @@ namespace answers {
 // and control characters escaped.
 std::string JsonString(const std::string& text);
 // Text in the system's multibyte code page as UTF-8.
-std::string ToUtf8(const std::string& text);
+inline std::string ToUtf8(const std::string& text)
+{
+    return Utf8OfProcessText(text.data(), static_cast<int>(text.size()));
+}
 
 // What a transcript line says about one dialog.
 struct DialogReport {

@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "qidlg.h"
 #include "tests/support/Files.h"
+#include "tests/support/RecordTree.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,33 +38,12 @@ std::string TimedAnswers(int count)
 
 // A small custom page: a static, an edit, a check box and a list.
 struct Page {
-    qicu heading = {}, folder = {}, docs = {}, list = {};
-    qicule elements[4] = {};
-    const char* lines[3] = {"alpha", "beta", "gamma"};
+    testkit::RecordTree tree;
+    qicu& list = tree.List(0, {"alpha", "beta", "gamma"}, 0, 0, 80, 200, 60);
+    qicule* elements = tree.Chain({&tree.Static(0, "Choose the components", 0, 0, 200, 20),
+                                   &tree.Edit(0, "C:\\Apps", 0, 20, 200, 20),
+                                   &tree.CheckBox(1, "Documentation", 0, 0, 50, 200, 20), &list});
 
-    Page()
-    {
-        qicu* controls[4] = {&heading, &folder, &docs, &list};
-        heading.type = CU_STATIC;
-        heading.staticText.text = "Choose the components";
-        folder.type = CU_EDIT;
-        folder.y = 20;
-        std::strcpy(folder.edit.text, "C:\\Apps");
-        docs.type = CU_CHECKBOX;
-        docs.id = 1;
-        docs.y = 50;
-        docs.checkBox.text = "Documentation";
-        list.type = CU_LISTBOX;
-        list.y = 80;
-        list.listBox.items = lines;
-        list.listBox.itemCount = 3;
-        for (int i = 0; i < 4; ++i) {
-            controls[i]->width = 200;
-            controls[i]->height = i == 3 ? 60 : 20;
-            elements[i].control = controls[i];
-            elements[i].next = i < 3 ? &elements[i + 1] : nullptr;
-        }
-    }
     // Releases what OK handed back.
     ~Page()
     {
@@ -79,7 +59,8 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
     const int cycles = bench::Arg(argc, argv, "--cycles", 2000);
-    if (!bench::LoadEnglishLibrary()) return 1;
+    bench::Runner run;
+    if (!run.Ready()) return 1;
     const int warm = 5;
     const std::string timed = TempFile("timed.ini");
     const std::string soakFile = TempFile("soak.ini");
@@ -87,48 +68,40 @@ int main(int argc, char** argv)
         std::printf("cannot write the answer files\n");
         return 1;
     }
-    void* context = qidlggc(nullptr);
-    int failures = 0;
+    void* context = run.Context();
     bench::AutoAnswer click(IDOK);
 
     // "text" and "page" are in the file; "shown" is not, and shows.
     auto text = [&](const char* name) {
         char* result = nullptr;
         qidlgid(context, name);
-        if (qidlgtx(context, "Name of the program group:", "Setup", "", "Acme", 0, 0, &result) != DLG_OK) ++failures;
+        if (qidlgtx(context, "Name of the program group:", "Setup", "", "Acme", 0, 0, &result) != DLG_OK) run.Fail();
         qidlgfm(result);
     };
     auto page = [&](const char* name) {
         Page built;
         qidlgid(context, name);
-        if (qidlgct(context, built.elements, "Components", "", 0, 0, 1) != DLG_OK) ++failures;
+        if (qidlgct(context, built.elements, "Components", "", 0, 0, 1) != DLG_OK) run.Fail();
     };
     const double opening = bench::NowMs();
-    if (qidlgan(context, timed.c_str(), 1) != 0) ++failures;
+    if (qidlgan(context, timed.c_str(), 1) != 0) run.Fail();
     std::printf("qidlgan reading %d sections: %.1f ms, once a run\n", 2 * (pairs + warm) + 1, bench::NowMs() - opening);
-    for (int i = 0; i < warm; ++i) text("text"), text("shown"), page("page"), page("shown");
-    const bench::PairResult textTrip = bench::InterleavedRatio(pairs, [&] { text("text"); }, [&] { text("shown"); });
-    std::printf("qidlgtx: answered from the file %.3f ms, shown %.2f ms, answered/shown %.2f %% over %d pairs (goal < 5 %%)\n",
-                textTrip.medianA, textTrip.medianB, 100 * textTrip.medianRatio, pairs);
-    const bench::PairResult pageTrip = bench::InterleavedRatio(pairs, [&] { page("page"); }, [&] { page("shown"); });
-    std::printf("qidlgct: answered from the file %.3f ms, shown %.2f ms, answered/shown %.2f %% over %d pairs (goal < 5 %%)\n",
-                pageTrip.medianA, pageTrip.medianB, 100 * pageTrip.medianRatio, pairs);
+    // "library" is the dialog answered from the file, "raw" the same dialog shown.
+    const bench::PairResult textTrip = run.Compare("qidlgtx answered from the file against shown", pairs,
+                                                   [&] { text("text"); }, [&] { text("shown"); }, "goal < 0.05", warm);
+    const bench::PairResult pageTrip = run.Compare("qidlgct answered from the file against shown", pairs,
+                                                   [&] { page("page"); }, [&] { page("shown"); }, "goal < 0.05", warm);
+    run.Require(textTrip.medianRatio < 0.05 && pageTrip.medianRatio < 0.05);
 
-    // Soak: the count restarts every cycle, so the same two sections answer.
-    const bench::SoakProbe soak;
-    for (int i = 0; i < cycles; ++i) {
-        if (qidlgan(context, soakFile.c_str(), 1) != 0) ++failures;
-        text("text");
-        page("page");
-    }
+    // The count restarts every cycle, so the same two sections answer.
+    run.Soak(std::to_string(cycles) + " cycles (qidlgan, qidlgtx and qidlgct answered from the file)", cycles,
+             [&](int) {
+                 if (qidlgan(context, soakFile.c_str(), 1) != 0) run.Fail();
+                 text("text");
+                 page("page");
+             });
     qidlgan(context, nullptr, 0);
-    std::printf("soak of %d cycles (qidlgan, qidlgtx and qidlgct answered from the file):\n", cycles);
-    const bool leaked = soak.Report();
-    std::printf("failures: %d\n", failures);
-    qidlgdc(context);
     DeleteFileA(timed.c_str());
     DeleteFileA(soakFile.c_str());
-    FreeDerozarRes();
-    const bool fast = textTrip.medianRatio < 0.05 && pageTrip.medianRatio < 0.05;
-    return failures || leaked || !fast ? 1 : 0;
+    return run.Finish();
 }

@@ -141,4 +141,46 @@ AutoAnswer::~AutoAnswer()
 
 void AutoAnswer::SetButton(int id) { t_answerId = id; }
 
+Runner::Runner() : m_resources(LoadEnglishLibrary())
+{
+    if (m_resources) m_context = qidlggc(nullptr);
+}
+
+Runner::~Runner()
+{
+    if (!m_resources) return;
+    qidlgdc(m_context);
+    FreeDerozarRes();
+}
+
+PairResult Runner::Compare(const std::string& what, int pairs, const std::function<void()>& library,
+                           const std::function<void()>& raw, const char* goal, int warmups)
+{
+    for (int i = 0; i < warmups; ++i) {
+        library();
+        raw();
+    }
+    const PairResult result = InterleavedRatio(pairs, library, raw);
+    std::printf("%s: library %.2f ms, raw %.2f ms, median ratio %.3f over %d pairs%s%s%s\n", what.c_str(),
+                result.medianA, result.medianB, result.medianRatio, pairs, goal ? " (" : "", goal ? goal : "",
+                goal ? ")" : "");
+    std::fflush(stdout);
+    return result;
+}
+
+void Runner::Soak(const std::string& what, int cycles, const std::function<void(int)>& cycle, long long systemKeeps)
+{
+    const SoakProbe probe;
+    for (int i = 0; i < cycles; ++i) cycle(i);
+    std::printf("soak of %s:\n", what.c_str());
+    if (probe.Report(systemKeeps)) m_leaked = true;
+    std::fflush(stdout);
+}
+
+int Runner::Finish() const
+{
+    std::printf("failures: %d\n", m_failures);
+    return m_failures || m_leaked ? 1 : 0;
+}
+
 } // namespace bench

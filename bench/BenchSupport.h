@@ -8,6 +8,7 @@
 #include "tests/support/HeapBytes.h"
 #include <windows.h>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -59,6 +60,51 @@ private:
     long m_gdiOwners;
     long m_windows;
     long long m_heapBytes;
+};
+
+// One benchmark program's run, the steps every benchmark shares: it loads
+// the English resource library and makes a context when it starts, compares
+// the library with raw Win32 and soaks it, reporting each as it goes, and
+// gives the program's exit code at the end; it frees the context and the
+// library when it ends.
+//     bench::Runner run;
+//     if (!run.Ready()) return 1;
+//     run.Compare("qidlgyn round trip", pairs, library, raw);
+//     run.Soak("qidlgyn + qidlgcf", cycles, [&](int i) { ... run.Fail(); });
+//     return run.Finish();
+class Runner {
+public:
+    Runner();
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // False, having said so, when the English library cannot be loaded.
+    bool Ready() const { return m_resources != nullptr; }
+    HMODULE Resources() const { return m_resources; }
+    void* Context() const { return m_context; }
+    // Counts a call that did not end as the benchmark expects.
+    void Fail() { ++m_failures; }
+
+    // Runs each side `warmups` times, then `pairs` interleaved pairs, and
+    // prints "<what>: library A ms, raw B ms, median ratio R over N pairs
+    // (<goal>)"; `goal` may be null.
+    PairResult Compare(const std::string& what, int pairs, const std::function<void()>& library,
+                       const std::function<void()>& raw, const char* goal = "goal <= 1.10", int warmups = 5);
+    // Runs `cycle(i)` for i = 0 to cycles - 1 between two leak probes and
+    // prints them under "soak of <what>:"; anything that grew (the heap by
+    // more than `systemKeeps`, SoakProbe::Report) fails the run.
+    void Soak(const std::string& what, int cycles, const std::function<void(int)>& cycle, long long systemKeeps = 0);
+    // Counts an outcome the benchmark requires (a goal it must meet).
+    void Require(bool met) { m_failures += met ? 0 : 1; }
+    // Prints the failures; 1 when anything failed or leaked, else 0.
+    int Finish() const;
+
+private:
+    HMODULE m_resources;
+    void* m_context = nullptr;
+    int m_failures = 0;
+    bool m_leaked = false;
 };
 
 // Answers every dialog that the calling thread activates by posting a click

@@ -342,10 +342,10 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each page makes ~190 windows
     const int cycles = bench::Arg(argc, argv, "--cycles", 2000) / 20 + 5;
-    HMODULE resources = bench::LoadEnglishLibrary();
-    if (!resources) return 1;
-    void* context = qidlggc(nullptr);
-    int failures = 0;
+    bench::Runner run;
+    if (!run.Ready()) return 1;
+    void* context = run.Context();
+    HMODULE resources = run.Resources();
     {
         HDC screen = GetDC(nullptr);
         g_dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -360,19 +360,14 @@ int main(int argc, char** argv)
     {
         bench::AutoAnswer answer(IDOK);
         auto library = [&] {
-            if (qidlgct(context, tree.head, "", "", 0, 0, 0) != DLG_OK) ++failures;
+            if (qidlgct(context, tree.head, "", "", 0, 0, 0) != DLG_OK) run.Fail();
+            ReleaseHandedBack(tree.head);
         };
         auto raw = [&] {
-            if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) ++failures;
+            if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) run.Fail();
         };
-        for (int i = 0; i < 3; ++i) {
-            library();
-            raw();
-        }
-        const bench::PairResult trip = bench::InterleavedRatio(pairs, library, raw);
-        std::printf("qidlgct, 200 controls at %d DPI, open to OK: library %.2f ms, raw %.2f ms, median ratio %.3f over "
-                    "%d pairs (goal <= 1.05)\n",
-                    g_dpi, trip.medianA, trip.medianB, trip.medianRatio, pairs);
+        run.Compare("qidlgct, 200 controls at " + std::to_string(g_dpi) + " DPI, open to OK", pairs, library, raw,
+                    "goal <= 1.05", 3);
     }
 
     // One click on a component check box with behaviours: the library's page
@@ -390,44 +385,31 @@ int main(int argc, char** argv)
         ShowWindow(raw, SW_SHOWNA);
         HWND pageButton = GetDlgItem(page.m_hWnd, 1003);
         HWND rawButton = GetDlgItem(raw, 1003);
-        for (int i = 0; i < 10; ++i) {
-            ClickAndSettle(pageButton);
-            ClickAndSettle(rawButton);
-        }
-        const bench::PairResult click = bench::InterleavedRatio(
-            pairs * 8, [&] { ClickAndSettle(pageButton); }, [&] { ClickAndSettle(rawButton); });
-        std::printf("one check box click: library %.3f ms, raw BM_CLICK %.3f ms, median ratio %.2f over %d pairs\n",
-                    click.medianA, click.medianB, click.medianRatio, pairs * 8);
+        run.Compare("one check box click against a raw BM_CLICK", pairs * 8, [&] { ClickAndSettle(pageButton); },
+                    [&] { ClickAndSettle(rawButton); }, nullptr, 10);
         DestroyWindow(raw);
     }
 
     std::printf("scan loop over 1,000 lines reading each other: %.3f ms\n", ThousandLineScanMs());
 
-    // Soak: open and confirm the page, answered OK, Cancel in turn.
-    // The raw page makes the same version-6 windows: what the system keeps
-    // for them, the library's page may keep too.
+    // Open and confirm the page, answered OK, Cancel in turn. The raw page
+    // makes the same version-6 windows: what the system keeps for them, the
+    // library's page may keep too.
     long long systemKeeps = 0;
     {
         bench::AutoAnswer answer(IDOK);
         systemKeeps = bench::HeapKeptBy(cycles, [&] {
-            if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) ++failures;
+            if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) run.Fail();
         });
     }
-    const bench::SoakProbe soak;
     {
         bench::AutoAnswer answer(IDOK);
-        for (int i = 0; i < cycles; ++i) {
+        run.Soak(std::to_string(cycles) + " pages", cycles, [&](int i) {
             answer.SetButton(i % 2 ? IDCANCEL : IDOK);
             const int status = qidlgct(context, tree.head, "Soak", "", i % 3 == 0, 0, i % 5 == 0);
-            if (status != (i % 2 ? DLG_CANCEL : DLG_OK)) ++failures;
+            if (status != (i % 2 ? DLG_CANCEL : DLG_OK)) run.Fail();
             ReleaseHandedBack(tree.head);
-        }
+        }, systemKeeps);
     }
-    std::printf("soak of %d pages:\n", cycles);
-    const bool leaked = soak.Report(systemKeeps);
-    std::printf("failures: %d\n", failures);
-
-    qidlgdc(context);
-    FreeDerozarRes();
-    return failures || leaked ? 1 : 0;
+    return run.Finish();
 }

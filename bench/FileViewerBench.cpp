@@ -86,9 +86,9 @@ int main(int argc, char** argv)
     const int pairs1 = bench::Arg(argc, argv, "--pairs", 31);
     const int pairs10 = bench::Arg(argc, argv, "--pairs10", 9);
     const int cycles = bench::Arg(argc, argv, "--cycles", 200);
-    HMODULE resources = bench::LoadEnglishLibrary();
-    if (!resources) return 1;
-    void* context = qidlggc(nullptr);
+    bench::Runner run;
+    if (!run.Ready()) return 1;
+    void* context = run.Context();
     g_faceBrush = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
@@ -104,7 +104,6 @@ int main(int argc, char** argv)
         {"10 MB, CR LF", WriteTextFile(folder, "qi-viewer-10mb-crlf.txt", 10 << 20, "\r\n"), pairs10},
         {"10 MB, LF", WriteTextFile(folder, "qi-viewer-10mb-lf.txt", 10 << 20, "\n"), pairs10},
     };
-    int failures = 0;
     bench::AutoAnswer answer(IDOK);
     for (const Sample& sample : samples) {
         if (sample.path.empty()) {
@@ -112,20 +111,16 @@ int main(int argc, char** argv)
             return 1;
         }
         auto library = [&] {
-            if (qidlgdf(context, sample.path.c_str(), 0, 0) != DLG_OK) ++failures;
+            if (qidlgdf(context, sample.path.c_str(), 0, 0) != DLG_OK) run.Fail();
         };
         auto raw = [&] {
-            if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_DISPLAY_FILE), nullptr, RawProc,
+            if (DialogBoxParamA(run.Resources(), MAKEINTRESOURCEA(IDD_DISPLAY_FILE), nullptr, RawProc,
                                 reinterpret_cast<LPARAM>(sample.path.c_str())) != IDOK)
-                ++failures;
+                run.Fail();
         };
-        library();  // warm both paths and the file cache
-        raw();
-        const bench::PairResult trip = bench::InterleavedRatio(sample.pairs, library, raw);
-        std::printf("qidlgdf %-12s: library %8.1f ms, raw DialogBoxParam %8.1f ms, median ratio %.3f over %d pairs "
-                    "(goal <= 1.10)\n",
-                    sample.label, trip.medianA, trip.medianB, trip.medianRatio, sample.pairs);
-        std::fflush(stdout);
+        // One warming run of each path, which also fills the file cache.
+        run.Compare(std::string("qidlgdf ") + sample.label + " against a raw DialogBoxParam", sample.pairs, library,
+                    raw, "goal <= 1.10", 1);
     }
 
     // Soak on a small file with every pair of flags, and the missing file.
@@ -133,26 +128,22 @@ int main(int argc, char** argv)
     const std::string missing = folder + "qi-viewer-missing.txt";
     DeleteFileA(missing.c_str());
     // The first message box of the process makes objects that stay for good.
-    if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) ++failures;
+    if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) run.Fail();
     // Every cycle makes a viewer; every tenth a message box besides, which
     // the system keeps as many bytes for as for any dialog.
     const long long systemKeeps = bench::ThemedDialogKeeps(IDD_DISPLAY_FILE, cycles + cycles / 10);
-    const bench::SoakProbe soak;
-    for (int i = 0; i < cycles; ++i) {
-        if (i % 10 == 9) {
-            if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) ++failures;
-        } else if (qidlgdf(context, small.c_str(), i % 2, i % 3 == 0) != DLG_OK) {
-            ++failures;
-        }
-    }
-    std::printf("soak of %d cycles (qidlgdf on a 4 KB file, every tenth on a missing one):\n", cycles);
-    const bool leaked = soak.Report(systemKeeps);
-    std::printf("failures: %d\n", failures);
+    run.Soak(std::to_string(cycles) + " cycles (qidlgdf on a 4 KB file, every tenth on a missing one)", cycles,
+             [&](int i) {
+                 if (i % 10 == 9) {
+                     if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) run.Fail();
+                 } else if (qidlgdf(context, small.c_str(), i % 2, i % 3 == 0) != DLG_OK) {
+                     run.Fail();
+                 }
+             },
+             systemKeeps);
 
     for (const Sample& sample : samples) DeleteFileA(sample.path.c_str());
     DeleteFileA(small.c_str());
     DeleteObject(g_faceBrush);
-    qidlgdc(context);
-    FreeDerozarRes();
-    return failures || leaked ? 1 : 0;
+    return run.Finish();
 }

@@ -189,28 +189,28 @@ void Report(const char* what, const bench::PairResult& result, int pairs)
 int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
-    g_resources = bench::LoadEnglishLibrary();
-    if (!g_resources) return 1;
-    void* context = qidlggc(nullptr);
-    int failures = 0;
+    bench::Runner run;
+    if (!run.Ready()) return 1;
+    g_resources = run.Resources();
+    void* context = run.Context();
 
     bench::AutoAnswer answer(IDOK);
     auto information = [&] {
-        if (qidlgin(context, kMessage.c_str(), "", "", 0, 0) != DLG_OK) ++failures;
+        if (qidlgin(context, kMessage.c_str(), "", "", 0, 0) != DLG_OK) run.Fail();
     };
     auto rawInformation = [&] {
         if (DialogBoxParamA(g_resources, MAKEINTRESOURCEA(IDD_INFORMATION), nullptr, RawInformation, 0) != IDOK)
-            ++failures;
+            run.Fail();
     };
     auto text = [&] {
         char* entered = nullptr;
         if (qidlgtx(context, kTextPrompt, "", "", kInitialText, 0, 0, &entered) != DLG_OK || !entered ||
             std::strcmp(entered, kInitialText) != 0)
-            ++failures;
+            run.Fail();
         qidlgfm(entered);
     };
     auto rawText = [&] {
-        if (DialogBoxParamA(g_resources, MAKEINTRESOURCEA(IDD_TEXT), nullptr, RawText, 0) != IDOK) ++failures;
+        if (DialogBoxParamA(g_resources, MAKEINTRESOURCEA(IDD_TEXT), nullptr, RawText, 0) != IDOK) run.Fail();
     };
     for (int i = 0; i < 5; ++i) {  // warm every path
         information();
@@ -235,9 +235,5 @@ int main(int argc, char** argv)
            {bench::Median(times[0]), bench::Median(times[1]), bench::Median(informationRatios)}, pairs);
     Report("qidlgtx, template 135", {bench::Median(times[2]), bench::Median(times[3]), bench::Median(textRatios)},
            pairs);
-    std::printf("failures: %d\n", failures);
-
-    qidlgdc(context);
-    FreeDerozarRes();
-    return failures ? 1 : 0;
+    return run.Finish();
 }

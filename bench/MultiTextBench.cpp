@@ -238,20 +238,20 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
     const int cycles = bench::Arg(argc, argv, "--cycles", 300);
-    HMODULE resources = bench::LoadEnglishLibrary();
-    if (!resources) return 1;
-    void* context = qidlggc(nullptr);
+    bench::Runner run;
+    if (!run.Ready()) return 1;
+    void* context = run.Context();
+    HMODULE resources = run.Resources();
     Page page = MakePage();
-    int failures = 0;
 
     bench::AutoAnswer answer(IDOK);
     auto library = [&] {
         char** values = nullptr;
         if (qidlgmt(context, kPrompt, "", "", page.fields.data(), kFields, 1, 0, &values) != DLG_OK || !values) {
-            ++failures;
+            run.Fail();
             return;
         }
-        if (std::strcmp(values[0], "value 0") != 0) ++failures;
+        if (std::strcmp(values[0], "value 0") != 0) run.Fail();
         for (int i = 0; i < kFields; ++i) qidlgfm(values[i]);
         qidlgfm(values);
     };
@@ -261,41 +261,31 @@ int main(int argc, char** argv)
         state.resources = resources;
         const INT_PTR end = DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_MULTI_TEXT), nullptr, RawProc,
                                             reinterpret_cast<LPARAM>(&state));
-        if (end != IDOK || state.values.size() != kFields || state.values[0] != "value 0") ++failures;
+        if (end != IDOK || state.values.size() != kFields || state.values[0] != "value 0") run.Fail();
         if (state.bold) DeleteObject(state.bold);
         if (state.side) DeleteObject(state.side);
         for (HBITMAP bitmap : state.bitmaps)
             if (bitmap) DeleteObject(bitmap);
     };
-    for (int i = 0; i < 5; ++i) {  // warm both paths
-        library();
-        raw();
-    }
-    const bench::PairResult trip = bench::InterleavedRatio(pairs, library, raw);
-    std::printf("qidlgmt, %d fields, open to close: library %.2f ms, raw DialogBoxParam %.2f ms, median ratio %.3f "
-                "over %d pairs (goal <= 1.10)\n",
-                kFields, trip.medianA, trip.medianB, trip.medianRatio, pairs);
+    run.Compare("qidlgmt, " + std::to_string(kFields) + " fields, open to close, against a raw DialogBoxParam", pairs,
+                library, raw);
 
     // The raw page makes the same version-6 windows: what the system keeps
     // for them, the library's page may keep too.
     const long long systemKeeps = bench::HeapKeptBy(cycles, raw);
-    const bench::SoakProbe soak;
-    for (int i = 0; i < cycles; ++i) {
-        answer.SetButton(i % 3 == 2 ? IDCANCEL : IDOK);
-        char** values = nullptr;
-        const int status = qidlgmt(context, kPrompt, "Soak", "", page.fields.data(), kFields, i % 2, 0, &values);
-        if (status == DLG_OK && values) {
-            for (int n = 0; n < kFields; ++n) qidlgfm(values[n]);
-            qidlgfm(values);
-        } else if (status != DLG_CANCEL) {
-            ++failures;
-        }
-    }
-    std::printf("soak of %d pages of %d fields (OK and Cancel):\n", cycles, kFields);
-    const bool leaked = soak.Report(systemKeeps);
-    std::printf("failures: %d\n", failures);
-
-    qidlgdc(context);
-    FreeDerozarRes();
-    return failures || leaked ? 1 : 0;
+    run.Soak(std::to_string(cycles) + " pages of " + std::to_string(kFields) + " fields (OK and Cancel)", cycles,
+             [&](int i) {
+                 answer.SetButton(i % 3 == 2 ? IDCANCEL : IDOK);
+                 char** values = nullptr;
+                 const int status =
+                     qidlgmt(context, kPrompt, "Soak", "", page.fields.data(), kFields, i % 2, 0, &values);
+                 if (status == DLG_OK && values) {
+                     for (int n = 0; n < kFields; ++n) qidlgfm(values[n]);
+                     qidlgfm(values);
+                 } else if (status != DLG_CANCEL) {
+                     run.Fail();
+                 }
+             },
+             systemKeeps);
+    return run.Finish();
 }

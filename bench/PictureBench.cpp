@@ -34,6 +34,8 @@ std::vector<unsigned char> ReadWhole(const char* path)
 int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200) / 4 + 5;  // each pair moves 6 MB twice
+    bench::Runner run;
+    if (!run.Ready()) return 1;
     std::string path = ModuleDirectory(GetModuleHandleA(nullptr)) + "..\\..\\..\\resources\\samples\\sample-1920x1080-24.bmp";
     const std::vector<unsigned char> file = ReadWhole(path.c_str());
     if (file.size() < sizeof(BITMAPFILEHEADER)) {
@@ -54,16 +56,16 @@ int main(int argc, char** argv)
     RECT rect;
     dib.ProcessGenericFile(path.c_str(), rect, memory.Get());
     const POINT origin = {0, 0};
-    const bench::PairResult paint = bench::InterleavedRatio(
-        pairs, [&] { dib.Display(memory.Get(), origin); },
+    run.Compare(
+        "paint 1920x1080x24, CDib::Display against a raw SetDIBitsToDevice", pairs,
+        [&] { dib.Display(memory.Get(), origin); },
         [&] {
             SetDIBitsToDevice(memory.Get(), 0, 0, width, height, 0, 0, 0, height, bits, info, DIB_RGB_COLORS);
-        });
-    std::printf("paint 1920x1080x24: CDib::Display %.2f ms, raw SetDIBitsToDevice %.2f ms, median ratio %.3f (goal <= 1.10)\n",
-                paint.medianA, paint.medianB, paint.medianRatio);
+        },
+        "goal <= 1.10", 0);
 
-    const bench::PairResult load = bench::InterleavedRatio(
-        pairs,
+    run.Compare(
+        "load 1920x1080x24, CDib against a read and the header checks", pairs,
         [&] {
             CDib fresh;
             RECT r;
@@ -73,8 +75,7 @@ int main(int argc, char** argv)
             const std::vector<unsigned char> again = ReadWhole(path.c_str());
             picture::BitmapLayout layout;
             picture::ParseBitmapFile(again.data(), again.size(), layout);
-        });
-    std::printf("load 1920x1080x24: CDib %.2f ms, read + header checks %.2f ms, median ratio %.3f (goal <= 1.20)\n",
-                load.medianA, load.medianB, load.medianRatio);
-    return 0;
+        },
+        "goal <= 1.20", 0);
+    return run.Finish();
 }

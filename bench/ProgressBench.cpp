@@ -159,7 +159,7 @@ struct CopyLoop {
     const RawWindow& raw;
     const Paths& paths;
     int files;
-    int& failures;
+    bench::Runner& run;
 };
 
 // `files` through both windows in interleaved blocks; prints the figures.
@@ -172,8 +172,8 @@ void RunCopyLoop(const CopyLoop& loop, bool pump)
     auto libraryBlock = [&] {
         for (int k = 0; k < block && libraryNext < loop.files; ++k, ++libraryNext) {
             const int i = libraryNext;
-            if (qidlgprf(loop.context, 1, loop.paths.sources[i].c_str()) != 1) ++loop.failures;
-            if (qidlgprf(loop.context, 0, loop.paths.targets[i].c_str()) != 1) ++loop.failures;
+            if (qidlgprf(loop.context, 1, loop.paths.sources[i].c_str()) != 1) loop.run.Fail();
+            if (qidlgprf(loop.context, 0, loop.paths.targets[i].c_str()) != 1) loop.run.Fail();
             qidlgpss(loop.context, Percent(i));
             if (pump && (i + 1) % kPumpEvery == 0) qidlgbk(loop.context);
         }
@@ -331,12 +331,12 @@ int main(int argc, char** argv)
 {
     const int files = bench::Arg(argc, argv, "--files", 100000);
     const int cycles = bench::Arg(argc, argv, "--cycles", 1000);
-    HMODULE resources = bench::LoadEnglishLibrary();
-    if (!resources) return 1;
+    bench::Runner run;
+    if (!run.Ready()) return 1;
+    HMODULE resources = run.Resources();
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&classes);
-    void* context = qidlggc(nullptr);
-    int failures = 0;
+    void* context = run.Context();
     const Paths paths = MakePaths(files);
 
     if (qidlgps(context, "Installing Sample Application 4.2", "Setup is copying the program files.", nullptr, 0,
@@ -357,7 +357,7 @@ int main(int argc, char** argv)
     std::printf("copy loop, %d files, qidlgprf x2 + qidlgpss a file, the bar one percent further every %d "
                 "files, in blocks of %d:\n",
                 files, kFilesPerPercent, files < kBlock ? files : kBlock);
-    const CopyLoop loop = {context, raw, paths, files, failures};
+    const CopyLoop loop = {context, raw, paths, files, run};
     RunCopyLoop(loop, true);
     RunCopyLoop(loop, false);
     MeasureCancel(context, paths, raw.dialog);
@@ -369,31 +369,28 @@ int main(int argc, char** argv)
 
     // Soak: the window opened, given every update and closed again.
     auto cycle = [&](int i) {
-        if (qidlgps(context, "Soak", "Create, update, destroy", nullptr, 0, kMode) != DLG_OK) ++failures;
+        if (qidlgps(context, "Soak", "Create, update, destroy", nullptr, 0, kMode) != DLG_OK) run.Fail();
         qidlgpsr(context, 50);
         qidlgph(context, "Installing Sample Application 4.2");
         qidlgpd(context, "Setup is copying the program files.");
         qidlgac(context, "Copying files");
-        if (qidlgprf(context, 1, paths.sources[i % files].c_str()) != 1) ++failures;
-        if (qidlgprf(context, 0, paths.targets[i % files].c_str()) != 1) ++failures;
+        if (qidlgprf(context, 1, paths.sources[i % files].c_str()) != 1) run.Fail();
+        if (qidlgprf(context, 0, paths.targets[i % files].c_str()) != 1) run.Fail();
         qidlgpss(context, i % 50);
         qidlgpsf(context);
         qidlgbk(context);
-        if (qidlgpse(context) != DLG_OK) ++failures;
+        if (qidlgpse(context) != DLG_OK) run.Fail();
         qidlgbk(context);
     };
     for (int i = 0; i < 10; ++i) cycle(i);  // first-use allocations are not leaks
     const long long systemKeeps = bench::ThemedDialogKeeps(IDD_PROGRESS, cycles);
-    const bench::SoakProbe soak;
-    for (int i = 0; i < cycles; ++i) cycle(i);
-    RawPump();
-    std::printf("soak of %d cycles (qidlgps, every update, qidlgpse):\n", cycles);
-    const bool leaked = soak.Report(systemKeeps);
-    std::printf("failures: %d\n", failures);
+    run.Soak(std::to_string(cycles) + " cycles (qidlgps, every update, qidlgpse)", cycles,
+             [&](int i) {
+                 cycle(i);
+                 if (i == cycles - 1) RawPump();
+             },
+             systemKeeps);
 
     ReportLongPathShortening(raw.width, raw.averageCharWidth);
-
-    qidlgdc(context);
-    FreeDerozarRes();
-    return failures || leaked ? 1 : 0;
+    return run.Finish();
 }

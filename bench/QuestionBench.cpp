@@ -53,43 +53,30 @@ int main(int argc, char** argv)
 {
     const int pairs = bench::Arg(argc, argv, "--pairs", 200);
     const int cycles = bench::Arg(argc, argv, "--cycles", 2000);
-    HMODULE resources = bench::LoadEnglishLibrary();
-    if (!resources) return 1;
-    void* context = qidlggc(nullptr);
-    int failures = 0;
+    bench::Runner run;
+    if (!run.Ready()) return 1;
+    void* context = run.Context();
 
     bench::AutoAnswer answer(IDYES);
     auto library = [&] {
         int yes = -1;
-        if (qidlgyn(context, kPrompt, "", "", 1, 0, 0, &yes) != DLG_OK || yes != 1) ++failures;
+        if (qidlgyn(context, kPrompt, "", "", 1, 0, 0, &yes) != DLG_OK || yes != 1) run.Fail();
     };
     auto raw = [&] {
-        if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CONFIRMATION), nullptr, RawProc, 0) != IDYES) ++failures;
+        if (DialogBoxParamA(run.Resources(), MAKEINTRESOURCEA(IDD_CONFIRMATION), nullptr, RawProc, 0) != IDYES)
+            run.Fail();
     };
-    for (int i = 0; i < 5; ++i) {  // warm both paths
-        library();
-        raw();
-    }
-    const bench::PairResult trip = bench::InterleavedRatio(pairs, library, raw);
-    std::printf("qidlgyn round trip: library %.2f ms, raw DialogBoxParam %.2f ms, median ratio %.3f over %d pairs (goal <= 1.10)\n",
-                trip.medianA, trip.medianB, trip.medianRatio, pairs);
+    run.Compare("qidlgyn round trip against a raw DialogBoxParam", pairs, library, raw);
 
-    // Soak: both entry points, answered Yes and No in turn.
+    // Both entry points, answered Yes and No in turn.
     const long long systemKeeps =
         bench::ThemedDialogKeeps(IDD_YESNO, cycles) + bench::ThemedDialogKeeps(IDD_CONFIRMATION, cycles);
-    const bench::SoakProbe soak;
-    for (int i = 0; i < cycles; ++i) {
+    run.Soak(std::to_string(cycles) + " cycles (qidlgyn + qidlgcf)", cycles, [&](int i) {
         int value = -1;
         answer.SetButton(i % 2 ? IDNO : IDYES);
         const int yn = qidlgyn(context, kPrompt, "Soak", "", i % 2, i % 3 == 0, i % 5 == 0, &value);
         const int cf = qidlgcf(context, "Remove the temporary files?", nullptr, &value);
-        if (yn != DLG_OK || (cf != DLG_YES && cf != DLG_NO)) ++failures;
-    }
-    std::printf("soak of %d cycles (qidlgyn + qidlgcf):\n", cycles);
-    const bool leaked = soak.Report(systemKeeps);
-    std::printf("failures: %d\n", failures);
-
-    qidlgdc(context);
-    FreeDerozarRes();
-    return failures || leaked ? 1 : 0;
+        if (yn != DLG_OK || (cf != DLG_YES && cf != DLG_NO)) run.Fail();
+    }, systemKeeps);
+    return run.Finish();
 }

@@ -121,10 +121,10 @@ int main(int argc, char** argv)
     // 65,535 lines take a few hundred milliseconds a dialog: the default
     // keeps the run to about a minute.
     const int pairs = bench::Arg(argc, argv, "--pairs", 30);
-    HMODULE resources = bench::LoadEnglishLibrary();
-    if (!resources) return 1;
-    void* context = qidlggc(nullptr);
-    int failures = 0;
+    bench::Runner run;
+    if (!run.Ready()) return 1;
+    HMODULE resources = run.Resources();
+    void* context = run.Context();
     bench::AutoAnswer answer(IDOK);
 
     for (int count : {10000, 65535}) {
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
             short selection = -2;
             const int status = qidlgss(context, kPrompt, kTitle, "", items.data(), count, defaultIndex, 0, 1, 0,
                                        &selection);
-            if (status != DLG_OK || selection != defaultIndex) ++failures;
+            if (status != DLG_OK || selection != defaultIndex) run.Fail();
         };
         bool measureRaw = false;
         auto singleRaw = [&] {
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
             list.measure = measureRaw;
             const INT_PTR end = DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_SINGLE_SELECTION), nullptr, RawProc,
                                                 reinterpret_cast<LPARAM>(&list));
-            if (end != IDOK || list.chosen != defaultIndex) ++failures;
+            if (end != IDOK || list.chosen != defaultIndex) run.Fail();
         };
         // Cleared before each dialog, so that only the dialog's own answer counts.
         auto clearAnswers = [&] {
@@ -164,7 +164,7 @@ int main(int argc, char** argv)
             clearAnswers();
             const int status =
                 qidlgms(context, kPrompt, kTitle, "", records.data(), static_cast<unsigned short>(count), 0, 1, 0);
-            if (status != DLG_OK || countSelected() != expectedSelected) ++failures;
+            if (status != DLG_OK || countSelected() != expectedSelected) run.Fail();
         };
         auto multipleRaw = [&] {
             clearAnswers();
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
             list.measure = measureRaw;
             const INT_PTR end = DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_MULTIPLE_SELECTION), nullptr,
                                                 RawProc, reinterpret_cast<LPARAM>(&list));
-            if (end != IDOK || countSelected() != expectedSelected) ++failures;
+            if (end != IDOK || countSelected() != expectedSelected) run.Fail();
         };
 
         for (int i = 0; i < 2; ++i) {  // warm all four paths
@@ -190,9 +190,5 @@ int main(int argc, char** argv)
         Report("  qidlgms list vs raw measuring", count, bench::InterleavedRatio(pairs, multiple, multipleRaw), pairs);
     }
     std::printf("goal: ratio against the plain raw fill <= 1.10\n");
-    std::printf("failures: %d\n", failures);
-
-    qidlgdc(context);
-    FreeDerozarRes();
-    return failures ? 1 : 0;
+    return run.Finish();
 }

@@ -1,6 +1,7 @@
 // One finding of the resource checker, how it is written out, and the
 // list in which a check collects its findings.
 #pragma once
+#include "classlayer/CodePage.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,8 +46,7 @@ struct Finding {
 std::string FindingSubject(const Finding& finding);
 // One line: "error template 157 control 1009: ...".
 std::string FormatFinding(const Finding& finding);
-// UTF-16 to UTF-8, for the findings' texts.
-std::string Utf8(const std::wstring& text);
+// The findings' texts are UTF-8: Utf8 (classlayer/CodePage.h).
 
 // The findings of one check, in the order they are made.
 class FindingList {

@@ -9,12 +9,7 @@
 namespace {
 
 // What the accessibility interfaces hand back: a reference and a string.
-template <class T>
-void ReleaseReference(T* object)
-{
-    object->Release();
-}
-using AccessibleRef = Owned<IAccessible*, &ReleaseReference<IAccessible>>;
+using AccessibleRef = ComOwner<IAccessible>;
 using SysString = Owned<BSTR, &::SysFreeString>;
 
 // The client object of `control`; empty when the system has none.

@@ -1,4 +1,25 @@
 #include "checker/ResourceRequirements.h"
+#include "custom/CustomDialog.h"
+#include "custom/MultiTextDialog.h"
+#include "help/HelpDialog.h"
+#include "help/InstallAbout.h"
+#include "locations/ChooseDirectoryDialog.h"
+#include "locations/Directory.h"
+#include "locations/DisplayFileDialog.h"
+#include "locations/HomeDialog.h"
+#include "locations/ListConfirmDialog.h"
+#include "messages/ConfirmationDialog.h"
+#include "messages/FittedMessageDialog.h"
+#include "messages/InformationDialog.h"
+#include "messages/PasswordDialog.h"
+#include "messages/RetryDialog.h"
+#include "messages/TextDialog.h"
+#include "messages/YesNoDialog.h"
+#include "pictures/GraphicDialog.h"
+#include "progress/ProgressDialog.h"
+#include "selection/MultipleSelectionDialog.h"
+#include "selection/SingleSelectionDialog.h"
+#include "selection/ValueDialog.h"
 #include "resources/browse_ids.h"
 #include "resources/custom_ids.h"
 #include "resources/help_ids.h"
@@ -10,132 +31,57 @@
 #include "resources/pictures_ids.h"
 #include "resources/progress_ids.h"
 #include "resources/selection_ids.h"
-#include <dlgs.h>
 #include <algorithm>
 
 namespace {
 
 using K = ControlKind;
 
-// Push buttons that most wizard templates carry.
-const int kOK = IDOK, kCancel = IDCANCEL, kYes = IDYES, kNo = IDNO;
-const int kHelp = IDC_HELP_BUTTON, kBack = IDC_BACK_BUTTON;
-
 // The help viewer's topics: titles and texts stand at the first identifier
 // of each and the thirteen after it.
 const int kLastHelpTopic = 13;
 
-ControlRequirement Push(int id, unsigned conditions = 0) { return {id, K::PushButton, conditions, 0}; }
-ControlRequirement Of(int id, ControlKind kind, unsigned conditions = 0) { return {id, kind, conditions, 0}; }
-
-// Controls `first` to `last`, each of `kind`, appended to `controls`.
-void AddRange(std::vector<ControlRequirement>& controls, int first, int last, ControlKind kind, unsigned conditions)
-{
-    for (int id = first; id <= last; ++id) controls.push_back(Of(id, kind, conditions));
-}
-
-// The last member of each entry is the message or prompt that screen
+// A dialog's template with the controls of its table, each identifier of
+// a range on its own; the control of the message role is the one screen
 // readers read when the dialog opens.
-void AddMessageTemplates(std::vector<TemplateRequirement>& t)
+TemplateRequirement FromTable(int templateId, const char* role, ControlTable table)
 {
-    t.push_back({IDD_INFORMATION, "information dialog",
-                 {Of(IDC_ICON, K::Icon), Of(IDC_INFO_MESSAGE, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
-                  Push(IDC_INFO_BACK_BUTTON)},
-                 IDC_INFO_MESSAGE});
-    t.push_back({IDD_YESNO, "yes/no dialog",
-                 {Of(IDC_PROMPT, K::Static), Push(kYes), Push(kNo), Push(kCancel), Push(kHelp), Push(kBack),
-                  Of(IDC_ICON, K::Icon)},
-                 IDC_PROMPT});
-    t.push_back({IDD_TEXT, "text entry dialog",
-                 {Of(IDC_ICON, K::Static), Push(kHelp), Push(kCancel), Of(IDC_PROMPT, K::Static),
-                  Of(IDC_ENTRY, K::Edit), Push(kBack), Push(kOK)},
-                 IDC_PROMPT});
-    t.push_back({IDD_NOTICE, "notice dialog", {Of(IDC_NOTICE_MESSAGE, K::Static), Push(kOK)}, IDC_NOTICE_MESSAGE});
-    t.push_back({IDD_ERROR, "error dialog", {Of(IDC_NOTICE_MESSAGE, K::Static), Push(kOK)}, IDC_NOTICE_MESSAGE});
-    t.push_back({IDD_CONFIRMATION, "confirmation dialog",
-                 {Of(IDC_PROMPT, K::Static), Push(kYes), Push(kNo), Push(kCancel), Push(kHelp), Push(kBack)},
-                 IDC_PROMPT});
-    t.push_back({IDD_RETRY, "retry dialog",
-                 {Of(IDC_PROMPT, K::Static), Push(IDC_PROCESS_BUTTON), Push(IDC_RETRY_BUTTON), Push(kHelp),
-                  Push(IDC_IGNORE_BUTTON), Push(kCancel)},
-                 IDC_PROMPT});
-    t.push_back({IDD_PASSWORD, "password dialog",
-                 {Of(IDC_PROMPT, K::Static), Of(IDC_ENTRY, K::Edit), Of(IDC_CONFIRM_ENTRY, K::Edit), Push(kHelp),
-                  Push(kBack), Push(kOK), Push(kCancel)},
-                 IDC_PROMPT});
-}
-
-void AddSelectionTemplates(std::vector<TemplateRequirement>& t)
-{
-    TemplateRequirement single{IDD_SINGLE_SELECTION, "single-selection dialog",
-                               {Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
-                                Push(kBack, kHidden), Of(IDC_ICON, K::Static),
-                                Of(IDC_ITEM_LIST, K::SingleSelectionList, kHidden | kNotifies),
-                                Of(IDC_RADIO_FIRST, K::RadioButton, kHidden | kStartsGroup)},
-                               IDC_PROMPT};
-    AddRange(single.controls, IDC_RADIO_FIRST + 1, IDC_RADIO_LAST, K::RadioButton, kHidden | kInGroup);
-    t.push_back(single);
-    TemplateRequirement multiple{IDD_MULTIPLE_SELECTION, "multiple-selection dialog",
-                                 {Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel), Push(kHelp),
-                                  Push(kBack, kHidden), Of(IDC_ICON, K::Static),
-                                  Of(IDC_ITEM_LIST, K::MultipleSelectionList, kHidden)},
-                                 IDC_PROMPT};
-    AddRange(multiple.controls, IDC_CHECK_FIRST, IDC_CHECK_LAST, K::CheckBox, kHidden);
-    t.push_back(multiple);
-    t.push_back({IDD_VALUE, "value entry dialog",
-                 {Of(IDC_VALUE_PROMPT, K::Static), Of(IDC_VALUE_EDIT, K::Edit), Push(kOK), Push(kCancel)},
-                 IDC_VALUE_PROMPT});
-}
-
-void AddLocationTemplates(std::vector<TemplateRequirement>& t)
-{
-    t.push_back({IDD_LIST_CONFIRM, "list confirmation dialog",
-                 {Of(IDC_CONFIRM_LIST, K::ListBox), Of(IDC_PROMPT, K::Static), Push(kOK), Push(kCancel)},
-                 IDC_PROMPT});
-    t.push_back({IDD_DISPLAY_FILE, "file viewer",
-                 {Of(IDC_FILE_TEXT, K::MultiLineEdit), Push(kOK), Push(kCancel), Push(kBack)}});
-    t.push_back({IDD_CHOOSE_DIRECTORY, "directory chooser",
-                 {Of(IDC_PROMPT, K::Static), Of(IDC_CHOOSER_DIRECTORY, K::Edit), Push(IDC_CHOOSER_BROWSE),
-                  Push(kBack), Push(kOK), Push(kCancel), Push(kHelp)},
-                 IDC_PROMPT});
-    t.push_back({IDD_HOME, "home dialog",
-                 {Push(kOK), Push(kCancel), Push(kHelp), Push(kBack), Of(IDC_HOME_BROWSE, K::OwnerDrawButton),
-                  Of(IDC_HOME_COMP, K::Edit), Of(IDC_HOME_PATH, K::Edit), Of(IDC_HOME_NAME, K::EditableComboBox),
-                  Of(IDC_HOME_LANGUAGE, K::ComboBox)}});
-    // The system's older open dialog runs on this template: its standard
-    // controls (<dlgs.h>) must be there, beside the picker's own buttons.
-    t.push_back({IDD_DIRECTORY_PICKER, "directory picker",
-                 {Of(lst2, K::ListBox), Of(edt1, K::Edit), Of(lst1, K::ListBox), Of(cmb1, K::ComboBox),
-                  Of(stc2, K::Static), Of(stc3, K::Static), Push(kOK), Push(kCancel), Push(kHelp), Push(kBack)}});
-}
-
-void AddOtherTemplates(std::vector<TemplateRequirement>& t)
-{
-    t.push_back({IDD_HELP, "help viewer",
-                 {Of(IDC_HELP_TEXT, K::MultiLineEdit), Of(IDC_ICON, K::Icon),
-                  Of(IDC_HELP_TOPICS, K::SingleSelectionList, kNotifies), Push(IDC_HELP_ABOUT),
-                  {kOK, K::PushButton, 0, kCancel}}});
-    t.push_back({IDD_ABOUT, "about box",
-                 {Of(IDC_ABOUT_LOCATION, K::Static), Of(IDC_ABOUT_CAPTION, K::Static), Of(IDC_ICON, K::Static),
-                  Of(IDC_ABOUT_DETAILS, K::Static)}});
-    t.push_back({IDD_PROGRESS, "progress window",
-                 {Of(IDC_PROGRESS_SEPARATOR, K::Static), Of(IDC_PROGRESS_HEADING, K::Static),
-                  Of(IDC_PROGRESS_DESCRIPTION, K::Static), Of(IDC_PROGRESS_ACTION, K::Static),
-                  Of(IDC_PROGRESS_FROM, K::Static), Of(IDC_PROGRESS_TO, K::Static),
-                  Of(IDC_PROGRESS_BAR, K::ProgressBar, kHidden), Push(kCancel, kHidden)}});
-    t.push_back({IDD_GRAPHIC, "background picture window", {Of(IDC_PICTURE, K::Static)}});
-    t.push_back({IDD_MULTI_TEXT, "multi-field entry dialog", {Of(IDC_MULTITEXT_PICTURE, K::Static)}});
-    t.push_back({IDD_CUSTOM, "custom dialog", {Of(IDC_CUSTOM_PICTURE, K::Static)}});
+    TemplateRequirement t{templateId, role, {}};
+    for (const ControlDeclaration& control : table) {
+        for (int i = 0; i < control.count; ++i)
+            t.controls.push_back({control.id + i, control.kind, control.conditions, control.orId});
+        if (control.role == ControlRole::Message && !t.messageId) t.messageId = control.id;
+    }
+    return t;
 }
 
 // Every template, in the order of their identifiers (the order of the findings).
 std::vector<TemplateRequirement> MakeTemplates()
 {
-    std::vector<TemplateRequirement> t;
-    AddMessageTemplates(t);
-    AddSelectionTemplates(t);
-    AddLocationTemplates(t);
-    AddOtherTemplates(t);
+    std::vector<TemplateRequirement> t = {
+        FromTable(IDD_INFORMATION, "information dialog", kInformationDialogControls),
+        FromTable(IDD_YESNO, "yes/no dialog", kYesNoDialogControls),
+        FromTable(IDD_TEXT, "text entry dialog", kTextDialogControls),
+        FromTable(IDD_NOTICE, "notice dialog", kFittedMessageControls),
+        FromTable(IDD_ERROR, "error dialog", kFittedMessageControls),
+        FromTable(IDD_CONFIRMATION, "confirmation dialog", kConfirmationDialogControls),
+        FromTable(IDD_RETRY, "retry dialog", kRetryDialogControls),
+        FromTable(IDD_PASSWORD, "password dialog", kPasswordDialogControls),
+        FromTable(IDD_SINGLE_SELECTION, "single-selection dialog", kSingleSelectionControls),
+        FromTable(IDD_MULTIPLE_SELECTION, "multiple-selection dialog", kMultipleSelectionControls),
+        FromTable(IDD_VALUE, "value entry dialog", kValueDialogControls),
+        FromTable(IDD_LIST_CONFIRM, "list confirmation dialog", kListConfirmControls),
+        FromTable(IDD_DISPLAY_FILE, "file viewer", kDisplayFileControls),
+        FromTable(IDD_CHOOSE_DIRECTORY, "directory chooser", kChooseDirectoryControls),
+        FromTable(IDD_HOME, "home dialog", kHomeDialogControls),
+        FromTable(IDD_DIRECTORY_PICKER, "directory picker", kDirectoryPickerControls),
+        FromTable(IDD_HELP, "help viewer", kHelpDialogControls),
+        FromTable(IDD_ABOUT, "about box", kAboutControls),
+        FromTable(IDD_PROGRESS, "progress window", kProgressControls),
+        FromTable(IDD_GRAPHIC, "background picture window", kGraphicControls),
+        FromTable(IDD_MULTI_TEXT, "multi-field entry dialog", kMultiTextControls),
+        FromTable(IDD_CUSTOM, "custom dialog", kCustomControls),
+    };
     std::sort(t.begin(), t.end(),
               [](const TemplateRequirement& a, const TemplateRequirement& b) { return a.id < b.id; });
     return t;

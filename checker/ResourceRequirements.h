@@ -1,42 +1,18 @@
 // Everything DEROZAR.dll needs from a resource library, as data: the
-// templates with the controls each dialog binds, moves or hides, the
+// templates with the controls each dialog declares in its own table
+// (frame/ControlTable.h), the
 // strings (and which of them are formats), the strings put into fixed
 // controls at run time, the icons and the browse button's bitmaps.
 // qidrscheck.exe checks a library against it and the library's tests read
 // it, so a new dialog adds its line here once.
 #pragma once
+#include "frame/ControlTable.h"
 #include <windows.h>
 #include <string>
 #include <vector>
 
 // The window class of a template's control.
 enum class WindowClass { Button, Edit, Static, ListBox, ScrollBar, ComboBox, ProgressBar, Other };
-
-// What a dialog needs a control to be.
-enum class ControlKind {
-    Static,               // any static control
-    Icon,                 // a static that shows an icon (SS_ICON)
-    PushButton,           // BS_PUSHBUTTON or BS_DEFPUSHBUTTON
-    OwnerDrawButton,      // BS_OWNERDRAW: the browse button draws bitmaps
-    CheckBox,
-    RadioButton,
-    Edit,                 // single-line edit field
-    MultiLineEdit,        // ES_MULTILINE: a text with line breaks
-    ListBox,              // any list box
-    SingleSelectionList,  // a list box without LBS_MULTIPLESEL or LBS_EXTENDEDSEL
-    MultipleSelectionList,
-    ComboBox,             // any combo box
-    EditableComboBox,     // CBS_SIMPLE or CBS_DROPDOWN: a combo box with an edit field
-    ProgressBar,
-};
-
-// Further conditions on a control's template entry.
-enum ControlCondition : unsigned {
-    kHidden = 1,          // not WS_VISIBLE: the dialog shows it only when used
-    kStartsGroup = 2,     // WS_GROUP: the first of a group of radio buttons
-    kInGroup = 4,         // no WS_GROUP: belongs to the group before it
-    kNotifies = 8,        // LBS_NOTIFY: the dialog handles the list's notifications
-};
 
 struct ControlRequirement {
     int id;

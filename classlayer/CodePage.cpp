@@ -1,4 +1,5 @@
 #include "classlayer/CodePage.h"
+#include <new>
 
 namespace {
 
@@ -134,6 +135,22 @@ bool NarrowInto(const wchar_t* text, int length, CString& narrow) noexcept
     });
     if (!done) narrow.Empty();
     return done;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    std::string out;
+    if (text.empty()) return out;
+    const int units = static_cast<int>(text.size());
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), units, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return out;
+    try {
+        out.resize(static_cast<size_t>(bytes));
+    } catch (const std::bad_alloc&) {
+        return out;  // no exception leaves the class layer: no room reads as no text
+    }
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), units, &out[0], bytes, nullptr, nullptr);
+    return out;
 }
 
 int CompareIgnoringCase(const char* a, const char* b) noexcept

@@ -65,6 +65,13 @@ inline CString Narrow(const wchar_t* text, int length)
     boundary::ThrowIfFailed(NarrowInto(text, length, narrow));
     return narrow;
 }
+inline CString Narrow(const std::wstring& text) { return Narrow(text.data(), static_cast<int>(text.size())); }
+
+// UTF-16 `text` as UTF-8 (the transcript's and the findings' encoding);
+// empty when there is no room for it.
+QICLASS_API std::string Utf8(const std::wstring& text);
+// `text[0, length)` of the process's code page as UTF-8.
+inline std::string Utf8OfProcessText(const char* text, int length) { return Utf8(Widen(text, length)); }
 
 // Case-blind order of two texts (CompareStringW with NORM_IGNORECASE in the
 // user's locale): negative, zero or positive. Null counts as empty. When

@@ -2,8 +2,10 @@
 // DPI changed (WM_DPICHANGED, the window moved to a monitor of another
 // DPI), every child is moved and sized by the ratio of the new DPI to the
 // old and given its font at the new size, and the window takes the
-// rectangle the system suggests. A window with a layout of its own lays
-// itself out again afterwards, at the new scale and in the new fonts.
+// rectangle the system suggests. It measures no text anew: a window with a
+// layout of its own lays itself out again afterwards, at the new scale and
+// in the new fonts, and rescales what it draws itself by the scale Follow
+// returns.
 #pragma once
 #include "classlayer/ClassLayer.h"
 #include "classlayer/Dpi.h"

@@ -5,7 +5,7 @@ namespace {
 // Recording may happen on any thread (the progress window has its own).
 SRWLOCK g_lock = SRWLOCK_INIT;
 long g_count = 0;
-Failure g_last = {};
+Failure g_kept[kKeptFailures] = {};  // failure n at (n - 1) % kKeptFailures
 
 // Copies as much of `from` as fits, terminated.
 void CopyCut(char* to, int room, const char* from) { ::lstrcpynA(to, from ? from : "", room); }
@@ -34,8 +34,8 @@ void RecordFailure(const char* expression, const char* file, int line, DWORD err
     failure.error = error;
 
     ::AcquireSRWLockExclusive(&g_lock);
+    g_kept[g_count % kKeptFailures] = failure;
     ++g_count;
-    g_last = failure;
     ::ReleaseSRWLockExclusive(&g_lock);
 
     // A fixed buffer: recording must not allocate, nor throw out of this module.
@@ -57,7 +57,16 @@ bool LastFailure(Failure& failure)
 {
     ::AcquireSRWLockShared(&g_lock);
     const bool any = g_count > 0;
-    if (any) failure = g_last;
+    if (any) failure = g_kept[(g_count - 1) % kKeptFailures];
     ::ReleaseSRWLockShared(&g_lock);
     return any;
+}
+
+bool RecordedFailure(long number, Failure& failure)
+{
+    ::AcquireSRWLockShared(&g_lock);
+    const bool kept = number >= 1 && number <= g_count && number > g_count - kKeptFailures;
+    if (kept) failure = g_kept[(number - 1) % kKeptFailures];
+    ::ReleaseSRWLockShared(&g_lock);
+    return kept;
 }

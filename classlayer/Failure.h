@@ -28,6 +28,11 @@ QICLASS_API void RecordFailure(const char* expression, const char* file, int lin
 QICLASS_API long RecordedFailureCount();
 // The most recent failure; false when none has been recorded.
 QICLASS_API bool LastFailure(Failure& failure);
+// How many of the latest failures RecordedFailure still keeps.
+constexpr long kKeptFailures = 16;
+// Failure number `number` (1 is the first recorded); false when it has not
+// been recorded yet or is older than the kept ones.
+QICLASS_API bool RecordedFailure(long number, Failure& failure);
 // The part of a source path a record keeps: its last folder and file name
 // ("frame/Context.cpp" of ".../frame/Context.cpp").
 QICLASS_API const char* SourceName(const char* path);

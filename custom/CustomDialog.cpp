@@ -10,8 +10,8 @@
 using custom::kBaseStyle;
 
 // Modules built on the exported class lay it out from its header: its size
-// is part of the library's boundary (i686, this toolchain).
-static_assert(sizeof(CCustomDialog) == 680, "the exported class's shape changed");
+// and members are pinned with the other exported classes'
+// (tests/header/ExportedClassesTest.cpp).
 
 const int CCustomDialog::m_nButtonWidth;
 const int CCustomDialog::m_nButtonHeight;

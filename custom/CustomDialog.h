@@ -14,8 +14,10 @@
 #include "custom/CustomLayout.h"
 #include "custom/GroupRules.h"
 #include "custom/RecordWalk.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "qidlg.h"
+#include "resources/custom_ids.h"
 #include "resources/ids.h"
 #include <memory>
 #include <vector>
@@ -231,4 +233,10 @@ private:
     Bitmap m_sidePicture;
     bool m_bGroupRegistered = false;
     int m_nLastGroupFirstId = 0;
+};
+
+// The custom page's template control: the side picture's place. Its
+// controls and buttons are made at run time from the engine's records.
+inline constexpr ControlDeclaration kCustomControls[] = {
+    Of(IDC_CUSTOM_PICTURE, ControlKind::Static),
 };

@@ -13,8 +13,10 @@
 #include "classlayer/DpiFollow.h"
 #include "classlayer/Gdi.h"
 #include "custom/MultiTextLayout.h"
+#include "frame/ControlTable.h"
 #include "qidlg.h"
 #include "resources/ids.h"
+#include "resources/multitext_ids.h"
 #include <memory>
 #include <vector>
 
@@ -122,4 +124,10 @@ private:
     // The description the line shows, so that focus moves between fields
     // with one description retitle nothing.
     CString m_strShownDescription;
+};
+
+// The multi-field page's template control: the side picture's place. Its
+// fields and buttons are made at run time.
+inline constexpr ControlDeclaration kMultiTextControls[] = {
+    Of(IDC_MULTITEXT_PICTURE, ControlKind::Static),
 };

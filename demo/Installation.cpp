@@ -2,6 +2,7 @@
 #include "classlayer/Wnd.h"
 #include "demo/Gallery.h"
 #include "qidlg.h"
+#include "tests/support/RecordTree.h"
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -44,28 +45,11 @@ int Home(void* context, Choices& choices, std::string& said)
 
 int Components(void* context, Choices& choices, std::string& said)
 {
-    qicu heading = {}, docs = {}, samples = {};
-    heading.type = CU_STATIC;
-    heading.width = 300;
-    heading.height = 16;
-    heading.staticText.text = "Choose the parts of Sample Application to install:";
-    docs.type = CU_CHECKBOX;
-    docs.id = 1;
-    docs.y = 30;
-    docs.checkBox.text = "Documentation";
-    docs.checkBox.checked = choices.docs;
-    samples.type = CU_CHECKBOX;
-    samples.id = 2;
-    samples.y = 55;
-    samples.checkBox.text = "Sample files";
-    samples.checkBox.checked = choices.samples;
-    qicule elements[3] = {};
-    qicu* controls[3] = {&heading, &docs, &samples};
-    for (int i = 0; i < 3; ++i) {
-        if (i) controls[i]->width = 200, controls[i]->height = 17;
-        elements[i].control = controls[i];
-        elements[i].next = i < 2 ? &elements[i + 1] : nullptr;
-    }
+    testkit::RecordTree tree;
+    qicu& heading = tree.Static(0, "Choose the parts of Sample Application to install:", 0, 0, 300, 16);
+    qicu& docs = tree.CheckBox(1, "Documentation", choices.docs, 0, 30);
+    qicu& samples = tree.CheckBox(2, "Sample files", choices.samples, 0, 55);
+    qicule* elements = tree.Chain({&heading, &docs, &samples});
     qidlgid(context, "components");
     const int status = qidlgct(context, elements, "Components", "", 1, 0, 1);
     if (status == DLG_OK) {

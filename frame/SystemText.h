@@ -10,16 +10,17 @@
 // 0 when there is no text: GetEnvironmentVariableA, GetFullPathNameA and
 // GetSystemDirectoryA answer so. The buffer grows to the size asked for,
 // so that nothing is cut; a text that keeps growing between calls reads as
-// none.
-template <class Call>
-std::string SystemText(Call call)
+// none. SystemText<wchar_t> reads through the wide calls
+// (GetCurrentDirectoryW), which know no MAX_PATH.
+template <class Char = char, class Call>
+std::basic_string<Char> SystemText(Call call)
 {
-    std::vector<char> buffer(MAX_PATH);
+    std::vector<Char> buffer(MAX_PATH);
     for (int tries = 0; tries < 4; ++tries) {
         const DWORD got = call(buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (got == 0) return std::string();
-        if (got < buffer.size()) return std::string(buffer.data(), got);
+        if (got == 0) return std::basic_string<Char>();
+        if (got < buffer.size()) return std::basic_string<Char>(buffer.data(), got);
         buffer.resize(got);
     }
-    return std::string();
+    return std::basic_string<Char>();
 }

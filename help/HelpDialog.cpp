@@ -35,9 +35,7 @@ const MessageMap* CHelpDialog::GetMessageMap() const
 
 void CHelpDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_HELP_TEXT, m_edHelp);
-    DDX_Control(dx, IDC_ICON, m_stIcon);
-    DDX_Control(dx, IDC_HELP_TOPICS, m_lbTopics);
+    ExchangeControls(dx, kHelpDialogControls);
 }
 
 BOOL CHelpDialog::OnInitDialog()

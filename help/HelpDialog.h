@@ -4,7 +4,9 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "classlayer/Gdi.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
+#include "resources/help_ids.h"
 #include "resources/ids.h"
 
 class QIDLG_CLASS CHelpDialog : public CDialog {
@@ -48,4 +50,13 @@ private:
     // One string of the resource library, read from its string table so that
     // no length limit applies; empty when absent.
     CString GetResourceString(UINT id);
+};
+
+// The help viewer's controls; its closing button may be OK or Cancel.
+inline constexpr ControlDeclaration kHelpDialogControls[] = {
+    Of(IDC_HELP_TEXT, ControlKind::MultiLineEdit).Into<&CHelpDialog::m_edHelp>(),
+    Of(IDC_ICON, ControlKind::Icon).Into<&CHelpDialog::m_stIcon>(),
+    Of(IDC_HELP_TOPICS, ControlKind::SingleSelectionList, kNotifies).Into<&CHelpDialog::m_lbTopics>(),
+    Push(IDC_HELP_ABOUT),
+    Push(IDOK).Or(IDCANCEL),
 };

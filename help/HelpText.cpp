@@ -1,4 +1,5 @@
 #include "help/HelpText.h"
+#include "classlayer/CodePage.h"
 #include <string>
 
 bool FindStringTableEntry(const void* block, size_t bytes, unsigned index, StringTableEntry& entry)
@@ -24,14 +25,7 @@ bool FindStringTableEntry(const void* block, size_t bytes, unsigned index, Strin
 CString ToAnsi(const StringTableEntry& entry)
 {
     if (!entry.text || entry.length == 0) return CString();
-    const int units = static_cast<int>(entry.length);
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, entry.text, units, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return CString();
-    std::string text(static_cast<size_t>(bytes), '\0');
-    const int written = WideCharToMultiByte(CP_ACP, 0, entry.text, units, &text[0], bytes, nullptr, nullptr);
-    if (written <= 0) return CString();
-    text.resize(static_cast<size_t>(written));
-    return CString(text);
+    return Narrow(entry.text, static_cast<int>(entry.length));
 }
 
 CString ExpandLineFeeds(const CString& text)

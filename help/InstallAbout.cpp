@@ -49,10 +49,7 @@ const MessageMap* CInstallAbout::GetMessageMap() const
 
 void CInstallAbout::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_ABOUT_LOCATION, m_stLocation);
-    DDX_Control(dx, IDC_ABOUT_CAPTION, m_stCaption);
-    DDX_Control(dx, IDC_ICON, m_stIcon);
-    DDX_Control(dx, IDC_ABOUT_DETAILS, m_stDetails);
+    ExchangeControls(dx, kAboutControls);
 }
 
 BOOL CInstallAbout::OnInitDialog()

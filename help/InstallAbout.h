@@ -2,8 +2,10 @@
 // and details, from the engine's record or the one remembered from before.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "qidlg.h"
+#include "resources/help_ids.h"
 #include "resources/ids.h"
 
 class QIDLG_CLASS CInstallAbout : public CDialog {
@@ -38,4 +40,12 @@ public:
     CStatic m_stCaption;
     CStatic m_stIcon;
     CStatic m_stDetails;
+};
+
+// The about box's controls.
+inline constexpr ControlDeclaration kAboutControls[] = {
+    Of(IDC_ABOUT_LOCATION, ControlKind::Static).Into<&CInstallAbout::m_stLocation>(),
+    Of(IDC_ABOUT_CAPTION, ControlKind::Static).Into<&CInstallAbout::m_stCaption>(),
+    Of(IDC_ICON, ControlKind::Static).Into<&CInstallAbout::m_stIcon>(),
+    Of(IDC_ABOUT_DETAILS, ControlKind::Static).Into<&CInstallAbout::m_stDetails>(),
 };

@@ -1,6 +1,7 @@
 #include "locations/Browse.h"
 #include "classlayer/Failure.h"
 #include "frame/Report.h"
+#include "frame/SystemText.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
 #include "locations/SchemePicture.h"
@@ -13,18 +14,27 @@ void ReportLostDirectory(const CWnd* owner)
     ReportToUser(owner, CString::FromResource(IDS_CURRENT_DIRECTORY), ReportLook::Warning);
 }
 
+std::wstring CurrentDirectory()
+{
+    return SystemText<wchar_t>([](wchar_t* buffer, DWORD size) { return ::GetCurrentDirectoryW(size, buffer); });
+}
+
 } // namespace
 
-KeptCurrentDirectory::KeptCurrentDirectory(const CWnd* owner) : m_owner(owner)
+KeptCurrentDirectory::KeptCurrentDirectory(const CWnd* owner) : m_owner(owner), m_saved(CurrentDirectory())
 {
-    const DWORD length = ::GetCurrentDirectoryA(MAX_PATH, m_saved);
-    m_kept = length != 0 && length < MAX_PATH;
+    m_kept = !m_saved.empty();
     if (!m_kept) ReportLostDirectory(m_owner);
 }
 
 KeptCurrentDirectory::~KeptCurrentDirectory()
 {
-    if (!m_kept || ::SetCurrentDirectoryA(m_saved)) return;
+    if (!m_kept) return;
+    // Put back only when the browse moved it: nothing to do costs nothing.
+    try {
+        if (CurrentDirectory() == m_saved || ::SetCurrentDirectoryW(m_saved.c_str())) return;
+    } catch (...) {
+    }
     // Telling the user cannot let an exhausted allocator out of a destructor.
     try {
         ReportLostDirectory(m_owner);

@@ -6,6 +6,7 @@
 #include "classlayer/Dpi.h"
 #include "classlayer/String.h"
 #include "classlayer/Wnd.h"
+#include <string>
 
 // Keeps the process's current directory while it lives, since the system's
 // file dialogs move it. A directory that cannot be read or put back is
@@ -25,7 +26,9 @@ public:
 
 private:
     const CWnd* m_owner;
-    char m_saved[MAX_PATH];
+    // Read whole through the wide call, however long (frame/SystemText.h):
+    // the 8-bit calls know no directory longer than MAX_PATH.
+    std::wstring m_saved;
     bool m_kept;
 };
 

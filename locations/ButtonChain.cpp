@@ -1,5 +1,6 @@
 #include "locations/ButtonChain.h"
 #include "classlayer/Wnd.h"
+#include "frame/ControlParts.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void MoveChainButtons(const CWnd& dialog, CWnd* const (&buttons)[kChainButtons],
     for (int i = 0; i < kChainButtons; ++i) {
         if (!buttons[i] || !*buttons[i]) continue;
         if (!placement.visible[i])
-            buttons[i]->ShowWindow(SW_HIDE);
+            ShowControl(*buttons[i], false);
         else if (!EqualRect(&placement.rect[i], &rects[i]))
             buttons[i]->MoveWindow(placement.rect[i]);
     }

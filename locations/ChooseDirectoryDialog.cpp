@@ -51,17 +51,17 @@ void CChooseDirectoryDialog::OnBrowse()
 
 void CChooseDirectoryDialog::OnHelp() { ShowHelp(*this, m_strTitle, m_strHelp); }
 
-void CChooseDirectoryDialog::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, IDC_CHOOSER_DIRECTORY, m_edDirectory); }
+void CChooseDirectoryDialog::DoDataExchange(CDataExchange& dx) { ExchangeControls(dx, kChooseDirectoryControls); }
 
 BOOL CChooseDirectoryDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
     SetDlgItemText(IDC_PROMPT, m_strPrompt);
-    if (m_strHelp.IsEmpty()) GetDlgItem(IDC_HELP_BUTTON).ShowWindow(SW_HIDE);
     if (!m_strInitialDir.IsEmpty()) m_edDirectory.SetWindowText(m_strInitialDir);
     KeepLeftToRight(m_edDirectory.m_hWnd);
     PlaceButtons();
+    ApplyButtonRules(*this, kChooseDirectoryControls, {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
     return TRUE;
 }
 

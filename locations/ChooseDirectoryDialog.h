@@ -2,8 +2,10 @@
 // the user may type into, and Browse, which opens the directory picker.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "qidlg.h"
 #include "resources/ids.h"
+#include "resources/locations_files_ids.h"
 
 class CChooseDirectoryDialog : public CDialog {
 public:
@@ -48,3 +50,16 @@ constexpr int VersionGate(bool queried, DWORD platformId)
 {
     return !queried ? 0 : platformId > 2 ? int(DLG_FAILED) : kVersionGoOn;
 }
+
+// The directory chooser's controls. Its row of buttons is placed by the
+// button chain (locations/ButtonChain.h), which hides Back and Cancel as
+// asked; the button rules then hide only Help.
+inline constexpr ControlDeclaration kChooseDirectoryControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
+    Of(IDC_CHOOSER_DIRECTORY, ControlKind::Edit).Into<&CChooseDirectoryDialog::m_edDirectory>(),
+    Push(IDC_CHOOSER_BROWSE),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
+    Push(IDOK),
+    Push(IDCANCEL).As(ControlRole::Cancel),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
+};

@@ -1,6 +1,7 @@
 #include "locations/Directory.h"
 #include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
+#include "frame/ControlParts.h"
 #include "frame/HelpButton.h"
 #include "frame/ResourceLibrary.h"
 #include "locations/TemplateCaption.h"
@@ -143,7 +144,7 @@ void CDirectory::DoDataExchange(CDataExchange&) {}
 BOOL CDirectory::OnInitDialog()
 {
     for (int id : {kPickerFileTypeLabel, kPickerFileNameLabel, kPickerFileName, kPickerFileList, kPickerFileTypes})
-        GetDlgItem(id).ShowWindow(SW_HIDE);
+        HideControl(*this, id);
     SetDlgItemText(kPickerFileName, "Junk");
     // The folder line is a path.
     KeepLeftToRight(GetDlgItem(1088).m_hWnd);
@@ -151,8 +152,8 @@ BOOL CDirectory::OnInitDialog()
     m_bPicked = false;
     GetDlgItem(kPickerDirectoryList).SetFocus();
     m_bFirstPaint = 1;
-    if (m_bHideCancel) GetDlgItem(IDCANCEL).ShowWindow(SW_HIDE);
-    if (!m_bShowBack) GetDlgItem(IDC_BACK_BUTTON).ShowWindow(SW_HIDE);
+    // Help stays: the system's dialog is made with a Help button.
+    ApplyButtonRules(*this, kDirectoryPickerControls, {false, m_bShowBack != 0, m_bHideCancel != 0});
     CWnd parent(GetSafeOwner(m_pParentWnd));
     CenterWindow(&parent);
     CFileDialog::OnInitDialog();

@@ -9,6 +9,7 @@
 // dialog is in.
 #pragma once
 #include "classlayer/FileDialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "resources/ids.h"
 
@@ -101,4 +102,20 @@ enum FileDialogControl {
     kPickerFileTypes = 1136,
     kPickerDrives = 1137,
     kPickerFileName = 1152,
+};
+
+// The directory picker's controls: the system's older open dialog runs on
+// its template, so the system's own controls must be there beside the
+// picker's buttons.
+inline constexpr ControlDeclaration kDirectoryPickerControls[] = {
+    Of(kPickerDirectoryList, ControlKind::ListBox),
+    Of(kPickerFileName, ControlKind::Edit),
+    Of(kPickerFileList, ControlKind::ListBox),
+    Of(kPickerFileTypes, ControlKind::ComboBox),
+    Of(kPickerFileTypeLabel, ControlKind::Static),
+    Of(kPickerFileNameLabel, ControlKind::Static),
+    Push(IDOK),
+    Push(IDCANCEL).As(ControlRole::Cancel),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
 };

@@ -71,9 +71,7 @@ void CDisplayFileDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
 
 void CDisplayFileDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_FILE_TEXT, m_edText);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
+    ExchangeControls(dx, kDisplayFileControls);
 }
 
 BOOL CDisplayFileDialog::OnInitDialog()
@@ -96,8 +94,7 @@ BOOL CDisplayFileDialog::OnInitDialog()
         return FALSE;
     }
 
-    if (m_bHideCancel) m_btnCancel.ShowWindow(SW_HIDE);
-    if (!m_bShowBack) m_btnBack.ShowWindow(SW_HIDE);
+    ApplyButtonRules(*this, kDisplayFileControls, {false, m_bShowBack != 0, m_bHideCancel != 0});
     return TRUE;
 }
 

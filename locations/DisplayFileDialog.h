@@ -3,8 +3,10 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "classlayer/Gdi.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "resources/ids.h"
+#include "resources/locations_files_ids.h"
 
 class QIDLG_CLASS CDisplayFileDialog : public CDialog {
 public:
@@ -38,4 +40,12 @@ public:
     CEdit m_edText;
     CButton m_btnCancel;
     CButton m_btnBack;
+};
+
+// The file viewer's controls.
+inline constexpr ControlDeclaration kDisplayFileControls[] = {
+    Of(IDC_FILE_TEXT, ControlKind::MultiLineEdit).Into<&CDisplayFileDialog::m_edText>(),
+    Push(IDOK),
+    Push(IDCANCEL).As(ControlRole::Cancel).Into<&CDisplayFileDialog::m_btnCancel>(),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back).Into<&CDisplayFileDialog::m_btnBack>(),
 };

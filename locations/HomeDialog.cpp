@@ -145,27 +145,18 @@ void CHomeDialog::EnableLocation(BOOL enable)
 
 void CHomeDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDOK, m_btnOK);
-    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
-    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, IDC_HOME_BROWSE, m_btnBrowse);
-    DDX_Control(dx, IDC_HOME_COMP, m_edComp);
-    DDX_Control(dx, IDC_HOME_PATH, m_edPath);
-    DDX_Control(dx, IDC_HOME_NAME, m_cbName);
-    DDX_Control(dx, IDC_HOME_LANGUAGE, m_cbLang);
+    ExchangeControls(dx, kHomeDialogControls);
 }
 
 BOOL CHomeDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
-    if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
-
     if (m_bHideCancel || !m_bShowBack) {
         CWnd* const row[kChainButtons] = {nullptr, &m_btnBack, &m_btnOK, &m_btnCancel};
         MoveChainButtons(*this, row, PlaceHomeButtons, m_bHideCancel != 0, m_bShowBack != 0);
     }
+    ApplyButtonRules(*this, kHomeDialogControls, {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
 
     m_btnBrowse.Attach(m_btnBrowse.m_hWnd);
     LoadBrowsePictures(m_btnBrowse, DpiScale::OfWindow(m_hWnd));

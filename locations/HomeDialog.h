@@ -5,9 +5,11 @@
 #pragma once
 #include "classlayer/BitmapButton.h"
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "qidlg.h"
 #include "resources/ids.h"
+#include "resources/locations_files_ids.h"
 #include <memory>
 
 class QIDLG_CLASS CHomeDialog : public CDialog {
@@ -78,4 +80,19 @@ public:
     CEdit m_edPath;
     CComboBox m_cbName;
     CComboBox m_cbLang;
+};
+
+// The home dialog's controls. Its row of buttons is placed by the button
+// chain (locations/ButtonChain.h), which hides Back and Cancel as asked;
+// the button rules then hide only Help.
+inline constexpr ControlDeclaration kHomeDialogControls[] = {
+    Push(IDOK).Into<&CHomeDialog::m_btnOK>(),
+    Push(IDCANCEL).As(ControlRole::Cancel).Into<&CHomeDialog::m_btnCancel>(),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help).Into<&CHomeDialog::m_btnHelp>(),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back).Into<&CHomeDialog::m_btnBack>(),
+    Of(IDC_HOME_BROWSE, ControlKind::OwnerDrawButton).Into<&CHomeDialog::m_btnBrowse>(),
+    Of(IDC_HOME_COMP, ControlKind::Edit).Into<&CHomeDialog::m_edComp>(),
+    Of(IDC_HOME_PATH, ControlKind::Edit).Into<&CHomeDialog::m_edPath>(),
+    Of(IDC_HOME_NAME, ControlKind::EditableComboBox).Into<&CHomeDialog::m_cbName>(),
+    Of(IDC_HOME_LANGUAGE, ControlKind::ComboBox).Into<&CHomeDialog::m_cbLang>(),
 };

@@ -25,7 +25,7 @@ HBRUSH CListConfirmDialog::OnCtlColor(HDC dc, HWND control, UINT kind)
     return FaceCtlColor(m_hWnd, dc, control, kind, CTLCOLOR_LISTBOX, m_crFace, m_hFaceBrush.Get());
 }
 
-void CListConfirmDialog::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, IDC_CONFIRM_LIST, m_lbItems); }
+void CListConfirmDialog::DoDataExchange(CDataExchange& dx) { ExchangeControls(dx, kListConfirmControls); }
 
 BOOL CListConfirmDialog::OnInitDialog()
 {

@@ -4,6 +4,7 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "classlayer/Gdi.h"
+#include "frame/ControlTable.h"
 #include "resources/ids.h"
 #include "resources/locations_ids.h"
 
@@ -31,4 +32,12 @@ public:
     Brush m_hFaceBrush;
     COLORREF m_crFace;
     CListBox m_lbItems;
+};
+
+// The list confirmation dialog's controls.
+inline constexpr ControlDeclaration kListConfirmControls[] = {
+    Of(IDC_CONFIRM_LIST, ControlKind::ListBox).Into<&CListConfirmDialog::m_lbItems>(),
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
+    Push(IDOK),
+    Push(IDCANCEL),
 };

@@ -26,7 +26,7 @@ BOOL CConfirmationDialog::OnInitDialog()
     ShowTitle();
     ResizeDialog(m_strPrompt);
     SetDlgItemText(IDC_PROMPT, m_strPrompt);
-    GetDlgItem(ArrangeButtons()).SetFocus();
+    GetDlgItem(ArrangeButtons(kConfirmationDialogControls)).SetFocus();
     CenterWindow(FrameParent());
     return FALSE;  // the focus is set
 }

@@ -2,9 +2,11 @@
 // and Back; it grows downwards to fit a long prompt. Used by qidlgyn,
 // qidlgcf and the progress window's abort question.
 #pragma once
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "messages/QuestionDialog.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CConfirmationDialog : public CQuestionDialog {
 public:
@@ -34,3 +36,6 @@ protected:
     // Moves control `id` down by `dy` pixels; a missing control is skipped.
     void MoveButton(int id, int dy);
 };
+
+// The confirmation dialog's controls: the question's alone.
+inline constexpr const auto& kConfirmationDialogControls = kQuestionControls;

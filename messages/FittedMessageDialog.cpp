@@ -16,7 +16,7 @@ const MessageMap* CFittedMessageDialog::GetMessageMap() const
     return &map;
 }
 
-void CFittedMessageDialog::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, IDC_NOTICE_MESSAGE, m_stMessage); }
+void CFittedMessageDialog::DoDataExchange(CDataExchange& dx) { ExchangeControls(dx, kFittedMessageControls); }
 
 int CFittedMessageDialog::FitMessage() { return FitNoticeMessage(*this, m_stMessage, m_strMessage); }
 

@@ -2,6 +2,8 @@
 // its text; the error and notice dialogs differ only in their template.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
+#include "resources/messages_ids.h"
 
 class CFittedMessageDialog : public CDialog {
 public:
@@ -22,4 +24,11 @@ private:
 public:
     CString m_strMessage;
     CStatic m_stMessage;
+};
+
+// The controls of both templates the fitted message dialog runs on (the
+// error and the notice dialog).
+inline constexpr ControlDeclaration kFittedMessageControls[] = {
+    Of(IDC_NOTICE_MESSAGE, ControlKind::Static).As(ControlRole::Message).Into<&CFittedMessageDialog::m_stMessage>(),
+    Push(IDOK),
 };

@@ -49,11 +49,7 @@ INT_PTR CInformationDialog::DoModal()
 
 void CInformationDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_ICON, m_stIcon);
-    DDX_Control(dx, IDC_INFO_MESSAGE, m_stMessage);
-    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, IDC_INFO_BACK_BUTTON, m_btnBack);
+    ExchangeControls(dx, kInformationDialogControls);
 }
 
 int CInformationDialog::SetNewSize()
@@ -75,9 +71,8 @@ BOOL CInformationDialog::OnInitDialog()
     if (!CDialog::OnInitDialog()) return FALSE;
 
     GrowDownwards(*this, growth, {IDOK, IDCANCEL, IDC_HELP_BUTTON, IDC_INFO_BACK_BUTTON});
-    if (m_strHelp.IsEmpty()) HideControl(*this, IDC_HELP_BUTTON);
-    if (m_bHideCancel) CloseUpOver(*this, {IDC_INFO_BACK_BUTTON, IDOK, IDCANCEL});
-    if (!m_bShowBack) HideControl(*this, IDC_INFO_BACK_BUTTON);
+    ApplyButtonRules(*this, kInformationDialogControls,
+                     {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
     m_stMessage.SetWindowText(m_strMessage);
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
 

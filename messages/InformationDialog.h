@@ -4,8 +4,10 @@
 // end code. Used by qidlgin and by the password dialog's notice.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CInformationDialog : public CDialog {
 public:
@@ -49,4 +51,14 @@ public:
     CButton m_btnHelp;
     CButton m_btnCancel;
     CButton m_btnBack;
+};
+
+// The information dialog's controls; Back and OK close up over Cancel.
+inline constexpr ControlDeclaration kInformationDialogControls[] = {
+    Of(IDC_ICON, ControlKind::Icon).Into<&CInformationDialog::m_stIcon>(),
+    Of(IDC_INFO_MESSAGE, ControlKind::Static).As(ControlRole::Message).Into<&CInformationDialog::m_stMessage>(),
+    Push(IDOK).InRow(2),
+    Push(IDCANCEL).As(ControlRole::Cancel).Into<&CInformationDialog::m_btnCancel>(),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help).Into<&CInformationDialog::m_btnHelp>(),
+    Push(IDC_INFO_BACK_BUTTON).As(ControlRole::Back).InRow(1).Into<&CInformationDialog::m_btnBack>(),
 };

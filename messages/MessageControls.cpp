@@ -33,7 +33,7 @@ int FitNoticeMessage(const CWnd& dialog, const CWnd& control, const CString& mes
     const int fontHeight = ControlLineHeight(dialog, control, kFontUnreadableReport);
     const RECT rect = control.GetWindowRect();
     const SIZE text = MeasureInWindowDC(control.m_hWnd, message);
-    const int growth = NoticeGrowth(text.cx, message.Count('\n'), rect.right - rect.left, rect.bottom - rect.top,
+    const int growth = WrappedTextGrowth(text.cx, message.Count('\n'), rect.right - rect.left, rect.bottom - rect.top,
                                     fontHeight);
     FitControlHeight(dialog, control, rect.bottom - rect.top + growth);
     return growth;

@@ -28,17 +28,10 @@ int InformationGrowth(const CString& message, int controlWidth, int controlHeigh
 
 int NoticeLineFeedLines(int lineFeeds) { return lineFeeds > 0 ? lineFeeds + 1 : 2; }
 
-int NoticeGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight)
+int WrappedTextGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight)
 {
     if (controlWidth <= 0 || fontHeight == 0) return 0;
     return std::abs(fontHeight) * (textWidth / controlWidth + NoticeLineFeedLines(lineFeeds)) - controlHeight;
-}
-
-int TextPromptGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight)
-{
-    if (controlWidth <= 0 || fontHeight == 0) return 0;
-    const int feedLines = lineFeeds > 0 ? 1 + lineFeeds : 2;
-    return (textWidth / controlWidth + feedLines) * std::abs(fontHeight) - controlHeight;
 }
 
 int RetryGrowth(int textWidth, int textHeight, int controlWidth, int controlHeight)

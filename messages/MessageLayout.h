@@ -27,15 +27,11 @@ int InformationGrowth(const CString& message, int controlWidth, int controlHeigh
 // two when there is none, else one more than there are.
 int NoticeLineFeedLines(int lineFeeds);
 
-// How far the bottom of the error or notice dialog's message control
-// moves: as many lines as the one-line text width fills the control's
-// width, plus the line-feed lines, times the font height.
-int NoticeGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight);
-
-// How far the bottom of the text dialog's prompt moves: the wrapped lines
-// plus two without a line feed or one more than the line feeds, times the
-// font height.
-int TextPromptGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight);
+// How far the bottom of the error or notice dialog's message control, or
+// the text dialog's prompt, moves: as many lines as the one-line text width
+// fills the control's width, plus the line-feed lines (NoticeLineFeedLines),
+// times the font height.
+int WrappedTextGrowth(int textWidth, int lineFeeds, int controlWidth, int controlHeight, int fontHeight);
 
 // How far the retry dialog grows: the wrapped lines times the measured text
 // height, less the control's height; line feeds are not counted, and a

@@ -54,9 +54,7 @@ void CPasswordDialog::OnOK()
 
 void CPasswordDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_PROMPT, m_stPrompt);
-    DDX_Control(dx, IDC_ENTRY, m_edPassword);
-    DDX_Control(dx, IDC_CONFIRM_ENTRY, m_edConfirm);
+    ExchangeControls(dx, kPasswordDialogControls);
 }
 
 BOOL CPasswordDialog::OnInitDialog()
@@ -64,8 +62,6 @@ BOOL CPasswordDialog::OnInitDialog()
     if (!CDialog::OnInitDialog()) return FALSE;
     SetWindowText(m_strTitle);
     m_stPrompt.SetWindowText(m_strPrompt);
-    if (m_strHelp.IsEmpty()) HideControl(*this, IDC_HELP_BUTTON);
-    if (m_bHideCancel) CloseUpOver(*this, {IDC_BACK_BUTTON, IDOK, IDCANCEL});
-    if (!m_bShowBack) HideControl(*this, IDC_BACK_BUTTON);
+    ApplyButtonRules(*this, kPasswordDialogControls, {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
     return TRUE;
 }

@@ -3,8 +3,10 @@
 // open. It keeps the template's layout. Used by qidlgpw.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CPasswordDialog : public CDialog {
 public:
@@ -44,4 +46,15 @@ public:
     CStatic m_stPrompt;
     CEdit m_edPassword;
     CEdit m_edConfirm;
+};
+
+// The password dialog's controls; Back and OK close up over Cancel.
+inline constexpr ControlDeclaration kPasswordDialogControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message).Into<&CPasswordDialog::m_stPrompt>(),
+    Of(IDC_ENTRY, ControlKind::Edit).Into<&CPasswordDialog::m_edPassword>(),
+    Of(IDC_CONFIRM_ENTRY, ControlKind::Edit).Into<&CPasswordDialog::m_edConfirm>(),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back).InRow(1),
+    Push(IDOK).InRow(2),
+    Push(IDCANCEL).As(ControlRole::Cancel),
 };

@@ -1,5 +1,5 @@
 #include "messages/QuestionDialog.h"
-#include "frame/ControlParts.h"
+#include "frame/ControlTable.h"
 #include "frame/HelpButton.h"
 #include "resources/ids.h"
 
@@ -45,12 +45,10 @@ void CQuestionDialog::ShowTitle()
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
 }
 
-int CQuestionDialog::ArrangeButtons()
+int CQuestionDialog::ArrangeButtons(ControlTable controls)
 {
-    if (m_strHelp.IsEmpty()) GetDlgItem(IDC_HELP_BUTTON).ShowWindow(SW_HIDE);
     const int defaultButton = m_bDefaultYes ? IDYES : IDNO;
     SetDefID(defaultButton);
-    if (!m_bShowBack) GetDlgItem(IDC_BACK_BUTTON).ShowWindow(SW_HIDE);
-    if (m_bHideCancel) CloseUpOver(*this, {IDYES, IDNO, IDCANCEL});
+    ApplyButtonRules(*this, controls, {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
     return defaultButton;
 }

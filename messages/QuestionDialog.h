@@ -6,6 +6,8 @@
 // (messages/PromptLayout.h).
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
+#include "resources/ids.h"
 
 class CQuestionDialog : public CDialog {
 public:
@@ -27,10 +29,10 @@ protected:
 
     // The caption, unless the title is empty.
     void ShowTitle();
-    // Hides Help without a help reference and Back unless it is shown,
-    // makes Yes or No the default button and, when Cancel is hidden, moves
-    // Yes and No over to its side. Returns the default button's identifier.
-    int ArrangeButtons();
+    // Makes Yes or No the default button and applies the Help, Back and
+    // Cancel rules to the dialog's `controls` (Yes and No close up over a
+    // hidden Cancel). Returns the default button's identifier.
+    int ArrangeButtons(ControlTable controls);
 
 public:
     CString m_strPrompt;
@@ -39,4 +41,15 @@ public:
     CString m_strHelp;
     int m_bHideCancel = 0;
     int m_bShowBack = 0;
+};
+
+// The controls of both question dialogs' templates; Yes and No close up
+// over Cancel.
+inline constexpr ControlDeclaration kQuestionControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
+    Push(IDYES).InRow(1),
+    Push(IDNO).InRow(2),
+    Push(IDCANCEL).As(ControlRole::Cancel),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back),
 };

@@ -56,11 +56,7 @@ void CRetryDialog::OnCancel() { CDialog::OnCancel(); }
 
 void CRetryDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_PROCESS_BUTTON, m_btnProcess);
-    DDX_Control(dx, IDC_RETRY_BUTTON, m_btnRetry);
-    DDX_Control(dx, IDC_IGNORE_BUTTON, m_btnIgnore);
-    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    ExchangeControls(dx, kRetryDialogControls);
 }
 
 void CRetryDialog::MoveButton(int id, int dy) { OffsetControl(*this, id, 0, dy); }
@@ -84,7 +80,8 @@ BOOL CRetryDialog::OnInitDialog()
 
     if (m_bHideIgnore) CloseUpOver(*this, {IDC_PROCESS_BUTTON, IDC_IGNORE_BUTTON});
     if (m_bHideProcess) HideControl(*this, IDC_PROCESS_BUTTON);
-    if (m_bHideCancel) CloseUpOver(*this, {IDC_PROCESS_BUTTON, IDC_IGNORE_BUTTON, IDC_RETRY_BUTTON, IDCANCEL});
+    // Its Help button always has the dialog's own help to show.
+    ApplyButtonRules(*this, kRetryDialogControls, {false, true, m_bHideCancel != 0});
 
     int defaultButton = 0;
     switch (m_nDefault) {

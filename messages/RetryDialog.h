@@ -4,8 +4,10 @@
 // shows the same texts. Used by qidlgrt.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CRetryDialog : public CDialog {
 public:
@@ -58,4 +60,15 @@ public:
     CButton m_btnCancel;
     CButton m_btnIgnore;
     CButton m_btnProcess;
+};
+
+// The retry dialog's controls; Process, Ignore and Retry close up over
+// Cancel.
+inline constexpr ControlDeclaration kRetryDialogControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message),
+    Push(IDC_PROCESS_BUTTON).InRow(1).Into<&CRetryDialog::m_btnProcess>(),
+    Push(IDC_RETRY_BUTTON).InRow(3).Into<&CRetryDialog::m_btnRetry>(),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help).Into<&CRetryDialog::m_btnHelp>(),
+    Push(IDC_IGNORE_BUTTON).InRow(2).Into<&CRetryDialog::m_btnIgnore>(),
+    Push(IDCANCEL).As(ControlRole::Cancel).Into<&CRetryDialog::m_btnCancel>(),
 };

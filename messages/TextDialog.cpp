@@ -38,12 +38,7 @@ void CTextDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
 
 void CTextDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_ICON, m_stIcon);
-    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, IDC_PROMPT, m_stPrompt);
-    DDX_Control(dx, IDC_ENTRY, m_edEntry);
-    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
+    ExchangeControls(dx, kTextDialogControls);
     DDX_Text(dx, IDC_ENTRY, m_strEntry);
 }
 
@@ -54,9 +49,7 @@ BOOL CTextDialog::OnInitDialog()
     const int growth = SetNewSize();
     m_stPrompt.SetWindowText(m_strPrompt);
     MoveControls(growth);
-    if (m_strHelp.IsEmpty()) HideControl(*this, IDC_HELP_BUTTON);
-    if (m_bHideCancel) CloseUpOver(*this, {IDC_BACK_BUTTON, IDOK, IDCANCEL});
-    if (!m_bShowBack) HideControl(*this, IDC_BACK_BUTTON);
+    ApplyButtonRules(*this, kTextDialogControls, {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
     m_edEntry.SetSel(0, -1);
     m_edEntry.SendMessage(EM_SCROLLCARET);
     const CWnd owner(::GetWindow(m_hWnd, GW_OWNER));
@@ -71,8 +64,8 @@ int CTextDialog::SetNewSize()
     const int fontHeight = ControlLineHeight(*this, prompt, kFontUnreadableReport);
     const RECT rect = prompt.GetWindowRect();
     const SIZE text = MeasureInWindowDC(prompt.m_hWnd, m_strPrompt);
-    const int growth = TextPromptGrowth(text.cx, m_strPrompt.Count('\n'), rect.right - rect.left,
-                                        rect.bottom - rect.top, fontHeight);
+    const int growth = WrappedTextGrowth(text.cx, m_strPrompt.Count('\n'), rect.right - rect.left,
+                                         rect.bottom - rect.top, fontHeight);
     FitControlHeight(*this, prompt, rect.bottom - rect.top + growth);
     return growth;
 }

@@ -3,8 +3,10 @@
 // buttons and the dialog's lower edge down. Used by qidlgtx.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CTextDialog : public CDialog {
 public:
@@ -55,4 +57,15 @@ public:
     CEdit m_edEntry;
     // The initial value before the dialog runs, the entered text after OK.
     CString m_strEntry;
+};
+
+// The text entry dialog's controls; Back and OK close up over Cancel.
+inline constexpr ControlDeclaration kTextDialogControls[] = {
+    Of(IDC_ICON, ControlKind::Static).Into<&CTextDialog::m_stIcon>(),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help).Into<&CTextDialog::m_btnHelp>(),
+    Push(IDCANCEL).As(ControlRole::Cancel).Into<&CTextDialog::m_btnCancel>(),
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message).Into<&CTextDialog::m_stPrompt>(),
+    Of(IDC_ENTRY, ControlKind::Edit).Into<&CTextDialog::m_edEntry>(),
+    Push(IDC_BACK_BUTTON).As(ControlRole::Back).InRow(1).Into<&CTextDialog::m_btnBack>(),
+    Push(IDOK).InRow(2),
 };

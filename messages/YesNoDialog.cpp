@@ -47,7 +47,7 @@ BOOL CYesNoDialog::OnInitDialog()
         GetDlgItem(IDC_ICON).SendMessage(STM_SETICON,
                                          reinterpret_cast<WPARAM>(QI_LOG_IF_NULL(::LoadIconA(module, icon))));
 
-    ArrangeButtons();
+    ArrangeButtons(kYesNoDialogControls);
     MoveButtons(shift);
     if (shift > 0) {
         // The prompt and the dialog grow by the buttons' shift, so that a

@@ -2,9 +2,11 @@
 // installer. It shows the question icon, keeps its size and moves its
 // buttons down for a long prompt; nothing in the library constructs it.
 #pragma once
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "messages/QuestionDialog.h"
 #include "resources/ids.h"
+#include "resources/messages_ids.h"
 
 class QIDLG_CLASS CYesNoDialog : public CQuestionDialog {
 public:
@@ -42,3 +44,7 @@ public:
     CButton m_btnUnused3;
     CButton m_btnUnused4;
 };
+
+// The yes/no dialog's controls: the question's and its icon.
+inline constexpr ControlDeclaration kYesNoIcon[] = {Of(IDC_ICON, ControlKind::Icon)};
+inline constexpr auto kYesNoDialogControls = Joined(kQuestionControls, kYesNoIcon);

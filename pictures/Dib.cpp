@@ -9,10 +9,6 @@
 
 using picture::FormatError;
 
-// Modules built on the exported class lay it out from its header: its size
-// is part of the library's boundary (i686, this toolchain).
-static_assert(sizeof(CDib) == 144, "the exported class's shape changed");
-
 namespace {
 
 const char kDeallocationError[] = "Error in memory deallocation";

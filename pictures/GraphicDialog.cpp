@@ -27,7 +27,7 @@ LRESULT CGraphicDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-void CGraphicDialog::DoDataExchange(CDataExchange& dx) { DDX_Subclass(dx, IDC_PICTURE, m_wndPicture); }
+void CGraphicDialog::DoDataExchange(CDataExchange& dx) { ExchangeControls(dx, kGraphicControls); }
 
 void CGraphicDialog::PostNcDestroy() { delete this; }
 

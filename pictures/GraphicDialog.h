@@ -4,6 +4,7 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "classlayer/DpiFollow.h"
+#include "frame/ControlTable.h"
 #include "frame/LiveWindow.h"
 #include "pictures/PictureStatic.h"
 #include "resources/ids.h"
@@ -52,4 +53,9 @@ private:
     bool m_bReady = false;
     // Last, so that the object leaves the list before its parts go.
     LiveWindow m_live{LiveWindow::Kind::Picture, this};
+};
+
+// The background picture window's one control.
+inline constexpr ControlDeclaration kGraphicControls[] = {
+    Of(IDC_PICTURE, ControlKind::Static).SubclassedInto<&CGraphicDialog::m_wndPicture>(),
 };

@@ -128,14 +128,7 @@ bool CProgressDialog::Create()
 
 void CProgressDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_PROGRESS_SEPARATOR, m_stSeparator);
-    DDX_Subclass(dx, IDC_PROGRESS_HEADING, m_stHeading);
-    DDX_Subclass(dx, IDC_PROGRESS_DESCRIPTION, m_stDescription);
-    DDX_Subclass(dx, IDC_PROGRESS_ACTION, m_stAction);
-    DDX_Subclass(dx, IDC_PROGRESS_FROM, m_stFrom);
-    DDX_Subclass(dx, IDC_PROGRESS_TO, m_stTo);
-    DDX_Subclass(dx, IDC_PROGRESS_BAR, m_progress);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
+    ExchangeControls(dx, kProgressControls);
 }
 
 void CProgressDialog::PostNcDestroy() { delete this; }

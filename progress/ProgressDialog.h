@@ -14,10 +14,12 @@
 #include "classlayer/DpiFollow.h"
 #include "classlayer/TemplatePlaces.h"
 #include "classlayer/Gdi.h"
+#include "frame/ControlTable.h"
 #include "frame/LiveWindow.h"
 #include "progress/ProgressControls.h"
 #include "qidlg.h"
 #include "resources/ids.h"
+#include "resources/progress_ids.h"
 
 class CProgressDialog : public CDialog {
 public:
@@ -182,4 +184,17 @@ private:
     CTemplatePlaces m_templatePlaces;
     // Last, so that the object leaves the list before its parts go.
     LiveWindow m_live{LiveWindow::Kind::Progress, this};
+};
+
+// The progress window's controls; the bar and Cancel are hidden until the
+// mode uses them.
+inline constexpr ControlDeclaration kProgressControls[] = {
+    Of(IDC_PROGRESS_SEPARATOR, ControlKind::Static).Into<&CProgressDialog::m_stSeparator>(),
+    Of(IDC_PROGRESS_HEADING, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stHeading>(),
+    Of(IDC_PROGRESS_DESCRIPTION, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stDescription>(),
+    Of(IDC_PROGRESS_ACTION, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stAction>(),
+    Of(IDC_PROGRESS_FROM, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stFrom>(),
+    Of(IDC_PROGRESS_TO, ControlKind::Static).SubclassedInto<&CProgressDialog::m_stTo>(),
+    Of(IDC_PROGRESS_BAR, ControlKind::ProgressBar, kHidden).SubclassedInto<&CProgressDialog::m_progress>(),
+    Push(IDCANCEL, kHidden).As(ControlRole::Cancel).Into<&CProgressDialog::m_btnCancel>(),
 };

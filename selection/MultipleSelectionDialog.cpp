@@ -49,13 +49,7 @@ void CMultipleSelectionDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }
 
 void CMultipleSelectionDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_ITEM_LIST, m_lbItems);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, IDC_PROMPT, m_stPrompt);
-    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
-    DDX_Control(dx, IDC_ICON, m_stIcon);
-    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
-    for (int i = 0; i < kSelectionButtons; ++i) DDX_Control(dx, IDC_CHECK_FIRST + i, m_btnCheck[i]);
+    ExchangeControls(dx, kMultipleSelectionControls);
 }
 
 int CMultipleSelectionDialog::ItemCount() const { return m_pItems ? std::max(m_nCount, 0) : 0; }
@@ -101,9 +95,7 @@ BOOL CMultipleSelectionDialog::OnInitDialog()
     // Unlike the single selection, an empty title empties the caption.
     if (GetWindowText() != m_strTitle) SetWindowText(m_strTitle);
     m_stPrompt.SetWindowText(m_strPrompt);
-    if (m_bShowBack) ShowControl(m_btnBack, true);
-    if (m_bHideCancel) m_btnCancel.ShowWindow(SW_HIDE);
-    if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
+    ApplyButtonRules(*this, kMultipleSelectionControls, {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
     return TRUE;
 }
 

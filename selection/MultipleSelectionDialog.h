@@ -4,6 +4,7 @@
 // Run by qidlgms.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "qidlg.h"
 #include "resources/ids.h"
@@ -74,4 +75,22 @@ private:
     int ItemCount() const;
     // Record `i`'s text; a null text is an empty item.
     const char* ItemText(int i) const;
+};
+
+static_assert(sizeof(CMultipleSelectionDialog::m_btnCheck) / sizeof(CButton) == IDC_CHECK_LAST - IDC_CHECK_FIRST + 1,
+              "one member for each check box of the template");
+
+// The multiple-selection dialog's controls: the list or, for a few items,
+// the check boxes, both hidden until used.
+inline constexpr ControlDeclaration kMultipleSelectionControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message).Into<&CMultipleSelectionDialog::m_stPrompt>(),
+    Push(IDOK),
+    Push(IDCANCEL).As(ControlRole::Cancel).Into<&CMultipleSelectionDialog::m_btnCancel>(),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help).Into<&CMultipleSelectionDialog::m_btnHelp>(),
+    Push(IDC_BACK_BUTTON, kHidden).As(ControlRole::Back).Into<&CMultipleSelectionDialog::m_btnBack>(),
+    Of(IDC_ICON, ControlKind::Static).Into<&CMultipleSelectionDialog::m_stIcon>(),
+    Of(IDC_ITEM_LIST, ControlKind::MultipleSelectionList, kHidden).Into<&CMultipleSelectionDialog::m_lbItems>(),
+    Of(IDC_CHECK_FIRST, ControlKind::CheckBox, kHidden)
+        .Times(IDC_CHECK_LAST - IDC_CHECK_FIRST + 1)
+        .Into<&CMultipleSelectionDialog::m_btnCheck>(),
 };

@@ -54,13 +54,7 @@ void CSingleSelectionDialog::OnDblclkList1() { OnOK(); }
 
 void CSingleSelectionDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_PROMPT, m_stPrompt);
-    DDX_Control(dx, IDC_HELP_BUTTON, m_btnHelp);
-    DDX_Control(dx, IDC_BACK_BUTTON, m_btnBack);
-    DDX_Control(dx, IDC_ICON, m_stIcon);
-    DDX_Control(dx, IDCANCEL, m_btnCancel);
-    DDX_Control(dx, IDC_ITEM_LIST, m_lbItems);
-    for (int i = 0; i < kSelectionButtons; ++i) DDX_Control(dx, IDC_RADIO_FIRST + i, m_btnRadio[i]);
+    ExchangeControls(dx, kSingleSelectionControls);
     DDX_Radio(dx, IDC_RADIO_FIRST, m_nRadio);
     DDX_LBIndex(dx, IDC_ITEM_LIST, m_nListSel);
 }
@@ -99,9 +93,7 @@ BOOL CSingleSelectionDialog::OnInitDialog()
 
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
     m_stPrompt.SetWindowText(m_strPrompt);
-    if (m_bShowBack) ShowControl(m_btnBack, true);
-    if (m_bHideCancel) m_btnCancel.ShowWindow(SW_HIDE);
-    if (m_strHelp.IsEmpty()) m_btnHelp.ShowWindow(SW_HIDE);
+    ApplyButtonRules(*this, kSingleSelectionControls, {m_strHelp.IsEmpty(), m_bShowBack != 0, m_bHideCancel != 0});
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 // its longest item and fits the prompt before it is shown. Run by qidlgss.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "frame/Export.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -69,4 +70,24 @@ public:
 private:
     // Item `i`'s text; a null text (or table) is an empty item.
     const char* ItemText(int i) const;
+};
+
+static_assert(sizeof(CSingleSelectionDialog::m_btnRadio) / sizeof(CButton) == IDC_RADIO_LAST - IDC_RADIO_FIRST + 1,
+              "one member for each radio button of the template");
+
+// The single-selection dialog's controls: the list or, for a few items,
+// the group of radio buttons, both hidden until used.
+inline constexpr ControlDeclaration kSingleSelectionControls[] = {
+    Of(IDC_PROMPT, ControlKind::Static).As(ControlRole::Message).Into<&CSingleSelectionDialog::m_stPrompt>(),
+    Push(IDOK),
+    Push(IDCANCEL).As(ControlRole::Cancel).Into<&CSingleSelectionDialog::m_btnCancel>(),
+    Push(IDC_HELP_BUTTON).As(ControlRole::Help).Into<&CSingleSelectionDialog::m_btnHelp>(),
+    Push(IDC_BACK_BUTTON, kHidden).As(ControlRole::Back).Into<&CSingleSelectionDialog::m_btnBack>(),
+    Of(IDC_ICON, ControlKind::Static).Into<&CSingleSelectionDialog::m_stIcon>(),
+    Of(IDC_ITEM_LIST, ControlKind::SingleSelectionList, kHidden | kNotifies)
+        .Into<&CSingleSelectionDialog::m_lbItems>(),
+    Of(IDC_RADIO_FIRST, ControlKind::RadioButton, kHidden | kStartsGroup).Into<&CSingleSelectionDialog::m_btnRadio>(),
+    Of(IDC_RADIO_FIRST + 1, ControlKind::RadioButton, kHidden | kInGroup)
+        .Times(IDC_RADIO_LAST - IDC_RADIO_FIRST)
+        .Into<&CSingleSelectionDialog::m_btnRadio, 1>(),
 };

@@ -15,15 +15,16 @@ const MessageMap* CValueDialog::GetMessageMap() const
 
 void CValueDialog::DoDataExchange(CDataExchange& dx)
 {
-    DDX_Control(dx, IDC_VALUE_EDIT, m_edValue);
-    DDX_Control(dx, IDC_VALUE_PROMPT, m_stPrompt);
+    ExchangeControls(dx, kValueDialogControls);
 }
 
 BOOL CValueDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
     m_stPrompt.SetWindowText(m_strPrompt);
-    if (m_bHideCancel) GetDlgItem(IDCANCEL).ShowWindow(SW_HIDE);
+    ButtonRules rules;
+    rules.hideCancel = m_bHideCancel != 0;
+    ApplyButtonRules(*this, kValueDialogControls, rules);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 // the template's title and size. Run by qidlgvl; not exported.
 #pragma once
 #include "classlayer/Dialog.h"
+#include "frame/ControlTable.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 
@@ -28,4 +29,12 @@ public:
     int m_bHideCancel;
     CEdit m_edValue;
     CStatic m_stPrompt;
+};
+
+// The value entry dialog's controls.
+inline constexpr ControlDeclaration kValueDialogControls[] = {
+    Of(IDC_VALUE_PROMPT, ControlKind::Static).As(ControlRole::Message).Into<&CValueDialog::m_stPrompt>(),
+    Of(IDC_VALUE_EDIT, ControlKind::Edit).Into<&CValueDialog::m_edValue>(),
+    Push(IDOK),
+    Push(IDCANCEL).As(ControlRole::Cancel),
 };

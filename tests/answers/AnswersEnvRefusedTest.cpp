@@ -39,8 +39,8 @@ TEST(AnswersEnvironment, ExplicitFirstCallsLeaveTheNamedFilesUntouched)
     // Its dialogs show as with nothing switched on.
     int answer = -5;
     int status = -1;
-    robot::RunWithRobot([&] { status = qidlgyn(nullptr, "Go on?", "Setup", "", 1, 0, 0, &answer); return 0; },
-                        [](robot::Robot& r) {
+    testkit::RunWithRobot([&] { status = qidlgyn(nullptr, "Go on?", "Setup", "", 1, 0, 0, &answer); return 0; },
+                        [](testkit::Robot& r) {
                             HWND dialog = r.WaitDialog();
                             if (!dialog) return r.Fail("the question did not show");
                             r.Click(dialog, IDNO);

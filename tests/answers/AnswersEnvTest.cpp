@@ -48,10 +48,10 @@ TEST(AnswersEnvironment, ReadOnceWhenTheFirstDialogRunsAndOverriddenByCalls)
                                 const int status = qidlgyn(nullptr, "Last?", "Setup", "", 1, 0, 0, &a);
                                 return std::to_string(status) + " " + std::to_string(a);
                             },
-                            [](robot::Robot& r, HWND d) { r.Click(d, IDYES); }};
+                            [](testkit::Robot& r, HWND d) { r.Click(d, IDYES); }};
     std::string outcome;
-    robot::RunWithRobot([&] { outcome = shown.call(); return 0; },
-                        [&](robot::Robot& r) {
+    testkit::RunWithRobot([&] { outcome = shown.call(); return 0; },
+                        [&](testkit::Robot& r) {
                             HWND dialog = r.WaitDialog();
                             if (!dialog) return r.Fail("the question did not show");
                             shown.act(r, dialog);

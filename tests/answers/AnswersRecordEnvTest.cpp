@@ -18,12 +18,12 @@ TEST(AnswersEnvironment, RecordModeFromTheEnvironment)
     SetEnvironmentVariableA("QIDLG_RECORD", file.c_str());
     char* result = nullptr;
     int status = -1;
-    robot::RunWithRobot(
+    testkit::RunWithRobot(
         [&] {
             status = qidlgtx(nullptr, "Program group:", "Setup", "", "", 0, 0, &result);
             return 0;
         },
-        [](robot::Robot& r) {
+        [](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the text dialog did not show");
             r.ReplaceText(r.Item(dialog, IDC_ENTRY), "Recorded");

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace answerstest;
-using robot::Robot;
+using testkit::Robot;
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(AnswersRecordKill, Child)
     ASSERT_EQ(testkit::LoadEnglish(), 0);
     ASSERT_EQ(qidlgan(nullptr, file.c_str(), 2), 0);
     for (const Step& step : Steps()) {
-        robot::RunWithRobot([&] { step.call(); return 0; },
+        testkit::RunWithRobot([&] { step.call(); return 0; },
                             [&](Robot& r) {
                                 HWND dialog = r.WaitDialog();
                                 if (!dialog) return r.Fail("no dialog");

@@ -15,7 +15,7 @@
 #include <utility>
 
 using namespace answerstest;
-using robot::Robot;
+using testkit::Robot;
 
 namespace {
 
@@ -47,7 +47,7 @@ size_t CountOf(const std::string& text, const std::string& part)
 std::string Answered(const Scenario& s)
 {
     std::string outcome;
-    robot::RunWithRobot([&] { outcome = s.call(); return 0; },
+    testkit::RunWithRobot([&] { outcome = s.call(); return 0; },
                         [&](Robot& r) {
                             HWND dialog = r.WaitDialog();
                             if (!dialog) return r.Fail(std::string("no dialog for ") + s.what);
@@ -470,7 +470,7 @@ TEST_F(Answers, RecordCommentsStayOnTheirLine)
     qicu& box = t.CheckBox(1, "Docs\n[stray]\r\nmore", 0, 0, 0);
     qidlgid(nullptr, "labels");
     int status = -1;
-    robot::RunWithRobot([&] { status = qidlgct(nullptr, t.Chain({&box}), "Labels", "", 0, 0, 1); return 0; },
+    testkit::RunWithRobot([&] { status = qidlgct(nullptr, t.Chain({&box}), "Labels", "", 0, 0, 1); return 0; },
                         [](Robot& r) {
                             HWND dialog = r.WaitDialog();
                             if (!dialog) return r.Fail("no page");
@@ -519,7 +519,7 @@ TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
         ASSERT_EQ(qidlgps(context, "Copying", "Files", nullptr, 0, 0), 0);
         ASSERT_NE(windows->progressWnd, nullptr);
         HWND window = nullptr;
-        for (HWND w : testbench::ThreadDialogs()) window = w;
+        for (HWND w : testkit::ThreadDialogs()) window = w;
         EXPECT_EQ(qidlgph(context, "Copying files"), 0);
         EXPECT_EQ(qidlgpsr(context, 100), 0);
         EXPECT_EQ(qidlgpss(context, 50), 0);
@@ -531,7 +531,7 @@ TEST_F(Answers, ModelessWindowsWorkAndCanStayHidden)
         WriteWhole(picture, TinyBitmap());
         ASSERT_EQ(qidlggr(context, picture.c_str()), 1);
         window = nullptr;
-        for (HWND w : testbench::ThreadDialogs()) window = w;
+        for (HWND w : testkit::ThreadDialogs()) window = w;
         EXPECT_EQ(window != nullptr && IsWindowVisible(window) != FALSE, !hidden);
         EXPECT_EQ(qidlggr(context, nullptr), 0);
     }

@@ -15,7 +15,7 @@
 
 namespace answerstest {
 
-using robot::Robot;
+using testkit::Robot;
 
 std::string Block(const void* block)
 {

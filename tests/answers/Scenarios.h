@@ -16,7 +16,7 @@ struct Scenario {
     // Makes the call and returns its status and outputs as bytes.
     std::function<std::string()> call;
     // What the user does in the dialog the call opened.
-    std::function<void(robot::Robot&, HWND)> act;
+    std::function<void(testkit::Robot&, HWND)> act;
 };
 
 // Every modal entry point, each ending, each output kind. Secrets typed

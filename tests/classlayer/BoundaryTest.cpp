@@ -129,7 +129,7 @@ TEST_F(Boundary, ADerivedDialogsExchangeThatThrowsFailsTheDialogInItsOwnModule)
     ExhaustedExchange dialog;
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_EQ(StoppedExceptionCount(), stopped + 1);
-    testbench::AcceptStoppedExceptions();
+    testkit::AcceptStoppedExceptions();
 }
 
 } // namespace

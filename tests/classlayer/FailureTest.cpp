@@ -3,6 +3,7 @@
 #include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
 #include "classlayer/Wnd.h"
+#include "support/TestBench.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace {
 
 TEST(Failure, RecordsTheExpressionPlaceAndErrorOfANullHandle)
 {
+    testkit::ExpectFailureRecords("qi-no-such-module.dll");
     const long before = RecordedFailureCount();
     const int line = __LINE__ + 1;
     HMODULE missing = QI_LOG_IF_NULL(::LoadLibraryA("qi-no-such-module.dll"));
@@ -25,6 +27,8 @@ TEST(Failure, RecordsTheExpressionPlaceAndErrorOfANullHandle)
 
 TEST(Failure, RecordsFalseResultsOfBothKinds)
 {
+    testkit::ExpectFailureRecords("SetWindowTextA(nullptr");
+    testkit::ExpectFailureRecords("unbound.SubclassWindow");
     const long before = RecordedFailureCount();
     EXPECT_FALSE(QI_LOG_IF_FALSE(::SetWindowTextA(nullptr, "x")));
     Failure failure;
@@ -50,6 +54,7 @@ TEST(Failure, PassesSuccessThroughUnrecorded)
 TEST(Failure, CutsALongExpressionToItsRecord)
 {
     const std::string longName(300, 'x');
+    testkit::ExpectFailureRecords("xxxx");
     RecordFailure(longName.c_str(), nullptr, 7, 5);
     Failure failure;
     ASSERT_TRUE(LastFailure(failure));
@@ -72,6 +77,25 @@ TEST(SourceName, KeepsTheLastFolderAndTheFileName)
         {nullptr, ""},
     };
     for (const auto& c : cases) EXPECT_STREQ(SourceName(c.path), c.kept) << (c.path ? c.path : "(null)");
+}
+
+// The watch reads every record of a test by its number, of the latest
+// kKeptFailures.
+TEST(Failure, KeepsTheLatestRecordsByNumber)
+{
+    testkit::ExpectFailureRecords("kept record");
+    const long before = RecordedFailureCount();
+    for (int i = 0; i < kKeptFailures + 2; ++i) RecordFailure("kept record", __FILE__, i, 0);
+    Failure failure;
+    EXPECT_FALSE(RecordedFailure(before + 1, failure)) << "older than the kept ones";
+    ASSERT_TRUE(RecordedFailure(before + 3, failure));
+    EXPECT_EQ(failure.line, 2);
+    ASSERT_TRUE(RecordedFailure(before + kKeptFailures + 2, failure));
+    EXPECT_EQ(failure.line, kKeptFailures + 1);
+    EXPECT_FALSE(RecordedFailure(before + kKeptFailures + 3, failure)) << "not recorded yet";
+    EXPECT_FALSE(RecordedFailure(0, failure));
+    // The two pushed out are no longer there for the watch to read.
+    testkit::AcceptFailureRecords();
 }
 
 } // namespace

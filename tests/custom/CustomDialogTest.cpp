@@ -99,7 +99,7 @@ int LabelExtent(HWND window, const char* label)
 {
     HDC dc = ::GetDC(window);
     SIZE size = {0, 0};
-    size = testtext::DrawnExtent(dc, label, static_cast<int>(std::strlen(label)));
+    size = testkit::DrawnExtent(dc, label, static_cast<int>(std::strlen(label)));
     ::ReleaseDC(window, dc);
     return size.cx;
 }
@@ -962,11 +962,11 @@ struct ComponentPage {
     }
 };
 
-int RunPage(qicule* head, const std::function<void(robot::Robot&, HWND)>& act, int showBack = 0,
+int RunPage(qicule* head, const std::function<void(testkit::Robot&, HWND)>& act, int showBack = 0,
             const char* help = "", const char* title = "Sample Setup")
 {
-    return robot::RunWithRobot([&] { return qidlgct(nullptr, head, title, help, showBack, 0, 0); },
-                               [&](robot::Robot& r) {
+    return testkit::RunWithRobot([&] { return qidlgct(nullptr, head, title, help, showBack, 0, 0); },
+                               [&](testkit::Robot& r) {
                                    HWND page = r.WaitDialog();
                                    if (!page) return r.Fail("the custom page did not open");
                                    act(r, page);
@@ -977,7 +977,7 @@ int RunPage(qicule* head, const std::function<void(robot::Robot&, HWND)>& act, i
 TEST_F(CustomPage, ClicksSwitchTheDependentsAndOkWritesEveryRecord)
 {
     ComponentPage p;
-    const int status = RunPage(p.head, [&](robot::Robot& r, HWND page) {
+    const int status = RunPage(p.head, [&](testkit::Robot& r, HWND page) {
         auto state = [&](int id) { return r.Read(page, id); };
         r.Check(state(22 - 20 + 1003).enabled, "the shortcut starts enabled");
         r.Check(state(20).visible && state(20).enabled, "the folder starts shown");
@@ -1025,19 +1025,19 @@ TEST_F(CustomPage, CancelEscapeAndTheCloseBoxWriteNothingAndBackReturnsBack)
     const struct {
         const char* how;
         int expected;
-        std::function<void(robot::Robot&, HWND)> end;
+        std::function<void(testkit::Robot&, HWND)> end;
     } cases[] = {
-        {"Cancel", DLG_CANCEL, [](robot::Robot& r, HWND page) { r.Click(page, IDCANCEL); }},
-        {"Escape", DLG_CANCEL, [](robot::Robot& r, HWND) { r.PressEscape(); }},
-        {"close box", DLG_CANCEL, [](robot::Robot& r, HWND page) { r.CloseBox(page); }},
-        {"Back", DLG_BACK, [](robot::Robot& r, HWND page) { r.Click(page, IDC_BACK_BUTTON); }},
+        {"Cancel", DLG_CANCEL, [](testkit::Robot& r, HWND page) { r.Click(page, IDCANCEL); }},
+        {"Escape", DLG_CANCEL, [](testkit::Robot& r, HWND) { r.PressEscape(); }},
+        {"close box", DLG_CANCEL, [](testkit::Robot& r, HWND page) { r.CloseBox(page); }},
+        {"Back", DLG_BACK, [](testkit::Robot& r, HWND page) { r.Click(page, IDC_BACK_BUTTON); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         ComponentPage p;
         const int status = RunPage(
             p.head,
-            [&](robot::Robot& r, HWND page) {
+            [&](testkit::Robot& r, HWND page) {
                 r.Click(page, 1 + 1003);
                 r.Click(page, 11 + 1003);
                 r.ReplaceText(r.Item(page, 21), "changed");
@@ -1061,8 +1061,8 @@ TEST_F(CustomPage, AnObjectRunTwiceBuildsThePageAfresh)
     dialog.m_pControls = p.head;
     RECT first = {}, second = {};
     for (RECT* size : {&first, &second}) {
-        const int end = robot::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
-                                            [&](robot::Robot& r) {
+        const int end = testkit::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
+                                            [&](testkit::Robot& r) {
                                                 HWND page = r.WaitDialog();
                                                 if (!page) return r.Fail("the page did not open");
                                                 *size = r.WindowRectOf(page);
@@ -1081,7 +1081,7 @@ TEST_F(CustomPage, AnObjectRunTwiceBuildsThePageAfresh)
 
 TEST_F(CustomPage, EmptyTreeOnlyTheButtonRowAndTheTitle)
 {
-    const int status = RunPage(nullptr, [](robot::Robot& r, HWND page) {
+    const int status = RunPage(nullptr, [](testkit::Robot& r, HWND page) {
         char title[64] = "";
         ::GetWindowTextA(page, title, sizeof title);
         r.Check(std::string(title) == "Sample Setup", "the title is the caller's");
@@ -1123,7 +1123,7 @@ TEST_F(CustomPage, FileBrowseFillsItsFieldAndKeepsTheCurrentDirectory)
     const std::string before = CurrentDirectory();
     ::SetCurrentDirectoryA("C:\\");
     ComponentPage p;
-    const int status = RunPage(p.head, [&](robot::Robot& r, HWND page) {
+    const int status = RunPage(p.head, [&](testkit::Robot& r, HWND page) {
         r.Click(page, 5000);
         HWND files = r.WaitDialog(5000, {page});
         if (!files) return r.Fail("the file dialog did not open");
@@ -1147,7 +1147,7 @@ TEST_F(CustomPage, BrowseButtonTakesTheFocusByKeyboardAndACancelledChoiceChanges
     qicu& folder = t.Edit(5, "C:\\Program Files\\Sample");
     folder.edit.browse = 1;
     folder.edit.browseKind = 1;
-    const int status = RunPage(t.Chain({&folder}), [&](robot::Robot& r, HWND page) {
+    const int status = RunPage(t.Chain({&folder}), [&](testkit::Robot& r, HWND page) {
         r.WaitFor([&] { return r.FocusId() == 5; }, 2000);
         r.PressKey(VK_TAB);
         if (!r.WaitFor([&] { return r.FocusId() == 5000; }, 2000)) return r.Fail("Tab did not reach the browse button");
@@ -1173,7 +1173,7 @@ TEST_F(CustomPage, DirectoryBrowseFillsItsFieldWithTheFolderAlone)
     qicu& folder = t.Edit(5, start.c_str(), 0, 0, 300, 21);
     folder.edit.browse = 1;
     std::string shown;
-    const int status = RunPage(t.Chain({&folder}), [&](robot::Robot& r, HWND page) {
+    const int status = RunPage(t.Chain({&folder}), [&](testkit::Robot& r, HWND page) {
         r.Click(page, 5000);
         HWND picker = r.WaitDialog(5000, {page});
         if (!picker) return r.Fail("the directory picker did not open");
@@ -1196,7 +1196,7 @@ TEST_F(CustomPage, HelpOpensTheViewerOverThePage)
     ComponentPage p;
     const int status = RunPage(
         p.head,
-        [&](robot::Robot& r, HWND page) {
+        [&](testkit::Robot& r, HWND page) {
             r.Click(page, IDC_HELP_BUTTON);
             HWND viewer = r.WaitDialog(5000, {page});
             if (!viewer) return r.Fail("the help viewer did not open");

@@ -1,6 +1,7 @@
 // The custom page's pixel arithmetic, without windows.
 #include "custom/CustomLayout.h"
 #include "qidlg.h"
+#include "support/ButtonRow.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,14 +30,7 @@ TEST(ButtonRow, WidthsAndLeftEdges)
         const custom::ButtonRow row = custom::LayButtonRow(c.width, c.height, c.hideCancel, c.showBack, c.help);
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " hideCancel " << c.hideCancel
                                           << " back " << c.showBack << " help " << c.help);
-        EXPECT_EQ(row.count, c.expected.count);
-        EXPECT_EQ(row.width, c.expected.width);
-        EXPECT_EQ(row.height, c.expected.height);
-        EXPECT_EQ(row.top, c.expected.top);
-        EXPECT_EQ(row.helpLeft, c.expected.helpLeft);
-        EXPECT_EQ(row.backLeft, c.expected.backLeft);
-        EXPECT_EQ(row.okLeft, c.expected.okLeft);
-        EXPECT_EQ(row.cancelLeft, c.expected.cancelLeft);
+        EXPECT_TRUE(testkit::SameRow(row, c.expected));
     }
 }
 

@@ -60,8 +60,8 @@ TEST_F(CustomSecrets, PasswordFieldsLeaveNoCopyOfTheInitialOrTypedText)
         std::strcat(std::strcat(std::strcpy(field.edit.text, first), "\n"), second);
         field.edit.password = 1;
         field.edit.multiline = c.multiline;
-        const int status = robot::RunWithRobot([&] { return qidlgct(nullptr, t.Chain({&field}), "", "", 0, 0, 0); },
-                                               [&](robot::Robot& r) {
+        const int status = testkit::RunWithRobot([&] { return qidlgct(nullptr, t.Chain({&field}), "", "", 0, 0, 0); },
+                                               [&](testkit::Robot& r) {
                                                    HWND page = r.WaitDialog();
                                                    if (!page) return r.Fail("no page");
                                                    HWND edit = r.Item(page, 20);
@@ -77,9 +77,9 @@ TEST_F(CustomSecrets, PasswordFieldsLeaveNoCopyOfTheInitialOrTypedText)
         EXPECT_TRUE(SameButLineFeeds(field.edit.text, typed)) << c.name << ": the record holds what was typed";
         // The record holds the typed text now, and the tail of the initial
         // one: both are the caller's.
-        EXPECT_EQ(testbench::HeapCopies(typed, c.length, &field, sizeof field), 0) << c.name << ": typed text";
-        EXPECT_EQ(testbench::HeapCopies(first, c.length, &field, sizeof field), 0) << c.name << ": initial text";
-        EXPECT_EQ(testbench::HeapCopies(second, c.length, &field, sizeof field), 0)
+        EXPECT_EQ(testkit::HeapCopies(typed, c.length, &field, sizeof field), 0) << c.name << ": typed text";
+        EXPECT_EQ(testkit::HeapCopies(first, c.length, &field, sizeof field), 0) << c.name << ": initial text";
+        EXPECT_EQ(testkit::HeapCopies(second, c.length, &field, sizeof field), 0)
             << c.name << ": initial text after the line break";
     }
 }

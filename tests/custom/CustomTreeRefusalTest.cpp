@@ -33,7 +33,7 @@ TEST_F(CustomTreeRefusal, RefusedTreesShowNothingAndGiveMinusOne)
         qicule* list = shape.build(t);
         int status = 0;
         long created = -1;
-        const bool finished = testbench::RunBounded(
+        const bool finished = testkit::RunBounded(
             [&] {
                 g_created = 0;
                 HHOOK hook = SetWindowsHookExA(WH_CBT, CountCreations, nullptr, GetCurrentThreadId());
@@ -58,7 +58,7 @@ TEST_F(CustomTreeRefusal, TheClassOpenedDirectlyRefusesTheSameTrees)
         qicule* list = shape.build(t);
         INT_PTR end = 0;
         bool onlyTheTemplate = false;
-        const bool finished = testbench::RunBounded(
+        const bool finished = testkit::RunBounded(
             [&] {
                 CCustomDialog page(nullptr);
                 page.m_pControls = list;
@@ -78,8 +78,8 @@ TEST_F(CustomTreeRefusal, SoundTreesOfTheTableOpenAndEndWithOk)
         if (shape.fault != custom::TreeFault::None) continue;
         Tree t;
         qicule* list = shape.build(t);
-        const int status = robot::RunWithRobot([&] { return qidlgct(nullptr, list, "Sound", "", 0, 0, 0); },
-                                               [&](robot::Robot& r) {
+        const int status = testkit::RunWithRobot([&] { return qidlgct(nullptr, list, "Sound", "", 0, 0, 0); },
+                                               [&](testkit::Robot& r) {
                                                    HWND page = r.WaitDialog();
                                                    if (!page) return r.Fail(std::string(shape.name) + ": no page");
                                                    r.Click(page, IDOK);

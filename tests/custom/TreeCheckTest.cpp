@@ -18,7 +18,7 @@ TEST(TreeCheck, EachShapeGetsItsVerdictWithinTheWatchdog)
         custom::TreeFault fault = custom::TreeFault::None;
         int counts[custom::kKindCount] = {};
         // A sound tree must also be one that the walks themselves finish.
-        const bool finished = testbench::RunBounded(
+        const bool finished = testkit::RunBounded(
             [&] {
                 fault = custom::CheckTree(list);
                 if (fault == custom::TreeFault::None) custom::CountRecords(list, counts);

@@ -69,8 +69,8 @@ protected:
     std::string FindingsOn(qicule* page)
     {
         std::string findings = "(the page did not appear)";
-        robot::RunWithRobot([&] { return qidlgct(m_context, page, "Components", "", 1, 0, 0); },
-                            [&](robot::Robot& robot) {
+        testkit::RunWithRobot([&] { return qidlgct(m_context, page, "Components", "", 1, 0, 0); },
+                            [&](testkit::Robot& robot) {
                                 HWND dialog = robot.WaitDialog();
                                 if (!robot.Check(dialog != nullptr, "the page appears")) return;
                                 findings = ButtonFindings(dialog);

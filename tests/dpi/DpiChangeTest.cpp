@@ -44,7 +44,7 @@ int FontHeight(HWND window)
 
 // Tells `dialog` its DPI is now half as much again, with a suggested
 // rectangle of that size at the same place, and checks what it became.
-void ChangeDpiAndCheck(robot::Robot& robot, HWND dialog, const char* what)
+void ChangeDpiAndCheck(testkit::Robot& robot, HWND dialog, const char* what)
 {
     const int before = DpiScale::OfWindow(dialog).Dpi();
     const int after = before * 3 / 2;
@@ -98,8 +98,8 @@ TEST_F(DpiChange, CustomPageLaysItselfOutAgain)
     qicule* page = tree.Chain({&tree.Static(3, "Choose the parts to install.", 0, 0, 300, 16),
                                &tree.CheckBox(4, "Desktop shortcut", 1, 0, 30), &tree.Radio(5, "Typical", 1, 0, 55),
                                &tree.Edit(6, "C:\\Program Files\\Sample", 0, 80, 250, 21)});
-    const int status = robot::RunWithRobot([&] { return qidlgct(m_context, page, "Components", "", 1, 0, 0); },
-                                           [](robot::Robot& robot) {
+    const int status = testkit::RunWithRobot([&] { return qidlgct(m_context, page, "Components", "", 1, 0, 0); },
+                                           [](testkit::Robot& robot) {
                                                HWND dialog = robot.WaitDialog();
                                                if (!robot.Check(dialog != nullptr, "the page appears")) return;
                                                ChangeDpiAndCheck(robot, dialog, "custom page");
@@ -113,12 +113,12 @@ TEST_F(DpiChange, MultiFieldPageLaysItselfOutAgain)
     qidlmt fields[] = {testkit::Field("User name:", "The name you sign in with.", nullptr),
                        testkit::Field("Data folder:", nullptr, nullptr, 0, 1)};
     char** values = nullptr;
-    const int status = robot::RunWithRobot(
+    const int status = testkit::RunWithRobot(
         [&] {
             return qidlgmt(m_context, "Setup needs to know how to reach the database.", "Connection", "", fields, 2, 0,
                            0, &values);
         },
-        [](robot::Robot& robot) {
+        [](testkit::Robot& robot) {
             HWND dialog = robot.WaitDialog();
             if (!robot.Check(dialog != nullptr, "the page appears")) return;
             ChangeDpiAndCheck(robot, dialog, "multi-field page");

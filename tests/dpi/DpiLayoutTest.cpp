@@ -8,6 +8,7 @@
 #include "messages/MessageLayout.h"
 #include "qidlg.h"
 #include "selection/SelectionLayout.h"
+#include "support/ButtonRow.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
@@ -70,14 +71,7 @@ TEST(CustomLayoutAtScale, ButtonRow)
     for (const auto& c : cases) {
         const custom::ButtonRow row = custom::LayButtonRow(c.width, c.height, false, false, false, c.scale);
         SCOPED_TRACE(::testing::Message() << c.scale.Dpi() << " DPI, " << c.width << "x" << c.height);
-        EXPECT_EQ(row.count, c.expected.count);
-        EXPECT_EQ(row.width, c.expected.width);
-        EXPECT_EQ(row.height, c.expected.height);
-        EXPECT_EQ(row.top, c.expected.top);
-        EXPECT_EQ(row.okLeft, c.expected.okLeft);
-        EXPECT_EQ(row.cancelLeft, c.expected.cancelLeft);
-        EXPECT_EQ(row.buttonWidth, c.expected.buttonWidth);
-        EXPECT_EQ(row.buttonHeight, c.expected.buttonHeight);
+        EXPECT_TRUE(testkit::SameRow(row, c.expected));
     }
 }
 

@@ -57,7 +57,7 @@ bool Near(LONG a, LONG b) { return std::abs(a - b) <= g_slack; }
 
 // Tells `dialog` its DPI is now `dpi`, suggesting a rectangle of that scale
 // at the same place.
-void MoveTo(robot::Robot* robot, HWND dialog, int from, int dpi)
+void MoveTo(testkit::Robot* robot, HWND dialog, int from, int dpi)
 {
     RECT window;
     GetWindowRect(dialog, &window);
@@ -118,7 +118,7 @@ void ExpectSameShape(const Shape& seen, const Shape& wanted, const std::string& 
 // Opened at the display's DPI, moved away and back: the same shape, and no
 // finding either way. At 96 DPI the shape moved to 144 is kept; at 144 the
 // page opened there is compared with it.
-void MovedAwayAndBack(robot::Robot* robot, HWND dialog, const char* what)
+void MovedAwayAndBack(testkit::Robot* robot, HWND dialog, const char* what)
 {
     const int home = DpiScale::OfScreen().Dpi();
     // Up from the display's DPI: 96 to 144, 144 to 192.
@@ -166,7 +166,7 @@ protected:
 
     int RunPage(const std::function<int()>& open, const char* what)
     {
-        return robot::RunWithRobot(open, [what](robot::Robot& robot) {
+        return testkit::RunWithRobot(open, [what](testkit::Robot& robot) {
             HWND dialog = robot.WaitDialog();
             if (!robot.Check(dialog != nullptr, "the page appears")) return;
             MovedAwayAndBack(&robot, dialog, what);

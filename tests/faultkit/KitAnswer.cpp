@@ -6,7 +6,7 @@
 
 namespace faultkit {
 
-void AnswerDefault(robot::Robot& r, HWND dialog)
+void AnswerDefault(testkit::Robot& r, HWND dialog)
 {
     int id = r.DefaultButton(dialog);
     if (!id || !IsWindowVisible(GetDlgItem(dialog, id)) || !IsWindowEnabled(GetDlgItem(dialog, id)))
@@ -19,7 +19,7 @@ void AnswerDefault(robot::Robot& r, HWND dialog)
 
 Action Click(int id)
 {
-    return [id](robot::Robot& r, HWND dialog) {
+    return [id](testkit::Robot& r, HWND dialog) {
         if (IsWindowVisible(GetDlgItem(dialog, id)))
             r.Click(dialog, id);
         else
@@ -31,7 +31,7 @@ namespace {
 
 // The script: dialog after dialog until the call returns. A dialog that an
 // answer does not end within a few seconds is closed for it.
-void AnswerAll(robot::Robot& r, const Action& first, const std::atomic<bool>& returned, std::atomic<bool>& shown)
+void AnswerAll(testkit::Robot& r, const Action& first, const std::atomic<bool>& returned, std::atomic<bool>& shown)
 {
     std::vector<HWND> answered;
     while (!returned) {
@@ -65,13 +65,13 @@ Outcome Answered(const std::function<int()>& modal, const Action& first)
         // of it: the run is judged by its status and what it left.
         testing::ScopedFakeTestPartResultReporter intercept(
             testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &quiet);
-        outcome.status = robot::RunWithRobot(
+        outcome.status = testkit::RunWithRobot(
             [&] {
                 const int status = modal();
                 returned = true;
                 return status;
             },
-            [&](robot::Robot& r) { AnswerAll(r, first, returned, shown); }, 6000);
+            [&](testkit::Robot& r) { AnswerAll(r, first, returned, shown); }, 6000);
     }
     outcome.shown = shown;
     for (int i = 0; i < quiet.size(); ++i) {

@@ -10,10 +10,10 @@
 
 namespace faultkit {
 
-using Action = std::function<void(robot::Robot&, HWND dialog)>;
+using Action = std::function<void(testkit::Robot&, HWND dialog)>;
 
 // Clicks the dialog's default button, else OK, else its close box.
-void AnswerDefault(robot::Robot& r, HWND dialog);
+void AnswerDefault(testkit::Robot& r, HWND dialog);
 // Clicks button `id` when the dialog has it, else answers as AnswerDefault.
 Action Click(int id);
 

@@ -99,7 +99,7 @@ TEST(FaultKit, Run)
     }
     void* context = qidlggc(nullptr);
     ASSERT_TRUE(faults::Install());
-    const long faultsBefore = testbench::FaultCount();
+    const long faultsBefore = testkit::FaultCount();
     const long stoppedBefore = StoppedExceptionCount();
     const faultkit::Probe before = faultkit::TakeProbe();
 
@@ -135,12 +135,12 @@ TEST(FaultKit, Run)
     PrintOutcome("second", second);
     const faultkit::Probe afterSecond = faultkit::TakeProbe();
     Print("final " + Left(before, afterSecond));
-    Print("faults swallowed=" + std::to_string(testbench::FaultCount() - faultsBefore) +
+    Print("faults swallowed=" + std::to_string(testkit::FaultCount() - faultsBefore) +
           " stopped=" + std::to_string(StoppedExceptionCount() - stoppedBefore));
     // The runner judges what was seen; the bench's own watch must not
     // judge a run a second time.
-    testbench::AcceptFaults();
-    testbench::AcceptStoppedExceptions();
+    testkit::AcceptFaults();
+    testkit::AcceptStoppedExceptions();
     qidlgdc(context);
     Print("end");
 }

@@ -28,7 +28,7 @@ std::string Taken(char* block)
 
 Action TypeThenOk(int edit, const char* text)
 {
-    return [edit, text](robot::Robot& r, HWND dialog) {
+    return [edit, text](testkit::Robot& r, HWND dialog) {
         if (HWND field = GetDlgItem(dialog, edit)) r.ReplaceText(field, text);
         r.Click(dialog, IDOK);
     };
@@ -83,7 +83,7 @@ Outcome Password(void*)
 {
     char* password = nullptr;
     Outcome o = Answered([&] { return qidlgpw(nullptr, "Password:", "Setup", "", 0, 0, &password); },
-                         [](robot::Robot& r, HWND dialog) {
+                         [](testkit::Robot& r, HWND dialog) {
                              for (int id : {IDC_ENTRY, IDC_CONFIRM_ENTRY})
                                  if (HWND field = GetDlgItem(dialog, id)) r.Type(field, "s3cret");
                              r.Click(dialog, IDOK);

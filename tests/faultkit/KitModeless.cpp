@@ -17,7 +17,7 @@ const int kPaintsAtMost = 60;
 
 HWND VisibleDialog()
 {
-    for (HWND dialog : testbench::ThreadDialogs())
+    for (HWND dialog : testkit::ThreadDialogs())
         if (IsWindowVisible(dialog)) return dialog;
     return nullptr;
 }

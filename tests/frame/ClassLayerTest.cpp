@@ -144,7 +144,7 @@ TEST(Dialog, HandlerExceptionEndsTheDialogWithMinusOne)
     ThrowingDialog dialog;
     EXPECT_EQ(dialog.DoModal(), -1);
     EXPECT_EQ(StoppedExceptionCount(), before + 1);
-    testbench::AcceptStoppedExceptions();
+    testkit::AcceptStoppedExceptions();
     FreeDerozarRes();
 }
 

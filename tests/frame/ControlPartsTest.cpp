@@ -1,7 +1,9 @@
-// The shared control steps on a hidden window of three buttons: where each
-// one moves, what it hides and shows, and that a step which changes nothing
-// sends the control nothing (under Wine every move is a server round trip).
+// The shared control steps and the button rules of the dialogs' control
+// tables on a hidden window of three buttons: where each one moves, what it
+// hides and shows, and that a step which changes nothing sends the control
+// nothing (under Wine every move is a server round trip).
 #include "frame/ControlParts.h"
+#include "frame/ControlTable.h"
 #include "support/Rects.h"
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -130,6 +132,49 @@ TEST_F(ControlParts, AStepThatChangesNothingSendsNothing)
 
     ShiftControl(m_dialog, button, 0, 1);
     EXPECT_EQ(g_positionChanges, 1) << "a real move is sent";
+}
+
+// A row as a dialog declares it: Back (1) and OK (2) close up over Cancel
+// (3); its Help is missing from the window.
+const ControlDeclaration kRow[] = {
+    Push(kMissing).As(ControlRole::Help),
+    Push(1).As(ControlRole::Back).InRow(1),
+    Push(2).InRow(2),
+    Push(3).As(ControlRole::Cancel),
+};
+
+TEST_F(ControlParts, ButtonRulesHideBackAndCloseTheRowUpOverCancel)
+{
+    const struct {
+        const char* what;
+        ButtonRules rules;
+        int placeOf[3];
+        bool visible[3];
+    } cases[] = {
+        {"everything asked for", {false, true, false}, {0, 1, 2}, {true, true, true}},
+        {"no help: a missing Help is skipped", {true, true, false}, {0, 1, 2}, {true, true, true}},
+        {"no Back", {false, false, false}, {0, 1, 2}, {false, true, true}},
+        {"no Cancel: Back and OK take the places to their right", {false, true, true}, {1, 2, 2}, {true, true, false}},
+        {"neither Back nor Cancel", {true, false, true}, {1, 2, 2}, {false, true, false}},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        ApplyButtonRules(m_dialog, kRow, c.rules);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(SameRect(Place(i + 1), kPlaces[c.placeOf[i]])) << c.what << ", button " << i + 1;
+            EXPECT_EQ(Visible(i + 1), c.visible[i]) << c.what << ", button " << i + 1;
+        }
+        if (c.rules.showBack && !c.rules.hideCancel) {
+            EXPECT_EQ(g_positionChanges, 0) << c.what << ": nothing to change sends nothing";
+        }
+    }
+}
+
+TEST_F(ControlParts, ButtonRulesShowABackThatTheTemplateHides)
+{
+    ShowControl(m_dialog.GetDlgItem(1), false);
+    ApplyButtonRules(m_dialog, kRow, {false, true, false});
+    EXPECT_TRUE(Visible(1));
 }
 
 } // namespace

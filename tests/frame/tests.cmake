@@ -8,5 +8,6 @@ qi_add_test(frame_test
 qi_add_test(control_parts_test
   ${CMAKE_CURRENT_LIST_DIR}/ControlPartsTest.cpp
   ${CMAKE_SOURCE_DIR}/frame/ControlParts.cpp
+  ${CMAKE_SOURCE_DIR}/frame/ControlTable.cpp
 )
 qi_add_test(desktop_services_test ${CMAKE_CURRENT_LIST_DIR}/DesktopServicesTest.cpp)

@@ -47,7 +47,7 @@ TEST_F(HelpButton, TextReferenceOpensTheViewerWithTheCallersTopic)
     for (const HelpCase& c : kCases) {
         SCOPED_TRACE(c.name);
         g_answer = -1;
-        const int result = robot::RunWithRobot(c.run, [&](robot::Robot& r) {
+        const int result = testkit::RunWithRobot(c.run, [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return;
             r.Click(dialog, IDC_HELP_BUTTON);

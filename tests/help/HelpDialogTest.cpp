@@ -66,7 +66,7 @@ struct Viewer {
     HWND text = nullptr;
 };
 
-Viewer FindViewer(robot::Robot& r, const std::vector<HWND>& except = {})
+Viewer FindViewer(testkit::Robot& r, const std::vector<HWND>& except = {})
 {
     Viewer v;
     v.dialog = r.WaitDialog(5000, except);
@@ -78,7 +78,7 @@ Viewer FindViewer(robot::Robot& r, const std::vector<HWND>& except = {})
 }
 
 // Clicks line `index` and waits until the viewer shows `expected` there.
-bool SelectAndExpect(robot::Robot& r, const Viewer& v, int index, const std::string& expected, const std::string& what)
+bool SelectAndExpect(testkit::Robot& r, const Viewer& v, int index, const std::string& expected, const std::string& what)
 {
     r.SelectItem(v.dialog, IDC_HELP_TOPICS, index);
     const std::string line = what + ": line " + std::to_string(index);
@@ -105,10 +105,10 @@ protected:
     }
 
     // Runs the viewer with `title` and `help` (null stays null).
-    int Run(const char* title, const char* help, const std::function<void(robot::Robot&)>& script)
+    int Run(const char* title, const char* help, const std::function<void(testkit::Robot&)>& script)
     {
         std::string t = title ? title : "", h = help ? help : "";
-        return robot::RunWithRobot(
+        return testkit::RunWithRobot(
             [&] { return DoHelpModal(nullptr, title ? Code(t.c_str()) : nullptr, help ? Code(h.c_str()) : nullptr, nullptr); },
             script);
     }
@@ -144,7 +144,7 @@ TEST_F(HelpViewer, StartsWithTheRightEntriesSelectionAndText)
         const std::string shown = c.shownTopic >= 0 ? Crlf(m_texts[static_cast<size_t>(c.shownTopic)])
                                   : c.shownTopic == -1 ? Crlf(c.help)
                                                        : std::string();
-        const int result = Run(c.title, c.help, [&](robot::Robot& r) {
+        const int result = Run(c.title, c.help, [&](testkit::Robot& r) {
             const Viewer v = FindViewer(r);
             if (!v.dialog) return;
             r.Check(r.Items(v.list) == expected, "the list does not hold the expected entries");
@@ -163,7 +163,7 @@ TEST_F(HelpViewer, EveryEntryShowsItsTopic)
     for (const bool callerTopic : {false, true}) {
         SCOPED_TRACE(callerTopic ? "with the caller's topic" : "built-in topics only");
         const int offset = callerTopic ? 1 : 0;
-        Run(callerTopic ? "Our page" : "", callerTopic ? "Our page's help." : "", [&](robot::Robot& r) {
+        Run(callerTopic ? "Our page" : "", callerTopic ? "Our page's help." : "", [&](testkit::Robot& r) {
             const Viewer v = FindViewer(r);
             if (!v.dialog) return;
             // Walk backwards so that every click changes the selection.
@@ -179,7 +179,7 @@ TEST_F(HelpViewer, EveryEntryShowsItsTopic)
 
 TEST_F(HelpViewer, UnmatchedTitleStandsFirstWithAnEmptyText)
 {
-    Run("Zebra crossings", nullptr, [&](robot::Robot& r) {
+    Run("Zebra crossings", nullptr, [&](testkit::Robot& r) {
         const Viewer v = FindViewer(r);
         if (!v.dialog) return;
         SelectAndExpect(r, v, 1, Crlf(m_texts[0]), "first built-in topic");
@@ -204,7 +204,7 @@ TEST_F(HelpViewer, TitlePrefixInAnotherCaseSelectsAndScrollsToTheTopic)
     prefix = SwapCase(title.substr(0, std::min(title.size(), prefix.size() + 3)));
     ASSERT_NE(prefix, title.substr(0, prefix.size()));
 
-    Run(prefix.c_str(), "", [&](robot::Robot& r) {
+    Run(prefix.c_str(), "", [&](testkit::Robot& r) {
         const Viewer v = FindViewer(r);
         if (!v.dialog) return;
         r.Check(r.Items(v.list).size() == static_cast<size_t>(kTopics), "the prefix was added as an entry");
@@ -225,7 +225,7 @@ TEST_F(HelpViewer, TitlePrefixInAnotherCaseSelectsAndScrollsToTheTopic)
 
 TEST_F(HelpViewer, LineFeedsBecomeLineBreaks)
 {
-    Run("Three lines", "first line\nsecond line\nthird line", [&](robot::Robot& r) {
+    Run("Three lines", "first line\nsecond line\nthird line", [&](testkit::Robot& r) {
         const Viewer v = FindViewer(r);
         if (!v.dialog) return;
         r.Check(WholeText(v.text) == "first line\r\nsecond line\r\nthird line", "text: " + WholeText(v.text));
@@ -251,7 +251,7 @@ TEST_F(HelpViewer, LongTextsAreShownWhole)
     std::string callerText;
     for (int i = 0; callerText.size() < 3000; ++i) callerText += "Paragraph " + std::to_string(i) + " of a long help text.\n";
 
-    Run("Long help", callerText.c_str(), [&](robot::Robot& r) {
+    Run("Long help", callerText.c_str(), [&](testkit::Robot& r) {
         const Viewer v = FindViewer(r);
         if (!v.dialog) return;
         r.Check(WholeText(v.text) == Crlf(callerText), "the caller's long text is cut");
@@ -264,7 +264,7 @@ TEST_F(HelpViewer, TextIsDrawnOnTheButtonFace)
 {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     ASSERT_NE(face, GetSysColor(COLOR_WINDOW)) << "the desktop's colours cannot tell the two apart";
-    Run("Colours", "x", [&](robot::Robot& r) {
+    Run("Colours", "x", [&](testkit::Robot& r) {
         const Viewer v = FindViewer(r);
         if (!v.dialog) return;
         // Paint the text control into a bitmap and look at its empty part.
@@ -293,7 +293,7 @@ TEST_F(HelpViewer, TextIsDrawnOnTheButtonFace)
 
 TEST_F(HelpViewer, TheTextHandsTheFocusToTheList)
 {
-    Run("Focus", "Click me.", [&](robot::Robot& r) {
+    Run("Focus", "Click me.", [&](testkit::Robot& r) {
         const Viewer v = FindViewer(r);
         if (!v.dialog) return;
         r.Check(r.FocusId() == IDC_HELP_TOPICS, "the list does not start with the focus");
@@ -319,7 +319,7 @@ TEST_F(HelpViewer, AboutOpensTheRememberedAboutBox)
     CInstallAbout first(&record, nullptr);
     const std::string caption = CString::FromResource(IDS_ABOUT_CAPTION_PREFIX).str() + "Acme Editor 4";
 
-    const int result = Run("About", "Press About.", [&](robot::Robot& r) {
+    const int result = Run("About", "Press About.", [&](testkit::Robot& r) {
         const Viewer v = FindViewer(r);
         if (!v.dialog) return;
         r.Click(v.dialog, IDC_HELP_ABOUT);

@@ -69,7 +69,7 @@ struct Lines {
 Lines ShowAndRead(CInstallAbout& about)
 {
     Lines lines;
-    const int result = robot::RunWithRobot([&] { return static_cast<int>(about.DoModal()); }, [&](robot::Robot& r) {
+    const int result = testkit::RunWithRobot([&] { return static_cast<int>(about.DoModal()); }, [&](testkit::Robot& r) {
         HWND dialog = r.WaitDialog();
         if (!dialog) return;
         HWND caption = r.Item(dialog, IDC_ABOUT_CAPTION);

@@ -3,7 +3,7 @@
 
 namespace keyboard {
 
-using robot::Robot;
+using testkit::Robot;
 
 void KeyboardTest::SetUp()
 {
@@ -24,16 +24,16 @@ void KeyboardTest::DriveEndings(const Open& open, const std::vector<Ending>& end
     for (const Ending& ending : endings) {
         SCOPED_TRACE(std::string(ending.name) + ": " + ending.keys);
         std::string outcome;
-        const int status = robot::RunWithRobot([&] { return open(outcome); },
+        const int status = testkit::RunWithRobot([&] { return open(outcome); },
                                                [&](Robot& r) {
                                                    HWND dialog = r.WaitDialog();
                                                    if (!dialog) return;
                                                    // A dialog that shows itself before it sets the
                                                    // focus takes keys only once it has.
-                                                   if (!r.WaitFor([&] { return robot::FocusedControl(r, dialog); }, 5000))
+                                                   if (!r.WaitFor([&] { return testkit::FocusedControl(r, dialog); }, 5000))
                                                        return r.Fail("the dialog never took the focus");
-                                                   if (first) robot::CheckKeyboardUse(r, dialog);
-                                                   robot::PressKeys(r, ending.keys);
+                                                   if (first) testkit::CheckKeyboardUse(r, dialog);
+                                                   testkit::PressKeys(r, ending.keys);
                                                    r.WaitGone(dialog);
                                                });
         first = false;

@@ -11,7 +11,7 @@
 namespace keyboard {
 
 // One way of ending a dialog: the keys pressed once it is up (see
-// robot::PressKeys), the status its entry point returns and what it hands
+// testkit::PressKeys), the status its entry point returns and what it hands
 // back, as the dialog's opener reports it.
 struct Ending {
     const char* name;

@@ -23,7 +23,7 @@ protected:
         qidlgpss(m_context, 35);
         HWND progress = static_cast<CProgressDialog*>(static_cast<qidlgctx*>(m_context)->windows->progressWnd)->m_hWnd;
         std::atomic<bool> over{false};
-        robot::RunWithRobot(
+        testkit::RunWithRobot(
             [&] {
                 const DWORD start = GetTickCount();
                 while (!over && GetTickCount() - start < 20000) {
@@ -32,13 +32,13 @@ protected:
                 }
                 return 0;
             },
-            [&](robot::Robot& r) {
+            [&](testkit::Robot& r) {
                 // The window does not take the focus from the engine: the
                 // user gives it by Tab or a click. Here the robot does.
                 PostMessageA(progress, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(progress, IDCANCEL)), TRUE);
                 r.Settle();
-                if (checkUse) robot::CheckKeyboardUse(r, progress);
-                robot::PressKeys(r, keys);
+                if (checkUse) testkit::CheckKeyboardUse(r, progress);
+                testkit::PressKeys(r, keys);
                 r.WaitFor([&] { return r.Newest({progress}) == nullptr; }, 5000);
                 over = true;
             });

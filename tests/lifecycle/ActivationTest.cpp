@@ -69,7 +69,7 @@ protected:
     {
         Activation seen;
         void* context = qidlggc(nullptr);
-        robot::RunWithRobot(
+        testkit::RunWithRobot(
             [&] {
                 before(context);
                 HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchNcActivate, nullptr, GetCurrentThreadId());
@@ -78,7 +78,7 @@ protected:
                 if (hook) UnhookWindowsHookEx(hook);
                 return status;
             },
-            [&](robot::Robot& r) {
+            [&](testkit::Robot& r) {
                 // The question, not a progress window that is still closing.
                 HWND dialog = nullptr;
                 r.WaitFor([&] {

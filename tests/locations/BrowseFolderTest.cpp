@@ -4,8 +4,8 @@
 #include "LocationsTestSupport.h"
 #include "locations/BrowseFolder.h"
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 
@@ -38,7 +38,7 @@ HWND WaitBrowser(Robot& r)
 
 bool ShowsText(Robot& r, HWND dialog, const std::string& text)
 {
-    for (const robot::Control& control : r.Children(dialog))
+    for (const testkit::Control& control : r.Children(dialog))
         if (control.text == text) return true;
     return false;
 }

@@ -70,8 +70,8 @@ TEST(PlaceChooserButtons, EachButtonTakesTheRectangleOfTheNextInTheChain)
 #include "LocationsTestSupport.h"
 #include <malloc.h>
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(ChooseDirectory, TheButtonChainEndsOnTheTemplatesRectangles)
         const int on[kChainButtons] = {c.browseOn, c.backOn, c.okOn, c.cancelOn};
         Chosen chosen = Choose("Where?", "", "", "", c.hideCancel, c.showBack, [&](Robot& r, HWND dialog) {
             for (int i = 0; i < kChainButtons; ++i) {
-                const robot::Control button = r.Read(dialog, ids[i]);
+                const testkit::Control button = r.Read(dialog, ids[i]);
                 EXPECT_EQ(on[i] >= 0, button.visible) << "button " << ids[i];
                 if (on[i] >= 0) {
                     EXPECT_TRUE(SameRect(button.rect, pristine.controls.at(ids[on[i]]))) << "button " << ids[i];

@@ -43,8 +43,8 @@ TEST(CutBeforeFileName, NeverReadsPastTheName)
 #include "locations/Directory.h"
 #include "locations/TemplateCaption.h"
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 

@@ -94,8 +94,8 @@ TEST(DisplayedText, LargeTextsKeepEveryByte)
 // The viewer run through qidlgdf, as the engine runs it.
 #include "LocationsTestSupport.h"
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 

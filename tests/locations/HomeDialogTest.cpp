@@ -133,8 +133,8 @@ TEST(PlaceHomeButtons, WithoutCancelOKStandsWhereCancelStoodAndBackWhereOKStood)
 #include "LocationsTestSupport.h"
 #include <malloc.h>
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 
@@ -224,7 +224,7 @@ Seen Look(Robot& r, HWND dialog)
     HWND names = r.Item(dialog, IDC_HOME_NAME);
     seen.names = r.Items(names);
     seen.name = r.Text(names);
-    const robot::Control location = r.Read(dialog, IDC_HOME_PATH);
+    const testkit::Control location = r.Read(dialog, IDC_HOME_PATH);
     seen.location = location.text;
     seen.locationEnabled = location.enabled;
     seen.browseEnabled = r.Read(dialog, IDC_HOME_BROWSE).enabled;
@@ -427,7 +427,7 @@ TEST_F(Home, WithoutCancelOKStandsWhereCancelStoodAndBackWhereOKStood)
         start.hideCancel = c.hideCancel;
         start.showBack = c.showBack;
         const HomeRun run = RunHome(start, [&](Robot& r, HWND dialog) {
-            const robot::Control back = r.Read(dialog, IDC_BACK_BUTTON);
+            const testkit::Control back = r.Read(dialog, IDC_BACK_BUTTON);
             EXPECT_EQ(c.backOn != 0, back.visible);
             if (c.backOn) {
                 EXPECT_TRUE(SameRect(back.rect, pristine.controls.at(c.backOn)));
@@ -539,6 +539,67 @@ TEST_F(Home, ACurrentDirectoryThatCannotBeRestoredIsReported)
         });
         EXPECT_EQ(DLG_CANCEL, run.status);
     }
+}
+
+// Folders nested below `root` until the path is longer than MAX_PATH, made
+// with the wide calls; removed again when the object ends.
+class DeepFolder {
+public:
+    explicit DeepFolder(const std::string& root)
+    {
+        std::wstring path(root.begin(), root.end());
+        while (path.size() <= MAX_PATH + 40) {
+            path += L"\\a-folder-name-of-some-length";
+            if (!CreateDirectoryW(path.c_str(), nullptr)) break;
+            m_made.push_back(path);
+        }
+    }
+    ~DeepFolder()
+    {
+        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) RemoveDirectoryW(it->c_str());
+    }
+    bool Made() const { return !m_made.empty() && m_made.back().size() > MAX_PATH; }
+    const std::wstring& Path() const { return m_made.back(); }
+
+private:
+    std::vector<std::wstring> m_made;
+};
+
+std::wstring WideCurrentDirectory()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(GetCurrentDirectoryW(static_cast<DWORD>(path.size()), &path[0]));
+    return path;
+}
+
+TEST_F(Home, BrowseOpensUnderACurrentDirectoryLongerThanMaxPath)
+{
+    TempFolder tree;
+    const std::string homes = tree.Folder("homes");
+    const DeepFolder deep(tree.Path());
+    ASSERT_TRUE(deep.Made());
+    const std::wstring saved = WideCurrentDirectory();
+    if (!SetCurrentDirectoryW(deep.Path().c_str())) GTEST_SKIP() << "the system keeps no current directory this long";
+    Start start;
+    start.path = homes.c_str();
+    const std::string pickerCaption = ReadPristine(IDD_DIRECTORY_PICKER).caption;
+    std::string opened;
+    const HomeRun run = RunHome(start, [&](Robot& r, HWND dialog) {
+        r.Click(dialog, IDC_HOME_BROWSE);
+        HWND picker = r.WaitDialog(5000, {dialog});
+        if (!picker) return r.Click(dialog, IDCANCEL);
+        opened = r.Text(picker);
+        r.Click(picker, IDCANCEL);
+        EXPECT_TRUE(r.WaitGone(picker));
+        Sleep(300);  // a report would stand in front of the dialog by now
+        EXPECT_TRUE(IsWindowEnabled(dialog)) << "no report of a lost current directory";
+        r.Click(dialog, IDCANCEL);
+    });
+    const std::wstring after = WideCurrentDirectory();
+    SetCurrentDirectoryW(saved.c_str());
+    EXPECT_EQ(DLG_CANCEL, run.status);
+    EXPECT_EQ(pickerCaption, opened) << "the picker opened, not a report";
+    EXPECT_TRUE(after == deep.Path()) << "the current directory is put back";
 }
 
 TEST_F(Home, WithoutItsTemplateTheFailureCodeComesBackAndNothingIsWritten)

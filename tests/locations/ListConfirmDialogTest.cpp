@@ -29,15 +29,15 @@ struct Result {
 };
 
 Result RunDialog(const std::vector<const char*>& items, unsigned int count,
-           const std::function<void(robot::Robot&, HWND)>& act)
+           const std::function<void(testkit::Robot&, HWND)>& act)
 {
     Result result;
-    result.status = robot::RunWithRobot(
+    result.status = testkit::RunWithRobot(
         [&] {
             auto entry = reinterpret_cast<WideCountEntry>(&qidlgfs);
             return entry(nullptr, const_cast<const char**>(items.data()), count, &result.flag);
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the list confirmation did not open");
             result.look = Look(r, dialog, {IDC_PROMPT, IDC_CONFIRM_LIST, IDOK, IDCANCEL}, {});
@@ -57,7 +57,7 @@ TEST_F(ListConfirm, EnterAtOnceStopsBecauseCancelIsTheDefaultAndHasTheFocus)
         ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
         const std::vector<const char*> items = {"C:\\Example\\setup.ini", "C:\\Example\\readme.txt"};
         int focus = 0;
-        const Result result = RunDialog(items, 2, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog(items, 2, [&](testkit::Robot& r, HWND dialog) {
             // Tests running side by side take the activation from each other;
             // the focus is the dialog's own once it is active again.
             SetForegroundWindow(dialog);
@@ -80,7 +80,7 @@ TEST_F(ListConfirm, OKGoesOnAndCancelStops)
     } cases[] = {{IDOK, DLG_OK, 1}, {IDCANCEL, DLG_CANCEL, 0}, {0, DLG_CANCEL, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button));
-        const Result result = RunDialog(items, 1, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog(items, 1, [&](testkit::Robot& r, HWND dialog) {
             if (c.button) r.Click(dialog, c.button);
             else r.CloseBox(dialog);
         });
@@ -92,7 +92,7 @@ TEST_F(ListConfirm, OKGoesOnAndCancelStops)
 TEST_F(ListConfirm, ShowsEachItemUnchangedUnderTheLibrarysPrompt)
 {
     const std::vector<const char*> items = {"zeta.dll", "  leading spaces", "", "Alpha & Omega\tTab", "alpha.dll"};
-    const Result result = RunDialog(items, static_cast<unsigned int>(items.size()), [](robot::Robot& r, HWND dialog) {
+    const Result result = RunDialog(items, static_cast<unsigned int>(items.size()), [](testkit::Robot& r, HWND dialog) {
         r.Click(dialog, IDOK);
     });
     EXPECT_EQ(std::vector<std::string>(items.begin(), items.end()), result.look.lines);
@@ -109,7 +109,7 @@ TEST_F(ListConfirm, CountsOnlyTheLowSixteenBits)
     } cases[] = {{65537, 1}, {65536, 0}, {0, 0}, {0x10003, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE("count " + std::to_string(c.count));
-        const Result result = RunDialog(items, c.count, [](robot::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
+        const Result result = RunDialog(items, c.count, [](testkit::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
         EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + static_cast<long>(c.shown)), result.look.lines);
         EXPECT_EQ(DLG_OK, result.status);
         EXPECT_EQ(1, result.flag);
@@ -126,7 +126,7 @@ TEST_F(ListConfirm, PaintsTheListOnTheButtonFace)
     } list, box, text;
     const long owners = LiveGdiOwners();
     const std::vector<const char*> items = {"one", "two"};
-    RunDialog(items, 2, [&](robot::Robot& r, HWND dialog) {
+    RunDialog(items, 2, [&](testkit::Robot& r, HWND dialog) {
         HDC dc = CreateCompatibleDC(nullptr);
         auto ask = [&](UINT message, HWND control, Answer& answer) {
             SetBkColor(dc, RGB(1, 2, 3));
@@ -161,7 +161,7 @@ TEST_F(ListConfirm, FailsWithoutItsTemplateOrTheList)
         }
         const char* items[] = {"one"};
         int flag = kUntouched;
-        const int status = robot::RunWithRobot([&] { return qidlgfs(nullptr, items, 1, &flag); },
+        const int status = testkit::RunWithRobot([&] { return qidlgfs(nullptr, items, 1, &flag); },
                                                ExpectNoDialog);
         EXPECT_EQ(DLG_FAILED, status);
         EXPECT_EQ(kUntouched, flag);

@@ -80,7 +80,7 @@ std::string CurrentDirectory()
     return path;
 }
 
-HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::vector<HWND>& except, DWORD timeoutMs)
+HWND WaitDialogTitled(testkit::Robot& r, const std::string& caption, const std::vector<HWND>& except, DWORD timeoutMs)
 {
     HWND found = nullptr;
     r.WaitFor(
@@ -96,7 +96,7 @@ HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::ve
     return found;
 }
 
-bool Activate(robot::Robot& r, HWND dialog)
+bool Activate(testkit::Robot& r, HWND dialog)
 {
     SetForegroundWindow(dialog);
     return r.WaitFor([&] { return GetForegroundWindow() == dialog && r.Focus() != nullptr; }, 2000);
@@ -104,7 +104,7 @@ bool Activate(robot::Robot& r, HWND dialog)
 
 const std::vector<UserEnding>& EndingsWithoutAnswer()
 {
-    using robot::Robot;
+    using testkit::Robot;
     static const std::vector<UserEnding> endings = {
         {"click Cancel", [](Robot& r, HWND d) { r.Click(d, IDCANCEL); }, DLG_CANCEL},
         {"Escape", [](Robot& r, HWND d) { Activate(r, d); r.PressEscape(); }, DLG_CANCEL},
@@ -116,7 +116,7 @@ const std::vector<UserEnding>& EndingsWithoutAnswer()
 
 const CancelBackFlags kCancelBackFlags[4] = {{0, 1, true, true}, {0, 0, true, false}, {1, 1, false, true}, {1, 0, false, false}};
 
-bool PressEnterIn(robot::Robot& r, HWND dialog, int id)
+bool PressEnterIn(testkit::Robot& r, HWND dialog, int id)
 {
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (Activate(r, dialog) && r.FocusId() == id) {
@@ -129,13 +129,13 @@ bool PressEnterIn(robot::Robot& r, HWND dialog, int id)
     return false;
 }
 
-void ExpectHelpViewer(robot::Robot& r, HWND dialog, const std::string& caption, const std::string& help)
+void ExpectHelpViewer(testkit::Robot& r, HWND dialog, const std::string& caption, const std::string& help)
 {
     r.Click(dialog, IDC_HELP_BUTTON);
     HWND viewer = r.WaitDialog(5000, {dialog});
     if (!viewer) return;
     bool topic = false, text = false;
-    for (const robot::Control& control : r.Children(viewer)) {
+    for (const testkit::Control& control : r.Children(viewer)) {
         if (control.className == "ListBox") {
             const std::vector<std::string> lines = r.Items(control.window);
             topic = !lines.empty() && lines[0] == caption;
@@ -149,9 +149,9 @@ void ExpectHelpViewer(robot::Robot& r, HWND dialog, const std::string& caption, 
     EXPECT_TRUE(IsWindow(dialog) && IsWindowVisible(dialog)) << "the dialog closed with its help";
 }
 
-std::string MessageBoxText(robot::Robot& r, HWND box)
+std::string MessageBoxText(testkit::Robot& r, HWND box)
 {
-    for (const robot::Control& control : r.Children(box))
+    for (const testkit::Control& control : r.Children(box))
         if (control.className == "Static" && !control.text.empty()) return control.text;
     return std::string();
 }

@@ -58,18 +58,18 @@ std::string CurrentDirectory();
 
 // The visible dialog of the UI thread other than those in `except` whose
 // caption is `caption`, waited for; null after the wait.
-HWND WaitDialogTitled(robot::Robot& r, const std::string& caption, const std::vector<HWND>& except = {},
+HWND WaitDialogTitled(testkit::Robot& r, const std::string& caption, const std::vector<HWND>& except = {},
                       DWORD timeoutMs = 5000);
 
 // Tests running side by side take the activation from each other: makes
 // `dialog` the active window again and waits until its thread has a focus,
 // before keys are pressed or the focus is read.
-bool Activate(robot::Robot& r, HWND dialog);
+bool Activate(testkit::Robot& r, HWND dialog);
 
 // A way the user ends a dialog, and the status it gives.
 struct UserEnding {
     const char* name;
-    std::function<void(robot::Robot&, HWND)> act;
+    std::function<void(testkit::Robot&, HWND)> act;
     int status;
 };
 // Cancel clicked, Escape, the close box and Back clicked: the endings that
@@ -89,12 +89,12 @@ extern const CancelBackFlags kCancelBackFlags[4];
 // Presses Enter with `dialog` active and the focus on its control `id`
 // (which must have it already, from a click), taking the activation back
 // as often as tests running alongside take it; false when it could not.
-bool PressEnterIn(robot::Robot& r, HWND dialog, int id);
+bool PressEnterIn(testkit::Robot& r, HWND dialog, int id);
 
 // Clicks Help on `dialog`, checks that the help viewer opens over it with
 // the caller's topic (`caption` first in its list, `help` as its text),
 // closes the viewer and checks that `dialog` stayed open.
-void ExpectHelpViewer(robot::Robot& r, HWND dialog, const std::string& caption, const std::string& help);
+void ExpectHelpViewer(testkit::Robot& r, HWND dialog, const std::string& caption, const std::string& help);
 
 // The text of a message box (its static text control).
-std::string MessageBoxText(robot::Robot& r, HWND box);
+std::string MessageBoxText(testkit::Robot& r, HWND box);

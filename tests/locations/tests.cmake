@@ -17,8 +17,9 @@ function(qi_add_locations_test name test)
 endfunction()
 qi_add_locations_test(directory_test DirectoryTest.cpp ${CMAKE_SOURCE_DIR}/locations/PickedDirectory.cpp
   ${CMAKE_SOURCE_DIR}/locations/TemplateCaption.cpp)
-qi_add_locations_test(choose_directory_test ChooseDirectoryDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp)
-qi_add_locations_test(home_test HomeDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp
+qi_add_locations_test(choose_directory_test ChooseDirectoryDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp
+  ${CMAKE_SOURCE_DIR}/frame/ControlParts.cpp)
+qi_add_locations_test(home_test HomeDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/ButtonChain.cpp ${CMAKE_SOURCE_DIR}/frame/ControlParts.cpp
   ${CMAKE_SOURCE_DIR}/locations/HomeRules.cpp)
 qi_add_locations_test(display_file_test DisplayFileDialogTest.cpp ${CMAKE_SOURCE_DIR}/locations/FileText.cpp)
 qi_add_locations_test(browse_folder_test BrowseFolderTest.cpp)

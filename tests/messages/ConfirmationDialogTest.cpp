@@ -3,8 +3,8 @@
 #include "classlayer/Thread.h"
 #include <functional>
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(Confirmation, MissingTemplateFails)
 // What the robot saw of a live question.
 struct Seen {
     SIZE window = {0, 0};
-    std::map<int, robot::Control> controls;
+    std::map<int, testkit::Control> controls;
     std::string caption;
     int defaultButton = 0;
     int focus = 0;

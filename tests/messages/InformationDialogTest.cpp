@@ -66,8 +66,8 @@ const int kControls[] = {IDC_INFO_MESSAGE, IDOK, IDCANCEL, IDC_HELP_BUTTON, IDC_
 int RunInformation(const char* message, const char* title, const char* help, int hideCancel, int showBack,
                    Seen& seen, Ending ending = Ending::Click, int id = IDOK)
 {
-    return robot::RunWithRobot([&] { return qidlgin(nullptr, message, title, help, hideCancel, showBack); },
-                               [&](robot::Robot& r) {
+    return testkit::RunWithRobot([&] { return qidlgin(nullptr, message, title, help, hideCancel, showBack); },
+                               [&](testkit::Robot& r) {
                                    HWND dialog = r.WaitDialog();
                                    if (!dialog) return r.Fail("no information dialog");
                                    seen = Look(r, dialog, {IDC_INFO_MESSAGE, IDOK, IDCANCEL, IDC_HELP_BUTTON,
@@ -123,8 +123,8 @@ TEST_F(InformationDialog, SameObjectRunsAgain)
     CInformationDialog dialog("Run twice.", "", "", 0, 0, nullptr);
     for (int run = 0; run < 2; ++run) {
         std::string text;
-        const int status = robot::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
-                                               [&](robot::Robot& r) {
+        const int status = testkit::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
+                                               [&](testkit::Robot& r) {
                                                    HWND window = r.WaitDialog();
                                                    if (!window) return r.Fail("no information dialog");
                                                    text = r.Read(window, IDC_INFO_MESSAGE).text;
@@ -224,8 +224,8 @@ TEST_F(InformationDialog, TitleHelpAndIcon)
     }
 
     HICON icon = nullptr;
-    robot::RunWithRobot([&] { return qidlgin(nullptr, "Text.", nullptr, nullptr, 0, 0); },
-                        [&](robot::Robot& r) {
+    testkit::RunWithRobot([&] { return qidlgin(nullptr, "Text.", nullptr, nullptr, 0, 0); },
+                        [&](testkit::Robot& r) {
                             HWND dialog = r.WaitDialog();
                             if (!dialog) return r.Fail("no information dialog");
                             icon = reinterpret_cast<HICON>(
@@ -273,9 +273,9 @@ TEST_F(InformationDialog, HelpOpensTheViewerWithTitleAndReference)
 {
     std::vector<std::string> topics;
     std::string shown;
-    const int status = robot::RunWithRobot(
+    const int status = testkit::RunWithRobot(
         [&] { return qidlgin(nullptr, "Setup has finished.", "Finished", "Restart to use the program.", 0, 1); },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return;
             if (!ReadHelpViewer(r, dialog, topics, shown)) return;

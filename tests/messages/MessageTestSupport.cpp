@@ -46,14 +46,14 @@ std::string PristineDialog::TextOfWidth(int measureIn, int widthOf, double width
     return text;
 }
 
-const robot::Control& Seen::operator[](int id) const
+const testkit::Control& Seen::operator[](int id) const
 {
-    static const robot::Control none;
+    static const testkit::Control none;
     auto found = controls.find(id);
     return found == controls.end() ? none : found->second;
 }
 
-Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids)
+Seen Look(testkit::Robot& r, HWND dialog, std::initializer_list<int> ids)
 {
     Seen seen;
     seen.dialog = dialog;
@@ -67,7 +67,7 @@ Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids)
     return seen;
 }
 
-HWND WaitDialogPastBox(robot::Robot& r, bool expectBox, std::string& boxText)
+HWND WaitDialogPastBox(testkit::Robot& r, bool expectBox, std::string& boxText)
 {
     HWND dialog = r.WaitDialog();
     if (dialog && expectBox) {
@@ -79,7 +79,7 @@ HWND WaitDialogPastBox(robot::Robot& r, bool expectBox, std::string& boxText)
     return dialog;
 }
 
-bool ReadHelpViewer(robot::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text)
+bool ReadHelpViewer(testkit::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text)
 {
     r.Click(dialog, IDC_HELP_BUTTON);
     HWND viewer = r.WaitDialog(5000, {dialog});
@@ -92,7 +92,7 @@ bool ReadHelpViewer(robot::Robot& r, HWND dialog, std::vector<std::string>& topi
     return true;
 }
 
-std::string MessageBoxText(robot::Robot& r, HWND box)
+std::string MessageBoxText(testkit::Robot& r, HWND box)
 {
     // A message box shows its text in static 0xFFFF.
     return r.Read(box, 0xFFFF).text;
@@ -110,7 +110,7 @@ const char* Name(Ending ending)
     return "?";
 }
 
-void End(robot::Robot& r, HWND dialog, Ending ending, int id)
+void End(testkit::Robot& r, HWND dialog, Ending ending, int id)
 {
     switch (ending) {
     case Ending::Click: r.Click(dialog, id); break;

@@ -66,36 +66,36 @@ struct Seen {
     HWND dialog = nullptr;
     std::string title;
     RECT window = {0, 0, 0, 0};
-    std::map<int, robot::Control> controls;
+    std::map<int, testkit::Control> controls;
     int defaultButton = 0;
     // The keyboard focus exists only in the active window: when tests of
     // other processes share the display, the dialog may not be active.
     bool active = false;
     int focus = 0;
 
-    const robot::Control& operator[](int id) const;
+    const testkit::Control& operator[](int id) const;
 };
-Seen Look(robot::Robot& r, HWND dialog, std::initializer_list<int> ids);
+Seen Look(testkit::Robot& r, HWND dialog, std::initializer_list<int> ids);
 
 // Clicks Help on `dialog`, reads the help viewer that opens over it (its
 // topics and text), closes it with OK and waits until `dialog` takes input
 // again; false when no viewer opened.
-bool ReadHelpViewer(robot::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text);
+bool ReadHelpViewer(testkit::Robot& r, HWND dialog, std::vector<std::string>& topics, std::string& text);
 
 // The dialog a case opens, waited for. When `expectBox`, a message box
 // (the report of an unreadable font) comes first: its text goes to
 // `boxText` and OK closes it.
-HWND WaitDialogPastBox(robot::Robot& r, bool expectBox, std::string& boxText);
+HWND WaitDialogPastBox(testkit::Robot& r, bool expectBox, std::string& boxText);
 
 // The message text of a message box.
-std::string MessageBoxText(robot::Robot& r, HWND box);
+std::string MessageBoxText(testkit::Robot& r, HWND box);
 
 // How a case ends a dialog.
 enum class Ending { Click, Escape, Enter, CloseBox, Command };
 const char* Name(Ending ending);
 // Ends `dialog` by `ending`; `id` names the button for Click and the
 // command for Command (a WM_COMMAND posted as if from that control).
-void End(robot::Robot& r, HWND dialog, Ending ending, int id = 0);
+void End(testkit::Robot& r, HWND dialog, Ending ending, int id = 0);
 
 // An ending, its `id` as End takes it, and the status it gives.
 struct EndingCase {

@@ -33,7 +33,7 @@ PasswordRun RunPassword(const std::function<int()>& modal, const std::vector<std
                         Ending ending = Ending::Click, int id = IDOK)
 {
     PasswordRun run;
-    run.status = robot::RunWithRobot(modal, [&](robot::Robot& r) {
+    run.status = testkit::RunWithRobot(modal, [&](testkit::Robot& r) {
         HWND dialog = r.WaitDialog();
         if (!dialog) return r.Fail("no password dialog");
         run.seen = Look(r, dialog, {IDC_PROMPT, IDC_ENTRY, IDC_CONFIRM_ENTRY, IDOK, IDCANCEL, IDC_BACK_BUTTON,

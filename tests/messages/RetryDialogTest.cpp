@@ -48,9 +48,9 @@ RetryRun RunRetry(const char* message, int defaultStatus, int hideCancel, int hi
 {
     const RetryEntry entry = reinterpret_cast<RetryEntry>(&qidlgrt);
     RetryRun run;
-    run.status = robot::RunWithRobot(
+    run.status = testkit::RunWithRobot(
         [&] { return entry(nullptr, message, defaultStatus, hideCancel, hideIgnore, hideProcess); },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("no retry dialog");
             run.seen = Look(r, dialog,
@@ -208,8 +208,8 @@ public:
 TEST_F(RetryDialog, ButtonHandlersCanBeReplaced)
 {
     CountingRetry dialog;
-    const int end = robot::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
-                                        [&](robot::Robot& r) {
+    const int end = testkit::RunWithRobot([&] { return static_cast<int>(dialog.DoModal()); },
+                                        [&](testkit::Robot& r) {
                                             HWND window = r.WaitDialog();
                                             if (!window) return r.Fail("no retry dialog");
                                             r.Click(window, IDC_RETRY_BUTTON);
@@ -252,8 +252,8 @@ TEST_F(RetryDialog, HelpShowsTheFixedHelpTexts)
     ASSERT_FALSE(text.empty());
     std::vector<std::string> topics;
     std::string shown;
-    const int status = robot::RunWithRobot([&] { return qidlgrt(nullptr, "In use.", 3, 0, 0, 0); },
-                                           [&](robot::Robot& r) {
+    const int status = testkit::RunWithRobot([&] { return qidlgrt(nullptr, "In use.", 3, 0, 0, 0); },
+                                           [&](testkit::Robot& r) {
                                                HWND dialog = r.WaitDialog();
                                                if (!dialog) return;
                                                if (!ReadHelpViewer(r, dialog, topics, shown)) return;

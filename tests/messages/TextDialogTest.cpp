@@ -1,4 +1,5 @@
-// CTextDialog and qidlgtx: the prompt's line rule, the status row with the
+// CTextDialog and qidlgtx (its prompt's line rule is the notice's,
+// tests/messages/NoticeDialogTest.cpp): the status row with the
 // entry handed back exactly, growth of the prompt pushing the entry and the
 // buttons, and the degenerate templates.
 #include "MessageTestSupport.h"
@@ -11,27 +12,6 @@
 using namespace msgtest;
 
 namespace {
-
-TEST(TextLayout, PromptGrowth)
-{
-    const struct {
-        const char* what;
-        int textWidth, lineFeeds, width, height, fontHeight;
-        int growth;
-    } cases[] = {
-        {"narrow, height -13", 100, 0, 200, 20, -13, 26 - 20},
-        {"narrow, height 13", 100, 0, 200, 20, 13, 26 - 20},
-        {"one line feed", 100, 1, 200, 26, -13, 0},
-        {"two line feeds", 100, 2, 200, 26, -13, 13},
-        {"2.4 widths", 480, 0, 200, 26, -13, 4 * 13 - 26},
-        {"2.4 widths and two line feeds", 480, 2, 200, 26, -13, 5 * 13 - 26},
-        {"taller than needed", 0, 0, 200, 50, -13, 26 - 50},
-        {"control without width", 480, 0, 0, 26, -13, 0},
-        {"font without height", 480, 0, 200, 26, 0, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TextPromptGrowth(c.textWidth, c.lineFeeds, c.width, c.height, c.fontHeight), c.growth) << c.what;
-}
 
 class TextDialog : public MessageTest {};
 
@@ -59,12 +39,12 @@ TextRun RunText(const TextCall& call, char** result, Ending ending, int id, cons
                 bool expectBox = false)
 {
     TextRun run;
-    run.status = robot::RunWithRobot(
+    run.status = testkit::RunWithRobot(
         [&] {
             return qidlgtx(nullptr, call.prompt, call.title, call.help, call.initial, call.hideCancel, call.showBack,
                            result);
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = WaitDialogPastBox(r, expectBox, run.boxText);
             if (!dialog) return r.Fail("no text dialog");
             run.seen = Look(r, dialog,

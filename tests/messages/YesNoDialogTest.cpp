@@ -2,8 +2,8 @@
 #include "QuestionFixture.h"
 #include "messages/YesNoDialog.h"
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(YesNo, MovesButtonsByWrappedLinesAndGrowsThePromptAndItselfAsMuch)
         const PristineDialog pristine = ReadPristine(IDD_YESNO, c.prompt);
         const int shift = (pristine.text.cx / pristine.promptWidth) * pristine.text.cy;
         CYesNoDialog dialog(c.prompt.c_str(), 0, "", "", c.hideCancel, 0, nullptr);
-        std::map<int, robot::Control> seen;
+        std::map<int, testkit::Control> seen;
         SIZE window = {0, 0};
         HICON icon = nullptr;
         int defaultButton = 0;

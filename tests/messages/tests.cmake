@@ -21,7 +21,7 @@ endfunction()
 qi_messages_overlay(qimsgfontless ${CMAKE_CURRENT_LIST_DIR}/Fontless.rc)
 qi_messages_overlay(qimsgnarrow ${CMAKE_CURRENT_LIST_DIR}/Narrow.rc)
 
-foreach(dialog Information Error Notice Text Password Retry)
+foreach(dialog Information FittedMessage Text Password Retry)
   string(TOLOWER ${dialog} lower)
   qi_add_test(messages_${lower}_test
     ${CMAKE_CURRENT_LIST_DIR}/${dialog}DialogTest.cpp

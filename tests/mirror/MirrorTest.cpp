@@ -18,7 +18,7 @@
 
 namespace {
 
-using robot::Robot;
+using testkit::Robot;
 
 struct Placed {
     int id;
@@ -83,14 +83,14 @@ Layout Open(const char* code, const std::function<void(void* context)>& open)
     EXPECT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))), 0) << code;
     void* context = qidlggc(nullptr);
     Layout layout;
-    robot::RunWithRobot(
+    testkit::RunWithRobot(
         [&] {
             open(context);
             return 0;
         },
         [&](Robot& r) {
             HWND dialog = r.WaitDialog();
-            if (!dialog || !r.WaitFor([&] { return robot::FocusedControl(r, dialog) != nullptr; }, 5000)) return;
+            if (!dialog || !r.WaitFor([&] { return testkit::FocusedControl(r, dialog) != nullptr; }, 5000)) return;
             RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             layout = Read(dialog);
             r.PressEscape();

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 using testkit::GdiHeadroom;
 
 namespace {
@@ -96,16 +96,16 @@ struct Page {
     HWND dialog = nullptr;
     std::string title;
     RECT window = {0, 0, 0, 0};
-    robot::Control prompt;
-    std::vector<robot::Control> labels;   // at the field's index; empty window when none
-    std::vector<robot::Control> fields;
-    std::vector<robot::Control> browse;   // at the field's index; empty window when none
-    robot::Control description;
-    std::vector<robot::Control> buttons;  // Help, Back, OK, Cancel as found
+    testkit::Control prompt;
+    std::vector<testkit::Control> labels;   // at the field's index; empty window when none
+    std::vector<testkit::Control> fields;
+    std::vector<testkit::Control> browse;   // at the field's index; empty window when none
+    testkit::Control description;
+    std::vector<testkit::Control> buttons;  // Help, Back, OK, Cancel as found
     int editCount = 0;
     int comboCount = 0;
 
-    const robot::Control* Button(int id) const
+    const testkit::Control* Button(int id) const
     {
         for (const auto& b : buttons)
             if (b.id == id) return &b;
@@ -122,26 +122,26 @@ Page ReadPage(Robot& r, HWND dialog, const std::vector<qidlmt>& records)
     page.dialog = dialog;
     page.title = r.Text(dialog);
     page.window = r.WindowRectOf(dialog);
-    std::vector<robot::Control> children = r.Children(dialog);
+    std::vector<testkit::Control> children = r.Children(dialog);
     size_t at = 0;
-    auto next = [&]() -> const robot::Control* { return at < children.size() ? &children[at++] : nullptr; };
+    auto next = [&]() -> const testkit::Control* { return at < children.size() ? &children[at++] : nullptr; };
     if (at < children.size() && children[at].className == "Static" && children[at].id == IDC_MULTITEXT_PICTURE) ++at;
-    if (const robot::Control* c = next()) page.prompt = *c;
+    if (const testkit::Control* c = next()) page.prompt = *c;
     const size_t shown = std::min<size_t>(records.size(), 201);
     page.labels.resize(shown);
     page.fields.resize(shown);
     page.browse.resize(shown);
     for (size_t i = 0; i < shown; ++i) {
         if (records[i].label) {
-            if (const robot::Control* c = next()) page.labels[i] = *c;
+            if (const testkit::Control* c = next()) page.labels[i] = *c;
         }
-        if (const robot::Control* c = next()) page.fields[i] = *c;
+        if (const testkit::Control* c = next()) page.fields[i] = *c;
         if (records[i].browse) {
-            if (const robot::Control* c = next()) page.browse[i] = *c;
+            if (const testkit::Control* c = next()) page.browse[i] = *c;
         }
     }
-    if (const robot::Control* c = next()) page.description = *c;
-    while (const robot::Control* c = next()) page.buttons.push_back(*c);
+    if (const testkit::Control* c = next()) page.description = *c;
+    while (const testkit::Control* c = next()) page.buttons.push_back(*c);
     for (const auto& c : children) {
         page.editCount += c.className == "Edit";
         page.comboCount += c.className == "ComboBox";
@@ -409,7 +409,7 @@ TEST_F(MultiText, PageIsLaidOutFromThePictureAndTheFont)
                    {IDCANCEL, 3, IDS_BUTTON_CANCEL}};
     ASSERT_EQ(page.buttons.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
-        const robot::Control& b = page.buttons[i];
+        const testkit::Control& b = page.buttons[i];
         EXPECT_EQ(b.id, buttons[i].id) << "created in the order Help, Back, OK, Cancel";
         const int left = w / 32 + buttons[i].slot * (w / 4);
         EXPECT_TRUE(SameRect(b.rect, {left, pageBottom - 30, left + 75, pageBottom - 9})) << "button " << b.id;
@@ -796,8 +796,8 @@ TEST_F(MultiText, APasswordLeavesNoCopyButTheOneHandedBack)
         ASSERT_NE(values, nullptr);
         EXPECT_EQ(std::strcmp(values[0], typed), 0) << length;
         // Without its first byte, which an emptied string overwrites.
-        EXPECT_EQ(testbench::HeapCopies(typed + 1, length - 1, values[0], length + 1), 0) << length << " bytes: heap";
-        EXPECT_EQ(testbench::StackCopies(typed + 1, length - 1), 0) << length << " bytes: stack";
+        EXPECT_EQ(testkit::HeapCopies(typed + 1, length - 1, values[0], length + 1), 0) << length << " bytes: heap";
+        EXPECT_EQ(testkit::StackCopies(typed + 1, length - 1), 0) << length << " bytes: stack";
         ReleaseArray(values, 1);
     }
 }

@@ -65,16 +65,16 @@ private:
 };
 
 // Ends `dialog` with its default button, as Enter would.
-void TakeDefault(robot::Robot& bot, HWND dialog, const char* step)
+void TakeDefault(testkit::Robot& bot, HWND dialog, const char* step)
 {
     const int button = bot.DefaultButton(dialog);
     if (bot.Check(button != 0, std::string(step) + ": the dialog has no default button")) bot.Click(dialog, button);
     bot.Check(bot.WaitGone(dialog), std::string(step) + ": the dialog did not go");
 }
 
-bool ShowsProgressLines(robot::Robot& bot, HWND window)
+bool ShowsProgressLines(testkit::Robot& bot, HWND window)
 {
-    const robot::Control from = bot.Read(window, IDC_PROGRESS_FROM), to = bot.Read(window, IDC_PROGRESS_TO);
+    const testkit::Control from = bot.Read(window, IDC_PROGRESS_FROM), to = bot.Read(window, IDC_PROGRESS_TO);
     return from.visible && from.text.rfind("From: ", 0) == 0 && to.visible && to.text.rfind("To", 0) == 0 &&
            bot.Read(window, IDC_PROGRESS_BAR).visible;
 }
@@ -85,7 +85,7 @@ TEST(DemoShownTest, EveryStepOfTheInstallationShowsAndIsAnswered)
     DeleteFileA(answers.c_str());
     Engine engine(answers);
     ASSERT_TRUE(engine.Started()) << "qidemo.exe in the current folder could not be started";
-    robot::Robot bot(engine.Thread());
+    testkit::Robot bot(engine.Thread());
 
     HWND previous = nullptr;
     for (const Step& step : kSteps) {

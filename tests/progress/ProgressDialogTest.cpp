@@ -428,7 +428,7 @@ TEST_F(ProgressAbortTest, YesCallsTheCallbackWithTheAbortValueAndTheWindowStays)
 {
     OpenWithCancel();
     HWND window = Window();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDYES);
         if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
     });
@@ -444,7 +444,7 @@ TEST_F(ProgressAbortTest, NoLeavesEverythingAsItWas)
     OpenWithCancel();
     qidlgac(m_context, "Copying data1.cab");
     const Snapshot before = Take();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDNO);
     });
     EXPECT_EQ(g_abortCalls, 0);
@@ -457,7 +457,7 @@ TEST_F(ProgressAbortTest, CallbackMayEndTheWindowFromInside)
     g_closingContext = m_context;
     OpenWithCancel(AbortAndClose);
     HWND window = Window();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         r.Click(progress, IDCANCEL);
         if (HWND question = Question(r, progress)) r.Click(question, IDYES);
         if (!r.WaitGone(progress)) r.Fail("the callback did not end the window");
@@ -475,7 +475,7 @@ TEST_F(ProgressAbortTest, WindowEndedWhileTheQuestionIsUpCallsNothing)
     // that is no more.
     OpenWithCancel();
     HWND window = Window();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         r.Click(progress, IDCANCEL);
         HWND question = Question(r, progress);
         PostMessageA(m_main, WM_APP, 0, reinterpret_cast<LPARAM>(m_context));
@@ -497,7 +497,7 @@ TEST_F(ProgressAbortTest, CancelDuringTheCallbackAsksNothing)
     OpenWithCancel(AbortAndPump);
     g_progressWindow = Window();
     int questions = 0;
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDYES);
         ++questions;
         if (!r.WaitFor([] { return g_abortCalls > 0; })) r.Fail("the callback was not called");
@@ -518,7 +518,7 @@ TEST_F(ProgressAbortTest, CancelDuringTheCallbackAsksNothing)
     EXPECT_EQ(g_abortCalls, 1);
     EXPECT_EQ(g_deepest, 1);
     // Once the callback is over, Cancel asks again.
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDNO);
     });
     EXPECT_EQ(g_abortCalls, 1);
@@ -551,7 +551,7 @@ TEST_F(ProgressWindowTest, AnotherThreadNeitherReachesNorClosesTheWindow)
 TEST_F(ProgressAbortTest, AltCAsksOnlyWhileCancelIsShown)
 {
     ASSERT_EQ(Open(8), DLG_OK);
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         PressAltC(r, progress);
         r.Settle(progress);
         if (r.Newest({progress})) r.Fail("Alt+C asked with Cancel hidden");
@@ -560,7 +560,7 @@ TEST_F(ProgressAbortTest, AltCAsksOnlyWhileCancelIsShown)
 
     qidlgprf(m_context, 1, "D:\\disk1\\data1.cab");
     ASSERT_TRUE(Visible(IDCANCEL));
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         PressAltC(r, progress);
         if (HWND question = Question(r, progress)) {
             r.Click(question, IDYES);

@@ -140,12 +140,12 @@ protected:
     }
 
     // Runs `script` against the window while the engine pumps.
-    void Drive(const std::function<void(robot::Robot&, HWND)>& script)
+    void Drive(const std::function<void(testkit::Robot&, HWND)>& script)
     {
         HWND progress = Window();
         std::atomic<bool> over{false};
-        robot::RunWithRobot([&] { return PumpUntil(m_context, over); },
-                            [&](robot::Robot& r) {
+        testkit::RunWithRobot([&] { return PumpUntil(m_context, over); },
+                            [&](testkit::Robot& r) {
                                 script(r, progress);
                                 over = true;
                             });
@@ -153,7 +153,7 @@ protected:
 
     // Waits for the abort question over the progress window and checks that
     // it is the confirmation dialog with the library's question.
-    HWND Question(robot::Robot& r, HWND progress)
+    HWND Question(testkit::Robot& r, HWND progress)
     {
         HWND question = r.WaitDialog(5000, {progress});
         if (!question) {
@@ -170,7 +170,7 @@ protected:
 
     // Clicks Cancel on the progress window and answers its abort question
     // with `answer` (IDYES or IDNO), waiting until the question is gone.
-    void CancelAndAnswer(robot::Robot& r, HWND progress, int answer)
+    void CancelAndAnswer(testkit::Robot& r, HWND progress, int answer)
     {
         r.Click(progress, IDCANCEL);
         if (HWND question = Question(r, progress)) {
@@ -219,7 +219,7 @@ protected:
 
 // Alt+C as the keyboard sends it to the window with the focus: a system key
 // that no menu claims.
-inline void PressAltC(robot::Robot& r, HWND progress)
+inline void PressAltC(testkit::Robot& r, HWND progress)
 {
     HWND target = r.Focus();
     if (target != progress && !IsChild(progress, target)) target = progress;

@@ -281,8 +281,8 @@ TEST_F(ProgressCancelTest, TheQuestionOpensWhileUpdatesPourInAndTheyGoOnAfterNo)
     OpenWithCancel();
     std::atomic<bool> over{false};
     std::atomic<int> files{0};
-    robot::RunWithRobot([&] { return CopyUntil(m_context, over, files); },
-                        [&](robot::Robot& r) {
+    testkit::RunWithRobot([&] { return CopyUntil(m_context, over, files); },
+                        [&](testkit::Robot& r) {
                             HWND progress = Window();
                             if (!r.WaitFor([&] { return files > 2000; })) r.Fail("the engine copies nothing");
                             r.Click(progress, IDCANCEL);
@@ -302,7 +302,7 @@ TEST_F(ProgressCancelTest, TheQuestionOpensWhileUpdatesPourInAndTheyGoOnAfterNo)
 TEST_F(ProgressCancelTest, CancelAgainWhileTheQuestionIsOpenAsksNothingMore)
 {
     OpenWithCancel();
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         r.Click(progress, IDCANCEL);
         HWND question = Question(r, progress);
         if (!question) return;
@@ -321,7 +321,7 @@ TEST_F(ProgressCancelTest, CancelAgainWhileTheQuestionIsOpenAsksNothingMore)
     EXPECT_EQ(g_abortValue, kAbortData);
 
     // The window asks again once the first question is answered.
-    Drive([&](robot::Robot& r, HWND progress) {
+    Drive([&](testkit::Robot& r, HWND progress) {
         CancelAndAnswer(r, progress, IDNO);
     });
     EXPECT_EQ(g_abortCalls, 1);

@@ -14,6 +14,7 @@
 #include "support/FieldRecords.h"
 #include "support/RecordTree.h"
 #include "support/Robot.h"
+#include "support/TestBench.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cstring>
@@ -99,13 +100,13 @@ Outcome RunPage(const std::function<int()>& call)
     std::atomic<bool> returned{false};
     std::atomic<int> children{0};
     Outcome outcome;
-    const int status = robot::RunWithRobot(
+    const int status = testkit::RunWithRobot(
         [&] {
             const int result = call();
             returned = true;
             return result;
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND page = nullptr;
             r.WaitFor([&] { return returned || (page = r.Newest()) != nullptr; }, 10000);
             if (!page) return;
@@ -226,6 +227,8 @@ protected:
     }
     void TearDown() override
     {
+        // Every case refuses creations on purpose: their failure records are provoked.
+        testkit::AcceptFailureRecords();
         qidlgdc(m_context);
         testkit::EnglishResources::TearDown();
     }
@@ -353,7 +356,7 @@ TEST_F(RefusedResources, PaintsThatKeepFailingAreNotRepeatedAndAreMadeLater)
         EXPECT_TRUE(PaintsSettle(picture)) << "the picture asks to be painted again";
         EXPECT_GT(faults::Refused(), 0);
     }
-    robot::Robot pump(GetCurrentThreadId());
+    testkit::Robot pump(GetCurrentThreadId());
     EXPECT_TRUE(pump.WaitFor([&] { return CentrePixel(picture) == painted; }, 2000))
         << "the failed paint is not made once the system gives again";
     EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);

@@ -3,6 +3,7 @@
 // and the prompt estimate and button placement.
 #include "Pristine.h"
 #include "SelectionLook.h"
+#include "Widening.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -51,20 +52,20 @@ struct Result {
 // The engine passes the count in a 32-bit slot; only its low half counts.
 using WideCountEntry = int(__cdecl*)(void*, const char*, const char*, const char*, qidlts*, unsigned int, int, int, int);
 
-Result RunDialog(const Call& call, const std::function<void(robot::Robot&, HWND)>& act, unsigned int count = ~0u)
+Result RunDialog(const Call& call, const std::function<void(testkit::Robot&, HWND)>& act, unsigned int count = ~0u)
 {
     std::vector<qidlts> records;
     for (size_t i = 0; i < call.texts.size(); ++i)
         records.push_back({call.nullTexts ? nullptr : call.texts[i].c_str(), call.defaults[i], kUntouched});
     if (count == ~0u) count = static_cast<unsigned int>(records.size());
     Result result;
-    result.status = robot::RunWithRobot(
+    result.status = testkit::RunWithRobot(
         [&] {
             auto entry = reinterpret_cast<WideCountEntry>(&qidlgms);
             return entry(nullptr, call.prompt.c_str(), call.title.c_str(), call.help.c_str(), records.data(), count,
                          call.hideCancel, call.useList, call.showBack);
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the multiple-selection dialog did not open");
             result.look = Look(r, dialog, kIds, kChecks);
@@ -77,7 +78,7 @@ Result RunDialog(const Call& call, const std::function<void(robot::Robot&, HWND)
 
 auto Press(int id)
 {
-    return [id](robot::Robot& r, HWND dialog) { r.Click(dialog, id); };
+    return [id](testkit::Robot& r, HWND dialog) { r.Click(dialog, id); };
 }
 
 class MultipleSelection : public testkit::EnglishResources {};
@@ -125,7 +126,7 @@ TEST_F(MultipleSelection, TheListOpensOnTheDefaultsAndOKWritesEveryRecord)
 
 TEST_F(MultipleSelection, OKWritesWhatTheUserChanged)
 {
-    Result result = RunDialog(Records({1, 0, 0, 1}), [](robot::Robot& r, HWND dialog) {
+    Result result = RunDialog(Records({1, 0, 0, 1}), [](testkit::Robot& r, HWND dialog) {
         r.Click(dialog, 1026);
         r.Click(dialog, 1028);
         r.Click(dialog, IDOK);
@@ -133,7 +134,7 @@ TEST_F(MultipleSelection, OKWritesWhatTheUserChanged)
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ((std::vector<int>{0, 0, 1, 1}), result.selected);
 
-    result = RunDialog(Records({1, 0, 0, 0, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
+    result = RunDialog(Records({1, 0, 0, 0, 0, 0, 0}), [](testkit::Robot& r, HWND dialog) {
         // A click toggles a line of this list.
         for (int line : {0, 2, 6}) r.SelectItem(dialog, IDC_ITEM_LIST, line);
         r.Click(dialog, IDOK);
@@ -145,7 +146,7 @@ TEST_F(MultipleSelection, OKWritesWhatTheUserChanged)
 TEST_F(MultipleSelection, OKWithNoLineSelectedLeavesTheRecordsAlone)
 {
     // In the list only; check boxes all cleared do write zeros.
-    Result result = RunDialog(Records({1, 0, 1, 0, 0, 0}), [](robot::Robot& r, HWND dialog) {
+    Result result = RunDialog(Records({1, 0, 1, 0, 0, 0}), [](testkit::Robot& r, HWND dialog) {
         for (int line : {0, 2}) r.SelectItem(dialog, IDC_ITEM_LIST, line);
         r.Click(dialog, IDOK);
     });
@@ -169,7 +170,7 @@ TEST_F(MultipleSelection, CancelBackAndTheCloseBoxWriteNothing)
         SCOPED_TRACE(std::to_string(c.records) + " records, button " + std::to_string(c.button));
         Call call = Records(std::vector<int>(c.records, 1));
         call.showBack = 1;
-        const Result result = RunDialog(call, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog(call, [&](testkit::Robot& r, HWND dialog) {
             if (c.button) r.Click(dialog, c.button);
             else r.CloseBox(dialog);
         });
@@ -181,7 +182,7 @@ TEST_F(MultipleSelection, CancelBackAndTheCloseBoxWriteNothing)
 TEST_F(MultipleSelection, DoubleClickingALineDoesNotEndTheDialog)
 {
     bool stillOpen = false;
-    const Result result = RunDialog(Records(std::vector<int>(8, 0)), [&](robot::Robot& r, HWND dialog) {
+    const Result result = RunDialog(Records(std::vector<int>(8, 0)), [&](testkit::Robot& r, HWND dialog) {
         r.DoubleClickItem(dialog, IDC_ITEM_LIST, 3);
         stillOpen = IsWindowVisible(dialog) != FALSE;
         r.Click(dialog, IDCANCEL);
@@ -250,7 +251,7 @@ TEST_F(MultipleSelection, FailsWithoutItsTemplateOrABoundControl)
             ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
         }
         qidlts records[] = {{"One", 1, kUntouched}, {"Two", 0, kUntouched}};
-        const int status = robot::RunWithRobot(
+        const int status = testkit::RunWithRobot(
             [&] { return qidlgms(nullptr, "Prompt", "", "", records, 2, 0, 0, 0); },
             ExpectNoDialog);
         EXPECT_EQ(-1, status);
@@ -272,13 +273,7 @@ TEST_F(MultipleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
         Call call = Records(std::vector<int>(count, 0));
         call.texts[count - 1] = wide;
         const Result result = RunDialog(call, Press(IDCANCEL));
-        EXPECT_EQ(original.size.cx + d, result.look.size.cx);
-        for (int id : {IDC_PROMPT, IDC_ITEM_LIST, 1026, 1027, 1028, 1029, 1030})
-            EXPECT_EQ(original.Width(id) + d, result.look.Rect(id).right - result.look.Rect(id).left) << "control " << id;
-        for (int id : {IDOK, IDCANCEL, IDC_BACK_BUTTON})
-            EXPECT_EQ(original.Rect(id).left + d, result.look.Rect(id).left) << "button " << id;
-        EXPECT_EQ(original.Rect(IDC_HELP_BUTTON).left, result.look.Rect(IDC_HELP_BUTTON).left);
-        EXPECT_TRUE(EqualRect(&original.rects.at(IDC_ICON), &result.look.controls.at(IDC_ICON).rect));
+        ExpectWidenedBy(original, result.look, kCheckBoxes, d);
     }
 }
 

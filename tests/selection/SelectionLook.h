@@ -11,7 +11,7 @@ struct DialogLook {
     bool seen = false;
     std::string caption;
     SIZE size = {0, 0};
-    std::map<int, robot::Control> controls;
+    std::map<int, testkit::Control> controls;
     std::vector<std::string> lines;     // list box 1003
     std::vector<bool> selectedLines;
     int currentLine = -2;               // LB_GETCURSEL
@@ -19,9 +19,9 @@ struct DialogLook {
     int defaultButton = 0;
     int focus = 0;
 
-    const robot::Control& operator[](int id) const
+    const testkit::Control& operator[](int id) const
     {
-        static const robot::Control none;
+        static const testkit::Control none;
         auto it = controls.find(id);
         return it == controls.end() ? none : it->second;
     }
@@ -31,7 +31,7 @@ struct DialogLook {
 
 // Reads the dialog's caption and size, the controls `ids`, the lines of list
 // box 1003 and the check state of `buttons`.
-inline DialogLook Look(robot::Robot& r, HWND dialog, const std::vector<int>& ids, const std::vector<int>& buttons)
+inline DialogLook Look(testkit::Robot& r, HWND dialog, const std::vector<int>& ids, const std::vector<int>& buttons)
 {
     DialogLook look;
     look.seen = dialog != nullptr;
@@ -59,7 +59,7 @@ inline DialogLook Look(robot::Robot& r, HWND dialog, const std::vector<int>& ids
 
 // A script for calls that must fail before any dialog shows: fails and
 // closes the dialog if one opens after all.
-inline void ExpectNoDialog(robot::Robot& r)
+inline void ExpectNoDialog(testkit::Robot& r)
 {
     if (r.WaitFor([&] { return r.Newest() != nullptr; }, 300)) {
         r.Fail("a dialog opened");

@@ -3,6 +3,7 @@
 // returns and writes, and how the dialog fits its prompt and items.
 #include "Pristine.h"
 #include "SelectionLook.h"
+#include "Widening.h"
 #include "qidlg.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -47,19 +48,19 @@ struct Result {
 
 // Runs qidlgss with `call`; `act` does what the user does once the dialog
 // has been read, and must end it.
-Result RunDialog(const Call& call, const std::function<void(robot::Robot&, HWND)>& act)
+Result RunDialog(const Call& call, const std::function<void(testkit::Robot&, HWND)>& act)
 {
     std::vector<const char*> table;
     for (size_t i = 0; i < call.items.size(); ++i)
         table.push_back(i < call.nullItems.size() && call.nullItems[i] ? nullptr : call.items[i].c_str());
     Result result;
-    result.status = robot::RunWithRobot(
+    result.status = testkit::RunWithRobot(
         [&] {
             return qidlgss(nullptr, call.prompt.c_str(), call.title.c_str(), call.help.c_str(), table.data(),
                            static_cast<int>(table.size()), call.defaultIndex, call.hideCancel, call.useList,
                            call.showBack, &result.selection);
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the selection dialog did not open");
             result.look = Look(r, dialog, kIds, kRadios);
@@ -71,7 +72,7 @@ Result RunDialog(const Call& call, const std::function<void(robot::Robot&, HWND)
 
 auto Press(int id)
 {
-    return [id](robot::Robot& r, HWND dialog) { r.Click(dialog, id); };
+    return [id](testkit::Robot& r, HWND dialog) { r.Click(dialog, id); };
 }
 
 class SingleSelection : public testkit::EnglishResources {};
@@ -122,7 +123,7 @@ TEST_F(SingleSelection, WritesTheChoiceOnlyWhenEndedWithOK)
         call.items = Items(c.count);
         call.defaultIndex = 1;
         call.showBack = 1;
-        const Result result = RunDialog(call, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog(call, [&](testkit::Robot& r, HWND dialog) {
             if (c.button) r.Click(dialog, c.button);
             else r.CloseBox(dialog);
         });
@@ -156,7 +157,7 @@ TEST_F(SingleSelection, OpensOnTheDefaultAndReturnsTheUsersChoice)
     Call radios;
     radios.items = Items(4);
     radios.defaultIndex = 1;
-    Result result = RunDialog(radios, [](robot::Robot& r, HWND dialog) {
+    Result result = RunDialog(radios, [](testkit::Robot& r, HWND dialog) {
         r.Click(dialog, 1020);
         r.Click(dialog, IDOK);
     });
@@ -174,7 +175,7 @@ TEST_F(SingleSelection, OpensOnTheDefaultAndReturnsTheUsersChoice)
         call.items = Items(c.count);
         call.useList = c.useList;
         call.defaultIndex = c.defaultIndex;
-        result = RunDialog(call, [&](robot::Robot& r, HWND dialog) {
+        result = RunDialog(call, [&](testkit::Robot& r, HWND dialog) {
             r.SelectItem(dialog, IDC_ITEM_LIST, c.chosen);
             r.Click(dialog, IDOK);
         });
@@ -190,7 +191,7 @@ TEST_F(SingleSelection, DoubleClickingALineEndsAsOK)
     call.items = Items(10);
     call.defaultIndex = 0;
     const Result result =
-        RunDialog(call, [](robot::Robot& r, HWND dialog) { r.DoubleClickItem(dialog, IDC_ITEM_LIST, 4); });
+        RunDialog(call, [](testkit::Robot& r, HWND dialog) { r.DoubleClickItem(dialog, IDC_ITEM_LIST, 4); });
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ(4, result.selection);
 }
@@ -251,7 +252,7 @@ TEST_F(SingleSelection, FailsWithoutItsTemplateOrABoundControl)
         const std::vector<std::string> items = Items(3);
         const char* table[] = {items[0].c_str(), items[1].c_str(), items[2].c_str()};
         short selection = kUntouched;
-        const int status = robot::RunWithRobot(
+        const int status = testkit::RunWithRobot(
             [&] { return qidlgss(nullptr, "Prompt", "", "", table, 3, 0, 0, 0, 0, &selection); },
             ExpectNoDialog);
         EXPECT_EQ(-1, status);
@@ -282,16 +283,7 @@ TEST_F(SingleSelectionLayout, AWideItemWidensAllButHelpAndTheIcon)
         call.items = std::vector<std::string>(static_cast<size_t>(c.count), narrow);
         if (c.widen) call.items[1] = wide;
         const Result result = RunDialog(call, Press(IDCANCEL));
-        const int grow = c.widen ? d : 0;
-        EXPECT_EQ(original.size.cx + grow, result.look.size.cx);
-        for (int id : {IDC_PROMPT, IDC_ITEM_LIST, 1018, 1019, 1020, 1021, 1022}) {
-            EXPECT_EQ(original.Width(id) + grow, result.look.Rect(id).right - result.look.Rect(id).left) << "control " << id;
-            EXPECT_EQ(original.Rect(id).left, result.look.Rect(id).left) << "control " << id;
-        }
-        for (int id : {IDOK, IDCANCEL, IDC_BACK_BUTTON})
-            EXPECT_EQ(original.Rect(id).left + grow, result.look.Rect(id).left) << "button " << id;
-        EXPECT_EQ(original.Rect(IDC_HELP_BUTTON).left, result.look.Rect(IDC_HELP_BUTTON).left);
-        EXPECT_TRUE(EqualRect(&original.rects.at(IDC_ICON), &result.look.controls.at(IDC_ICON).rect));
+        ExpectWidenedBy(original, result.look, kRadioButtons, c.widen ? d : 0);
     }
 }
 

@@ -21,12 +21,12 @@ struct Result {
     DialogLook look;
 };
 
-Result RunDialog(const char* prompt, int hideCancel, const std::function<void(robot::Robot&, HWND)>& act)
+Result RunDialog(const char* prompt, int hideCancel, const std::function<void(testkit::Robot&, HWND)>& act)
 {
     Result result;
-    result.status = robot::RunWithRobot(
+    result.status = testkit::RunWithRobot(
         [&] { return qidlgvl(nullptr, prompt, "unused text", hideCancel, &result.value); },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the value dialog did not open");
             result.look = Look(r, dialog, {IDC_VALUE_PROMPT, IDC_VALUE_EDIT, IDOK, IDCANCEL}, {});
@@ -41,7 +41,7 @@ class ValueDialog : public testkit::EnglishResources {};
 TEST_F(ValueDialog, HandsBackAnExactCopyOfATypedValue)
 {
     const std::string typed = "C:\\Program Files\\Example 2.0";
-    const Result result = RunDialog("Where should the files go?", 0, [&](robot::Robot& r, HWND dialog) {
+    const Result result = RunDialog("Where should the files go?", 0, [&](testkit::Robot& r, HWND dialog) {
         r.Type(GetDlgItem(dialog, IDC_VALUE_EDIT), typed);
         r.Click(dialog, IDOK);
     });
@@ -55,7 +55,7 @@ TEST_F(ValueDialog, HandsBackAnExactCopyOfATypedValue)
 
 TEST_F(ValueDialog, HandsBackNothingForAnEmptyValue)
 {
-    const Result result = RunDialog("Serial number:", 0, [](robot::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
+    const Result result = RunDialog("Serial number:", 0, [](testkit::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
     EXPECT_EQ(DLG_OK, result.status);
     EXPECT_EQ(g_sentinel, result.value);
 }
@@ -63,7 +63,7 @@ TEST_F(ValueDialog, HandsBackNothingForAnEmptyValue)
 TEST_F(ValueDialog, CancelAndTheCloseBoxWriteNothing)
 {
     for (bool closeBox : {false, true}) {
-        const Result result = RunDialog("Serial number:", 0, [&](robot::Robot& r, HWND dialog) {
+        const Result result = RunDialog("Serial number:", 0, [&](testkit::Robot& r, HWND dialog) {
             r.Type(GetDlgItem(dialog, IDC_VALUE_EDIT), "typed then cancelled");
             if (closeBox) r.CloseBox(dialog);
             else r.Click(dialog, IDCANCEL);
@@ -75,17 +75,17 @@ TEST_F(ValueDialog, CancelAndTheCloseBoxWriteNothing)
 
 TEST_F(ValueDialog, HideCancelLeavesOnlyOK)
 {
-    const Result hidden = RunDialog("Value:", 1, [](robot::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
+    const Result hidden = RunDialog("Value:", 1, [](testkit::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
     EXPECT_TRUE(hidden.look.Visible(IDOK));
     EXPECT_FALSE(hidden.look.Visible(IDCANCEL));
-    const Result shown = RunDialog("Value:", 0, [](robot::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
+    const Result shown = RunDialog("Value:", 0, [](testkit::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
     EXPECT_TRUE(shown.look.Visible(IDCANCEL));
 }
 
 TEST_F(ValueDialog, KeepsTheTemplatesTitle)
 {
     const pristine::Template original(IDD_VALUE);
-    const Result result = RunDialog("Value:", 0, [](robot::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
+    const Result result = RunDialog("Value:", 0, [](testkit::Robot& r, HWND dialog) { r.Click(dialog, IDOK); });
     EXPECT_EQ(original.caption, result.look.caption);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ValueDialog, FailsWithoutItsTemplateOrABoundControl)
             ASSERT_EQ(0, ReloadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(code))));
         }
         char* value = g_sentinel;
-        const int status = robot::RunWithRobot([&] { return qidlgvl(nullptr, "Prompt", "", 0, &value); },
+        const int status = testkit::RunWithRobot([&] { return qidlgvl(nullptr, "Prompt", "", 0, &value); },
                                                ExpectNoDialog);
         EXPECT_EQ(DLG_FAILED, status);
         EXPECT_EQ(g_sentinel, value);

@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <string>
 
-namespace testtext {
+namespace testkit {
 
 inline std::wstring Wide(const char* text, int length)
 {
@@ -62,4 +62,4 @@ inline SIZE LaidOutExtent(HWND measureIn, HWND drawnBy, const std::string& text)
     return size;
 }
 
-} // namespace testtext
+} // namespace testkit

@@ -24,13 +24,13 @@ protected:
 int InformationClickedOk()
 {
     std::atomic<bool> returned{false};
-    return robot::RunWithRobot(
+    return testkit::RunWithRobot(
         [&] {
             const int status = qidlgin(nullptr, "Message", "Caption", "", 0, 0);
             returned = true;
             return status;
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = nullptr;
             r.WaitFor([&] { return returned || (dialog = r.Newest()) != nullptr; }, 5000);
             if (dialog) r.Click(dialog, IDOK);

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-namespace robot {
+namespace testkit {
 namespace {
 
 bool IsDialog(HWND window)
@@ -225,4 +225,4 @@ void CheckKeyboardUse(Robot& robot, HWND dialog)
     if (FocusedControl(robot, dialog) != start) TabUntilBack(robot, dialog, start, false, controls + 1);
 }
 
-} // namespace robot
+} // namespace testkit

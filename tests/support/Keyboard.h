@@ -8,7 +8,7 @@
 #include <windows.h>
 #include <string>
 
-namespace robot {
+namespace testkit {
 
 // Presses keys, one word a key: "tab", "shift+tab", "enter", "esc",
 // "space", "up", "down", "home", "end", "alt+X" (the access key X), and
@@ -41,4 +41,4 @@ void CheckAudit(Robot& robot, HWND dialog);
 // the radio buttons whose access keys were pressed).
 void CheckKeyboardUse(Robot& robot, HWND dialog);
 
-} // namespace robot
+} // namespace testkit

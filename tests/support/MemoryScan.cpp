@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace testbench {
+namespace testkit {
 
 namespace {
 
@@ -57,4 +57,4 @@ int StackCopies(const char* text, size_t length)
                    nullptr);
 }
 
-} // namespace testbench
+} // namespace testkit

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-namespace testbench {
+namespace testkit {
 
 // Places where the `length` bytes at `text` stand in a heap block, outside
 // [skip, skip + skipSize) (the caller's own record, where they belong).
@@ -15,4 +15,4 @@ int HeapCopies(const char* text, size_t length, const void* skip = nullptr, size
 // stack below the frame of this call.
 int StackCopies(const char* text, size_t length);
 
-} // namespace testbench
+} // namespace testkit

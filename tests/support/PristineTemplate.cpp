@@ -90,7 +90,7 @@ SIZE PristineTemplate::Measure(const std::string& text, int id) const
     HWND window = Target(m_dialog, id);
     HDC dc = GetDC(window);
     SIZE size = {0, 0};
-    if (!text.empty()) size = testtext::DrawnExtent(dc, text);
+    if (!text.empty()) size = testkit::DrawnExtent(dc, text);
     ReleaseDC(window, dc);
     return size;
 }

@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-namespace robot {
+namespace testkit {
 namespace {
 
 // How long one message sent to the UI thread, or one posted batch, may take.
@@ -746,4 +746,4 @@ int RunWithRobot(const std::function<int()>& modal, const std::function<void(Rob
     return result;
 }
 
-} // namespace robot
+} // namespace testkit

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace robot {
+namespace testkit {
 
 // What the robot reads of one control.
 struct Control {
@@ -140,4 +140,4 @@ private:
 int RunWithRobot(const std::function<int()>& modal, const std::function<void(Robot&)>& script,
                  DWORD timeoutMs = 20000);
 
-} // namespace robot
+} // namespace testkit

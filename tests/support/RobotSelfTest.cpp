@@ -10,8 +10,8 @@
 
 namespace {
 
-using robot::Robot;
-using robot::RunWithRobot;
+using testkit::Robot;
+using testkit::RunWithRobot;
 
 enum { kEdit = 100, kCheck, kList, kNested, kStatus, kDisabled, kHidden, kLabel };
 
@@ -187,8 +187,8 @@ TEST_F(RobotTest, ReadsTextsRectanglesAndStatesOfEveryControl)
 {
     std::string caption;
     RECT client = {0, 0, 0, 0};
-    std::vector<robot::Control> children;
-    robot::Control missing;
+    std::vector<testkit::Control> children;
+    testkit::Control missing;
     int defaultButton = 0;
     const int result = RunWithRobot(Modal(), [&](Robot& r) {
         HWND dialog = r.WaitDialog();
@@ -210,7 +210,7 @@ TEST_F(RobotTest, ReadsTextsRectanglesAndStatesOfEveryControl)
     ASSERT_EQ(std::size(kItems), m_session.mapped.size());
     for (size_t i = 0; i < children.size(); ++i) {
         const TemplateItem& item = kItems[i];
-        const robot::Control& control = children[i];
+        const testkit::Control& control = children[i];
         SCOPED_TRACE("control " + std::to_string(item.id));
         EXPECT_EQ(item.id, control.id);
         EXPECT_EQ(item.className, control.className);
@@ -508,7 +508,7 @@ DWORD WINAPI SendFaultingMessage(void* dialog)
 
 TEST(TestBench, SeesSwallowedFaultsLeakedOwnersAndDialogsLeftOpen)
 {
-    testbench::Watch watch;
+    testkit::Watch watch;
     DialogTemplate dialogTemplate("Left open", WS_POPUP | WS_CAPTION, 100, 40);
     HWND modeless = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), dialogTemplate.Get(), nullptr, FaultingProc, 0);
     ASSERT_NE(nullptr, modeless);
@@ -522,7 +522,7 @@ TEST(TestBench, SeesSwallowedFaultsLeakedOwnersAndDialogsLeftOpen)
     auto* leaked = new Brush(CreateSolidBrush(RGB(1, 2, 3)));
 
     const std::vector<std::string> problems = watch.Finish();
-    testbench::AcceptFaults();
+    testkit::AcceptFaults();
     delete leaked;
 
     const auto has = [&](const std::string& part) {

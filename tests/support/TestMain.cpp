@@ -1,13 +1,16 @@
 // main() of every test program.
 #include "support/TestBench.h"
 #include "classlayer/Dialog.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <string>
 
-namespace testbench {
+namespace testkit {
 namespace {
 
 // The handler runs on the faulting thread, possibly with almost no stack
@@ -24,6 +27,25 @@ Fault g_faults[kKeptFaults];
 volatile LONG g_faultCount = 0;
 volatile LONG g_acceptedFaults = 0;
 volatile LONG g_acceptedStopped = 0;
+volatile LONG g_acceptedFailures = 0;
+
+// The expressions of the failure records the running test declared.
+std::mutex g_expectedLock;
+std::vector<std::string> g_expectedRecords;
+
+bool IsExpected(const Failure& failure)
+{
+    const std::lock_guard<std::mutex> hold(g_expectedLock);
+    for (const std::string& expression : g_expectedRecords)
+        if (std::strstr(failure.expression, expression.c_str())) return true;
+    return false;
+}
+
+void ForgetExpectedRecords()
+{
+    const std::lock_guard<std::mutex> hold(g_expectedLock);
+    g_expectedRecords.clear();
+}
 
 bool IsFault(DWORD code)
 {
@@ -127,6 +149,14 @@ void AcceptFaults() { InterlockedExchange(&g_acceptedFaults, g_faultCount); }
 
 void AcceptStoppedExceptions() { InterlockedExchange(&g_acceptedStopped, StoppedExceptionCount()); }
 
+void ExpectFailureRecords(const char* expression)
+{
+    const std::lock_guard<std::mutex> hold(g_expectedLock);
+    g_expectedRecords.emplace_back(expression ? expression : "");
+}
+
+void AcceptFailureRecords() { InterlockedExchange(&g_acceptedFailures, RecordedFailureCount()); }
+
 std::vector<HWND> ThreadDialogs()
 {
     std::vector<HWND> dialogs;
@@ -135,7 +165,8 @@ std::vector<HWND> ThreadDialogs()
 }
 
 Watch::Watch()
-    : m_faults(FaultCount()), m_stopped(StoppedExceptionCount()), m_gdiOwners(LiveGdiOwners()),
+    : m_faults(FaultCount()), m_stopped(StoppedExceptionCount()), m_failures(RecordedFailureCount()),
+      m_gdiOwners(LiveGdiOwners()),
       m_dialogs(ThreadDialogs())
 {
 }
@@ -152,6 +183,22 @@ std::vector<std::string> Watch::Finish()
 
     const long stopped = StoppedExceptionCount() - std::max<long>(m_stopped, static_cast<long>(g_acceptedStopped));
     if (stopped > 0) problems.push_back(std::to_string(stopped) + " exception(s) stopped in dialog procedures");
+
+    const long records = RecordedFailureCount();
+    const long recordsFrom = std::max<long>(m_failures, static_cast<long>(g_acceptedFailures));
+    long unseen = 0;
+    for (long number = recordsFrom + 1; number <= records; ++number) {
+        Failure failure;
+        if (!RecordedFailure(number, failure)) {
+            ++unseen;
+            continue;
+        }
+        if (IsExpected(failure)) continue;
+        problems.push_back(std::string("undeclared failure record: ") + failure.expression + " failed at " +
+                           failure.file + ":" + std::to_string(failure.line) + ", error " +
+                           std::to_string(failure.error));
+    }
+    if (unseen > 0) problems.push_back(std::to_string(unseen) + " failure record(s) no longer kept to be checked");
 
     // Dialogs first: closing them may release GDI owners they hold.
     for (HWND dialog : ThreadDialogs()) {
@@ -171,10 +218,15 @@ namespace {
 
 class BenchListener : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo&) override { m_watch = Watch(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        ForgetExpectedRecords();
+        m_watch = Watch();
+    }
     void OnTestEnd(const testing::TestInfo& test) override
     {
         for (const std::string& problem : m_watch.Finish()) ADD_FAILURE_AT(test.file(), test.line()) << problem;
+        ForgetExpectedRecords();
     }
 
 private:
@@ -197,14 +249,14 @@ LONG WINAPI Unhandled(EXCEPTION_POINTERS* info)
 }
 
 } // namespace
-} // namespace testbench
+} // namespace testkit
 
 int main(int argc, char** argv)
 {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     testing::InitGoogleTest(&argc, argv);
-    AddVectoredExceptionHandler(1, testbench::RecordFault);
-    SetUnhandledExceptionFilter(testbench::Unhandled);
-    testing::UnitTest::GetInstance()->listeners().Append(new testbench::BenchListener);
+    AddVectoredExceptionHandler(1, testkit::RecordFault);
+    SetUnhandledExceptionFilter(testkit::Unhandled);
+    testing::UnitTest::GetInstance()->listeners().Append(new testkit::BenchListener);
     return RUN_ALL_TESTS();
 }

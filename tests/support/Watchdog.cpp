@@ -1,6 +1,6 @@
 #include "support/Watchdog.h"
 
-namespace testbench {
+namespace testkit {
 
 namespace {
 
@@ -27,4 +27,4 @@ bool RunBounded(const std::function<void()>& work, DWORD timeoutMs)
     return finished;
 }
 
-} // namespace testbench
+} // namespace testkit

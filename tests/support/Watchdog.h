@@ -4,11 +4,11 @@
 #include <windows.h>
 #include <functional>
 
-namespace testbench {
+namespace testkit {
 
 // Runs `work` on a new thread and waits for it at most `timeoutMs`. False
 // when it did not finish in time: the thread is then terminated, and
 // whatever it held is lost with it.
 bool RunBounded(const std::function<void()>& work, DWORD timeoutMs);
 
-} // namespace testbench
+} // namespace testkit

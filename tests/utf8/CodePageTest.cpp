@@ -9,6 +9,7 @@
 #include "messages/MessageLayout.h"
 #include "selection/SelectionLayout.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <climits>
 #include <string>
 
@@ -86,6 +87,27 @@ TEST(Utf8Process, BrokenBytesBecomeReplacementCharactersWithoutReadingOn)
     EXPECT_EQ(cut[0], L'\x30A4');
     EXPECT_EQ(cut[1], L'\xFFFD');
     EXPECT_EQ(Narrow(L"\x0391\x30A4", 2), CString("Α" "イ"));
+}
+
+// The transcript's and the findings' encoding: from UTF-16, and from the
+// process's texts, which under this manifest are UTF-8 already.
+TEST(Utf8Process, Utf8FromWideAndFromTheProcessTexts)
+{
+    const struct {
+        const wchar_t* wide;
+        const char* utf8;
+    } cases[] = {
+        {L"", ""},
+        {L"abc", "abc"},
+        {L"\x00e9", "\xC3\xA9"},
+        {L"\x0391\x30A4", "Α" "イ"},
+        {L"\xD83D\xDE00", "\xF0\x9F\x98\x80"},  // a surrogate pair is one sequence
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8(c.wide), c.utf8);
+        EXPECT_EQ(Utf8OfProcessText(c.utf8, static_cast<int>(std::strlen(c.utf8))), c.utf8);
+        EXPECT_EQ(Narrow(std::wstring(c.wide)), CString(c.utf8));
+    }
 }
 
 TEST(Utf8Process, CaseFoldsInEveryScript)

@@ -38,7 +38,7 @@ using testkit::Height;
 // comes, and no less than in the font of `drawnBy`.
 SIZE LaidOut(HWND window, HWND drawnBy, const std::string& text)
 {
-    return testtext::LaidOutExtent(window, drawnBy, text);
+    return testkit::LaidOutExtent(window, drawnBy, text);
 }
 
 RECT ChildRect(HWND dialog, HWND child)
@@ -55,9 +55,9 @@ RECT ChildRect(HWND dialog, HWND child)
 int LabelRoom(HWND button, const std::string& label)
 {
     HDC dc = GetDC(button);
-    const int system = testtext::DrawnExtent(dc, label).cx;
+    const int system = testkit::DrawnExtent(dc, label).cx;
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
-    const int drawn = testtext::DrawnExtent(dc, label).cx + GetSystemMetrics(SM_CXMENUCHECK);
+    const int drawn = testkit::DrawnExtent(dc, label).cx + GetSystemMetrics(SM_CXMENUCHECK);
     SelectObject(dc, old);
     ReleaseDC(button, dc);
     return std::max(system, drawn);
@@ -150,12 +150,12 @@ TEST_F(Utf8Pages, MultiFieldPromptAndLabelGrowByTheirDrawnExtents)
     fields[1].value = "";
     MultiLook look;
     char** values = nullptr;
-    robot::RunWithRobot(
+    testkit::RunWithRobot(
         [&] { return qidlgmt(nullptr, prompt.c_str(), "Ρυθμίσεις", "", fields, 2, 0, 0, &values); },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the page did not appear");
-            std::vector<robot::Control> children = r.Children(dialog);
+            std::vector<testkit::Control> children = r.Children(dialog);
             size_t at = 0;
             if (at < children.size() && children[at].id == IDC_MULTITEXT_PICTURE) ++at;
             if (children.size() < at + 3) return r.Fail("too few controls");

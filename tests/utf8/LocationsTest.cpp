@@ -52,17 +52,17 @@ TEST_F(Utf8Home, TypingANameInAnotherCaseMeansThatHomeInEveryScript)
         const char* values[] = {"Εταιρεία Qx", "", "C:\\Αρχή", "English"};
         char** result = nullptr;
         Seen seen;
-        const int status = robot::RunWithRobot(
+        const int status = testkit::RunWithRobot(
             [&] {
                 return qidlghm(nullptr, "Εγκατάσταση", "", homes.data(), languages.data(),
                                reinterpret_cast<unsigned char**>(const_cast<char**>(values)),
                                static_cast<unsigned short>(homes.size()), 3, 0, 0, &result);
             },
-            [&](robot::Robot& r) {
+            [&](testkit::Robot& r) {
                 HWND dialog = r.WaitDialog();
                 if (!dialog) return r.Fail("the home dialog did not open");
                 r.ReplaceText(GetWindow(r.Item(dialog, IDC_HOME_NAME), GW_CHILD), c.typed);
-                const robot::Control location = r.Read(dialog, IDC_HOME_PATH);
+                const testkit::Control location = r.Read(dialog, IDC_HOME_PATH);
                 seen.location = location.text;
                 seen.locationEnabled = location.enabled;
                 r.Click(dialog, IDOK);

@@ -34,9 +34,9 @@ struct TextRun {
 TextRun RunText(const std::string& prompt, const std::string& typed, char** result)
 {
     TextRun run;
-    run.status = robot::RunWithRobot(
+    run.status = testkit::RunWithRobot(
         [&] { return qidlgtx(nullptr, prompt.c_str(), "Εγκατάσταση", "", "", 0, 0, result); },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("no text dialog");
             run.seen = Look(r, dialog, {IDC_PROMPT, IDC_ENTRY, IDOK, IDCANCEL});
@@ -63,7 +63,7 @@ TEST_F(Utf8Messages, TextEntryPromptGrowsToItsDrawnExtent)
         EXPECT_EQ(run.status, DLG_OK) << c.what;
         qidlgfm(result);
         HWND control = GetDlgItem(pristine.Get(), IDC_PROMPT);
-        const RECT expected = GrownRect(prompt, testtext::LaidOutExtent(control, control, c.text).cx, c.feedLines, h);
+        const RECT expected = GrownRect(prompt, testkit::LaidOutExtent(control, control, c.text).cx, c.feedLines, h);
         EXPECT_EQ(Describe(run.seen[IDC_PROMPT].rect), Describe(expected)) << c.what;
         EXPECT_EQ(run.seen[IDC_PROMPT].text, c.text) << c.what;
         EXPECT_EQ(run.seen.title, "Εγκατάσταση");
@@ -72,7 +72,7 @@ TEST_F(Utf8Messages, TextEntryPromptGrowsToItsDrawnExtent)
     }
     // The six repeats wrap over more than one width: the case is not empty.
     HWND control = GetDlgItem(pristine.Get(), IDC_PROMPT);
-    EXPECT_GE(testtext::LaidOutExtent(control, control, Times(kInstall, 6)).cx, Width(prompt));
+    EXPECT_GE(testkit::LaidOutExtent(control, control, Times(kInstall, 6)).cx, Width(prompt));
 }
 
 TEST_F(Utf8Messages, TypedTextComesBackAsUtf8)
@@ -105,8 +105,8 @@ TEST_F(Utf8Messages, InformationCountsCharactersNotBytes)
     };
     for (const auto& c : cases) {
         Seen seen;
-        const int status = robot::RunWithRobot([&] { return qidlgin(nullptr, c.text.c_str(), "", "", 0, 0); },
-                                               [&](robot::Robot& r) {
+        const int status = testkit::RunWithRobot([&] { return qidlgin(nullptr, c.text.c_str(), "", "", 0, 0); },
+                                               [&](testkit::Robot& r) {
                                                    HWND dialog = r.WaitDialog();
                                                    if (!dialog) return r.Fail("no information dialog");
                                                    seen = Look(r, dialog, {IDC_INFO_MESSAGE, IDOK});
@@ -135,15 +135,15 @@ TEST_F(Utf8Messages, NoticeGrowsByItsDrawnWidthAndBrokenBytesShowReplaced)
     };
     for (const auto& c : cases) {
         Seen seen;
-        robot::RunWithRobot([&] { return qidlgnf(nullptr, c.text.c_str()); },
-                            [&](robot::Robot& r) {
+        testkit::RunWithRobot([&] { return qidlgnf(nullptr, c.text.c_str()); },
+                            [&](testkit::Robot& r) {
                                 HWND dialog = r.WaitDialog();
                                 if (!dialog) return r.Fail("no notice");
                                 seen = Look(r, dialog, {IDC_NOTICE_MESSAGE});
                                 End(r, dialog, Ending::Click, IDOK);
                             });
         HWND control = GetDlgItem(pristine.Get(), IDC_NOTICE_MESSAGE);
-        const int width = testtext::LaidOutExtent(control, control, c.shown).cx;
+        const int width = testkit::LaidOutExtent(control, control, c.shown).cx;
         EXPECT_EQ(Height(seen[IDC_NOTICE_MESSAGE].rect), h * (width / Width(message) + 2)) << c.what;
         EXPECT_EQ(seen[IDC_NOTICE_MESSAGE].text, c.shown) << c.what;
     }

@@ -32,12 +32,12 @@ DialogLook RunSingle(const std::string& prompt, const std::vector<std::string>& 
     for (const std::string& item : items) table.push_back(item.c_str());
     short selection = 0;
     DialogLook look;
-    robot::RunWithRobot(
+    testkit::RunWithRobot(
         [&] {
             return qidlgss(nullptr, prompt.c_str(), "Επιλογή", "", table.data(), static_cast<int>(table.size()), -1, 0,
                            0, 0, &selection);
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the single-selection dialog did not open");
             look = Look(r, dialog, kSingleIds, {});
@@ -51,12 +51,12 @@ DialogLook RunMultiple(const std::string& prompt, const std::vector<std::string>
     std::vector<qidlts> records;
     for (const std::string& item : items) records.push_back({item.c_str(), 0, 0});
     DialogLook look;
-    robot::RunWithRobot(
+    testkit::RunWithRobot(
         [&] {
             return qidlgms(nullptr, prompt.c_str(), "Επιλογή", "", records.data(),
                            static_cast<unsigned short>(records.size()), 0, 0, 0);
         },
-        [&](robot::Robot& r) {
+        [&](testkit::Robot& r) {
             HWND dialog = r.WaitDialog();
             if (!dialog) return r.Fail("the multiple-selection dialog did not open");
             look = Look(r, dialog, kMultipleIds, {});
@@ -72,7 +72,7 @@ class Utf8Selection : public testkit::EnglishResources {};
 // has characters the DC's system font cannot draw.
 int ItemWidth(const pristine::Template& original, const std::string& item)
 {
-    return testtext::LaidOutExtent(original.window, original.window, item).cx;
+    return testkit::LaidOutExtent(original.window, original.window, item).cx;
 }
 
 // Item lists: ASCII items go through the width table, the others are
@@ -134,10 +134,10 @@ TEST_F(Utf8Selection, SinglePromptGrowsByItsDrawnExtent)
     const int width = original.Width(IDC_PROMPT);
     std::string prompt;
     HWND control = GetDlgItem(original.window, IDC_PROMPT);
-    while (testtext::LaidOutExtent(control, control, prompt).cx < width * 5 / 2) prompt += "インストール Εγκατάσταση ";
+    while (testkit::LaidOutExtent(control, control, prompt).cx < width * 5 / 2) prompt += "インストール Εγκατάσταση ";
     for (const std::string& text : {prompt, "Выберите\n" + prompt}) {
         const int feeds = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        const int lines = testtext::LaidOutExtent(control, control, text).cx / width + (feeds ? 1 + feeds : 3);
+        const int lines = testkit::LaidOutExtent(control, control, text).cx / width + (feeds ? 1 + feeds : 3);
         const DialogLook look = RunSingle(text, {"Α", "Β", "Γ", "Δ", "Ε"});
         EXPECT_EQ(h * lines, look.Rect(IDC_PROMPT).bottom - look.Rect(IDC_PROMPT).top);
         EXPECT_EQ(look[IDC_PROMPT].text, text);

@@ -13,9 +13,8 @@ qi_add_test(utf8_test
   ${CMAKE_SOURCE_DIR}/selection/SelectionLayout.cpp
   ${CMAKE_SOURCE_DIR}/locations/FileText.cpp
   ${CMAKE_SOURCE_DIR}/locations/HomeRules.cpp
+  INCLUDES ${CMAKE_SOURCE_DIR}/tests/messages ${CMAKE_SOURCE_DIR}/tests/selection ${CMAKE_SOURCE_DIR}/tests/custom
 )
-target_include_directories(utf8_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/messages ${CMAKE_SOURCE_DIR}/tests/selection
-  ${CMAKE_SOURCE_DIR}/tests/custom)
 
 # The UTF-8 gallery's pages, audited live in a UTF-8 program.
 qi_add_test(utf8_gallery_audit_test ${CMAKE_CURRENT_LIST_DIR}/Utf8Manifest.rc
