@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "classlayer/ActivationScope.h"
 #include "classlayer/Gdi.h"
 #include "qidlg.h"
 #include <cstdio>
@@ -7,6 +8,14 @@
 #include <cstring>
 
 namespace bench {
+
+namespace {
+// The raw baselines draw what the library draws: version-6 controls, themed.
+// The library makes its windows in the class layer's activation context;
+// this scope, made before main on the main thread and ended after it, puts
+// every raw window of a bench program in the same context.
+const ActivationScope g_themedBaselines;
+} // namespace
 
 int Arg(int argc, char** argv, const char* name, int fallback)
 {
@@ -113,36 +122,31 @@ long WindowCount()
     return count;
 }
 
-long long HeapBusyBytes()
+long long HeapKeptBy(int cycles, const std::function<void()>& work)
 {
-    HANDLE heaps[256];
-    const DWORD n = GetProcessHeaps(256, heaps);
-    long long total = 0;
-    for (DWORD i = 0; i < n && i < 256; ++i) {
-        if (!HeapLock(heaps[i])) continue;
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-        HeapUnlock(heaps[i]);
-    }
-    return total;
+    work();
+    const long long before = testkit::HeapBytesInUse();
+    for (int i = 0; i < cycles; ++i) work();
+    return testkit::HeapBytesInUse() - before;
 }
 
 SoakProbe::SoakProbe()
-    : m_gdiHeadroom(GdiHeadroom()), m_gdiOwners(LiveGdiOwners()), m_windows(WindowCount()), m_heapBytes(HeapBusyBytes())
+    : m_gdiHeadroom(GdiHeadroom()), m_gdiOwners(LiveGdiOwners()), m_windows(WindowCount()), m_heapBytes(testkit::HeapBytesInUse())
 {
 }
 
-bool SoakProbe::Report() const
+bool SoakProbe::Report(long long systemKeeps) const
 {
     const long gdiHeadroom = GdiHeadroom();
     const long windows = WindowCount();
-    const long long heapBytes = HeapBusyBytes();
+    const long long heapBytes = testkit::HeapBytesInUse();
     std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", m_gdiHeadroom, gdiHeadroom, m_gdiHeadroom - gdiHeadroom);
     std::printf("  GDI owners     before %ld, after %ld\n", m_gdiOwners, LiveGdiOwners());
     std::printf("  windows        before %ld, after %ld\n", m_windows, windows);
-    std::printf("  heap bytes     before %lld, after %lld (growth %lld)\n", m_heapBytes, heapBytes, heapBytes - m_heapBytes);
-    return gdiHeadroom < m_gdiHeadroom || windows > m_windows || heapBytes > m_heapBytes || LiveGdiOwners() != m_gdiOwners;
+    std::printf("  heap bytes     before %lld, after %lld (growth %lld; the system keeps %lld for the same raw version-6 windows)\n",
+                m_heapBytes, heapBytes, heapBytes - m_heapBytes, systemKeeps);
+    return gdiHeadroom < m_gdiHeadroom || windows > m_windows || heapBytes - m_heapBytes > systemKeeps ||
+           LiveGdiOwners() != m_gdiOwners;
 }
 
 AutoAnswer::AutoAnswer(int id) : m_hook(SetWindowsHookExA(WH_CBT, AnswerHook, nullptr, GetCurrentThreadId()))

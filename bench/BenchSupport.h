@@ -1,7 +1,11 @@
 // Shared measuring tools of the benchmarks: timing, medians, and the leak
 // probes that work under Wine (GDI headroom, window count, heap bytes).
+// Linking them puts a bench program's main thread in the class layer's
+// activation context, so raw baselines and library alike have themed
+// version-6 controls.
 #pragma once
 #include "tests/support/GdiHeadroom.h"
+#include "tests/support/HeapBytes.h"
 #include <windows.h>
 #include <functional>
 #include <vector>
@@ -34,16 +38,21 @@ void CentreInWorkArea(HWND dialog);
 
 // Windows of this process, with all their children.
 long WindowCount();
-// Bytes in busy blocks of every heap of the process (HeapWalk).
-long long HeapBusyBytes();
+using testkit::ThemedDialogKeeps;
+// The heap bytes that `cycles` runs of `work` leave in use (after one run
+// that pays for what stays for good): what the system keeps for a raw
+// baseline's windows, which a soak of the same work may keep too.
+long long HeapKeptBy(int cycles, const std::function<void()>& work);
 
 // Leak figures around a soak: GDI headroom, live GDI owners, windows and
 // heap bytes are taken when the probe is made; Report prints them beside
-// their values then and says whether anything grew.
+// their values then and says whether anything grew. The heap may grow by
+// `systemKeeps`: what the system keeps for the soak's version-6 dialogs
+// (ThemedDialogKeeps, measured before the probe is made).
 class SoakProbe {
 public:
     SoakProbe();
-    bool Report() const;
+    bool Report(long long systemKeeps = 0) const;
 
 private:
     long m_gdiHeadroom;

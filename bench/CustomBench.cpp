@@ -385,6 +385,15 @@ int main(int argc, char** argv)
     std::printf("scan loop over 1,000 lines reading each other: %.3f ms\n", ThousandLineScanMs());
 
     // Soak: open and confirm the page, answered OK, Cancel in turn.
+    // The raw page makes the same version-6 windows: what the system keeps
+    // for them, the library's page may keep too.
+    long long systemKeeps = 0;
+    {
+        bench::AutoAnswer answer(IDOK);
+        systemKeeps = bench::HeapKeptBy(cycles, [&] {
+            if (DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_CUSTOM), nullptr, RawProc, 0) != IDOK) ++failures;
+        });
+    }
     const bench::SoakProbe soak;
     {
         bench::AutoAnswer answer(IDOK);
@@ -395,7 +404,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("soak of %d pages:\n", cycles);
-    const bool leaked = soak.Report();
+    const bool leaked = soak.Report(systemKeeps);
     std::printf("failures: %d\n", failures);
 
     qidlgdc(context);

@@ -134,6 +134,9 @@ int main(int argc, char** argv)
     DeleteFileA(missing.c_str());
     // The first message box of the process makes objects that stay for good.
     if (qidlgdf(context, missing.c_str(), 0, 0) != DLG_CANCEL) ++failures;
+    // Every cycle makes a viewer; every tenth a message box besides, which
+    // the system keeps as many bytes for as for any dialog.
+    const long long systemKeeps = bench::ThemedDialogKeeps(IDD_DISPLAY_FILE, cycles + cycles / 10);
     const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) {
         if (i % 10 == 9) {
@@ -143,7 +146,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("soak of %d cycles (qidlgdf on a 4 KB file, every tenth on a missing one):\n", cycles);
-    const bool leaked = soak.Report();
+    const bool leaked = soak.Report(systemKeeps);
     std::printf("failures: %d\n", failures);
 
     for (const Sample& sample : samples) DeleteFileA(sample.path.c_str());

@@ -276,6 +276,9 @@ int main(int argc, char** argv)
                 "over %d pairs (goal <= 1.10)\n",
                 kFields, trip.medianA, trip.medianB, trip.medianRatio, pairs);
 
+    // The raw page makes the same version-6 windows: what the system keeps
+    // for them, the library's page may keep too.
+    const long long systemKeeps = bench::HeapKeptBy(cycles, raw);
     const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) {
         answer.SetButton(i % 3 == 2 ? IDCANCEL : IDOK);
@@ -289,7 +292,7 @@ int main(int argc, char** argv)
         }
     }
     std::printf("soak of %d pages of %d fields (OK and Cancel):\n", cycles, kFields);
-    const bool leaked = soak.Report();
+    const bool leaked = soak.Report(systemKeeps);
     std::printf("failures: %d\n", failures);
 
     qidlgdc(context);

@@ -383,11 +383,12 @@ int main(int argc, char** argv)
         qidlgbk(context);
     };
     for (int i = 0; i < 10; ++i) cycle(i);  // first-use allocations are not leaks
+    const long long systemKeeps = bench::ThemedDialogKeeps(IDD_PROGRESS, cycles);
     const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) cycle(i);
     RawPump();
     std::printf("soak of %d cycles (qidlgps, every update, qidlgpse):\n", cycles);
-    const bool leaked = soak.Report();
+    const bool leaked = soak.Report(systemKeeps);
     std::printf("failures: %d\n", failures);
 
     ReportLongPathShortening(raw.width, raw.averageCharWidth);

@@ -75,6 +75,8 @@ int main(int argc, char** argv)
                 trip.medianA, trip.medianB, trip.medianRatio, pairs);
 
     // Soak: both entry points, answered Yes and No in turn.
+    const long long systemKeeps =
+        bench::ThemedDialogKeeps(IDD_YESNO, cycles) + bench::ThemedDialogKeeps(IDD_CONFIRMATION, cycles);
     const bench::SoakProbe soak;
     for (int i = 0; i < cycles; ++i) {
         int value = -1;
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
         if (yn != DLG_OK || (cf != DLG_YES && cf != DLG_NO)) ++failures;
     }
     std::printf("soak of %d cycles (qidlgyn + qidlgcf):\n", cycles);
-    const bool leaked = soak.Report();
+    const bool leaked = soak.Report(systemKeeps);
     std::printf("failures: %d\n", failures);
 
     qidlgdc(context);

@@ -2,6 +2,7 @@
 #include "checker/DialogTemplate.h"
 #include "checker/FitMeasure.h"
 #include "checker/LiveAccess.h"
+#include "checker/LiveInk.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ const std::vector<NamedAuditRule>& AuditRules()
         {"access key", AccessKeyRule},
         {"tab", TabReachRule},
         {"picture", PictureRule},
+        {"ink", InkRule},
     };
     return rules;
 }

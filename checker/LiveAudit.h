@@ -2,7 +2,8 @@
 // would see go wrong, one finding a line as the resource checker does: a
 // text that does not fit its control in the control's own font (the
 // checker's fit rules), a control outside the dialog's client area, two
-// controls that overlap. Each rule is a small function in one list, so a
+// controls that overlap, a text too close in colour to its background
+// (checker/LiveInk.h). Each rule is a small function in one list, so a
 // new rule is one more entry.
 #pragma once
 #include "checker/ResourceCheck.h"

@@ -1,4 +1,5 @@
 #include "classlayer/Dialog.h"
+#include "classlayer/ActivationScope.h"
 #include "classlayer/BitmapButton.h"
 #include "classlayer/Failure.h"
 #include "classlayer/Module.h"
@@ -77,6 +78,7 @@ INT_PTR CDialog::DoModal()
     const DLGTEMPLATE* dialogTemplate = FindTemplate(m_nIDTemplate, module);
     if (!dialogTemplate) return -1;
     m_bModal = true;
+    ActivationScope themed;
     const INT_PTR result = ::DialogBoxIndirectParamA(module, dialogTemplate, GetSafeOwner(m_pParentWnd), DialogProc,
                                                      reinterpret_cast<LPARAM>(this));
     m_bModal = false;
@@ -91,6 +93,7 @@ bool CDialog::Create(UINT templateId, CWnd* parent)
     HINSTANCE module = nullptr;
     const DLGTEMPLATE* dialogTemplate = FindTemplate(templateId, module);
     if (!dialogTemplate) return false;
+    ActivationScope themed;
     HWND window = QI_LOG_IF_NULL(::CreateDialogIndirectParamA(module, dialogTemplate, parent ? parent->m_hWnd : nullptr,
                                                               DialogProc, reinterpret_cast<LPARAM>(this)));
     return window != nullptr && m_hWnd == window;

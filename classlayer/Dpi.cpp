@@ -23,15 +23,17 @@ const GetDpiForWindowFunction g_windowDpi = LookUpWindowDpiFunction();
 
 GetDpiForWindowFunction WindowDpiFunction() { return g_windowDpi; }
 
-GetSystemMetricsForDpiFunction MetricsForDpiFunction()
+// Looked up once, when the library loads: older systems have no
+// GetSystemMetricsForDpi.
+GetSystemMetricsForDpiFunction LookUpMetricsForDpiFunction()
 {
-    static const GetSystemMetricsForDpiFunction function = [] {
-        HMODULE user = ::GetModuleHandleA("user32.dll");
-        return user ? reinterpret_cast<GetSystemMetricsForDpiFunction>(::GetProcAddress(user, "GetSystemMetricsForDpi"))
-                    : nullptr;
-    }();
-    return function;
+    HMODULE user = ::GetModuleHandleA("user32.dll");
+    return user ? reinterpret_cast<GetSystemMetricsForDpiFunction>(::GetProcAddress(user, "GetSystemMetricsForDpi"))
+                : nullptr;
 }
+const GetSystemMetricsForDpiFunction g_metricsForDpi = LookUpMetricsForDpiFunction();
+
+GetSystemMetricsForDpiFunction MetricsForDpiFunction() { return g_metricsForDpi; }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "classlayer/FileDialog.h"
+#include "classlayer/ActivationScope.h"
 #include <cstring>
 
 namespace {
@@ -53,6 +54,7 @@ INT_PTR CFileDialog::DoModal()
 {
     m_nEndCode = 0;
     m_ofn.hwndOwner = GetSafeOwner(m_pParentWnd);
+    ActivationScope themed;
     const BOOL accepted = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
     m_hWnd = nullptr;
     if (accepted) return IDOK;

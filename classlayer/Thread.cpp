@@ -1,4 +1,5 @@
 #include "classlayer/Thread.h"
+#include "classlayer/ActivationScope.h"
 #include "classlayer/LockedList.h"
 #include "classlayer/ThreadLifetime.h"
 #include <new>
@@ -136,5 +137,6 @@ void SetThreadMainWindow(HWND mainWindow)
 
 int AppMessageBox(const CWnd* owner, const char* text, const char* caption, UINT style)
 {
+    ActivationScope themed;
     return ::MessageBoxA(CWnd::GetSafeOwner(owner), text ? text : "", caption ? caption : "", style);
 }

@@ -1,4 +1,5 @@
 #include "classlayer/Wnd.h"
+#include "classlayer/ActivationScope.h"
 #include "classlayer/Thread.h"
 #include <commctrl.h>
 #include <vector>
@@ -16,10 +17,20 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* text, DWOR
 {
     HINSTANCE instance = parent ? reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE))
                                 : ::GetModuleHandleA(nullptr);
+    ActivationScope themed;
     m_hWnd = ::CreateWindowExA(exStyle, className, text ? text : "", style, rect.left, rect.top,
                                rect.right - rect.left, rect.bottom - rect.top, parent,
                                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr);
     return m_hWnd != nullptr;
+}
+
+void CButton::SetOwnCheck(int state)
+{
+    const LONG style = ::GetWindowLongA(m_hWnd, GWL_STYLE);
+    const bool automatic = (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+    if (automatic) ::SetWindowLongA(m_hWnd, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_RADIOBUTTON);
+    SetCheck(state);
+    if (automatic) ::SetWindowLongA(m_hWnd, GWL_STYLE, style);
 }
 
 CString CWnd::GetWindowText() const

@@ -108,6 +108,10 @@ class QICLASS_API CButton : public CWnd {
 public:
     int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
     void SetCheck(int state) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(state)); }
+    // Sets this button's check state alone: a version-6 automatic radio
+    // button unchecks the rest of its group on BM_SETCHECK, so the button is
+    // a plain radio button while it is set (a click still checks one alone).
+    void SetOwnCheck(int state);
 };
 
 class QICLASS_API CEdit : public CWnd {

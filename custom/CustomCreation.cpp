@@ -219,7 +219,9 @@ void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int in
     CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
     QI_LOG_IF_FALSE(button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON)));
     button.SetFont(font, false);
-    if (control->radioButton.checked) button.SetCheck(BST_CHECKED);
+    // Each button keeps the state its description gives, even where two of
+    // one group start checked.
+    if (control->radioButton.checked) button.SetOwnCheck(BST_CHECKED);
     custom::Enclose(m_nWidth, m_nHeight, rect);
 }
 

@@ -1,6 +1,7 @@
 #include "help/HelpDialog.h"
 #include "classlayer/Failure.h"
 #include "classlayer/Module.h"
+#include "frame/FaceColour.h"
 #include "frame/ResourceLibrary.h"
 #include "help/HelpText.h"
 #include "help/InstallAbout.h"
@@ -14,8 +15,7 @@ CHelpDialog::CHelpDialog(const char* title, const char* helpText, CWnd* parent)
     : CDialog(IDD, parent), m_strTitle(title), m_strHelp(helpText)
 {
     m_bCallerTopic = FALSE;
-    m_crFace = ::GetSysColor(COLOR_BTNFACE);
-    m_hFaceBrush.Reset(QI_LOG_IF_NULL(::CreateSolidBrush(m_crFace)));
+    MakeFaceBrush(m_crFace, m_hFaceBrush);
 }
 
 CHelpDialog::~CHelpDialog() = default;
@@ -88,19 +88,7 @@ void CHelpDialog::OnSelchangeList1()
 
 HBRUSH CHelpDialog::OnCtlColor(HDC dc, HWND control, UINT kind)
 {
-    const HBRUSH standard = reinterpret_cast<HBRUSH>(
-        ::DefWindowProcA(m_hWnd, WM_CTLCOLORMSGBOX + kind, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
-    // A viewer made from the template alone has no brush of its own.
-    if (!m_hFaceBrush) return standard;
-    switch (kind) {
-    case CTLCOLOR_EDIT:
-        ::SetBkColor(dc, m_crFace);
-        return m_hFaceBrush.Get();
-    case CTLCOLOR_MSGBOX:
-        return m_hFaceBrush.Get();
-    default:
-        return standard;
-    }
+    return FaceCtlColor(m_hWnd, dc, control, kind, CTLCOLOR_EDIT, m_crFace, m_hFaceBrush.Get());
 }
 
 void CHelpDialog::OnVScroll(UINT code, UINT position, HWND bar)

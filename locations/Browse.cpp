@@ -3,6 +3,7 @@
 #include "frame/Report.h"
 #include "locations/Directory.h"
 #include "locations/PickedDirectory.h"
+#include "locations/SchemePicture.h"
 #include "resources/browse_ids.h"
 
 namespace {
@@ -46,6 +47,16 @@ bool LoadBrowsePictures(CBitmapButton& button, DpiScale scale)
 {
     button.SetScale(scale);
     // Every browse button carries on without its pictures; the failure is kept here, once.
-    return QI_LOG_IF_FALSE(
+    const bool loaded = QI_LOG_IF_FALSE(
         button.LoadBitmaps(IDB_BROWSE_NORMAL, IDB_BROWSE_PRESSED, IDB_BROWSE_FOCUSED, IDB_BROWSE_DISABLED));
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
+    if (scheme_picture::IsDark(face, text))
+        for (Bitmap* picture : {&button.m_bitmap, &button.m_bitmapSel, &button.m_bitmapFocus, &button.m_bitmapDisabled})
+            if (*picture) {
+                // A picture that cannot be mapped stays as drawn.
+                Bitmap shown = RecolouredForScheme(picture->Get(), face, text);
+                if (shown) *picture = std::move(shown);
+            }
+    return loaded;
 }

@@ -1,4 +1,5 @@
 #include "locations/BrowseFolder.h"
+#include "classlayer/ActivationScope.h"
 #include "resources/ids.h"
 #include <windows.h>
 #include <objbase.h>
@@ -48,6 +49,7 @@ int CBrowseFolder::DoModal()
     info.lpfn = nullptr;
 
     ComScope com;
+    ActivationScope themed;
     LPITEMIDLIST chosen = ::SHBrowseForFolderA(&info);
     if (!chosen) return 2;
     char path[MAX_PATH] = "";

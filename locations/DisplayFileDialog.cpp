@@ -1,7 +1,7 @@
 #include "locations/DisplayFileDialog.h"
 #include "classlayer/File.h"
 #include "frame/Report.h"
-#include "locations/FaceColour.h"
+#include "frame/FaceColour.h"
 #include "locations/FileText.h"
 #include "resources/locations_files_ids.h"
 #include <new>
@@ -62,12 +62,9 @@ const MessageMap* CDisplayFileDialog::GetMessageMap() const
     return &map;
 }
 
-HBRUSH CDisplayFileDialog::OnCtlColor(HDC dc, HWND, UINT kind)
+HBRUSH CDisplayFileDialog::OnCtlColor(HDC dc, HWND control, UINT kind)
 {
-    // Null leaves the colours to the dialog manager. A dialog built from
-    // the template alone has no brush and paints like any other.
-    if (!m_hFaceBrush) return nullptr;
-    return FaceCtlColor(dc, kind, CTLCOLOR_EDIT, m_crFace, m_hFaceBrush.Get(), nullptr);
+    return FaceCtlColor(m_hWnd, dc, control, kind, CTLCOLOR_EDIT, m_crFace, m_hFaceBrush.Get());
 }
 
 void CDisplayFileDialog::OnBack() { EndDialog(IDC_BACK_BUTTON); }

@@ -1,5 +1,5 @@
 #include "locations/ListConfirmDialog.h"
-#include "locations/FaceColour.h"
+#include "frame/FaceColour.h"
 
 CListConfirmDialog::CListConfirmDialog(const char** items, unsigned int count, CWnd* parent)
     : CDialog(IDD, parent),
@@ -22,10 +22,7 @@ const MessageMap* CListConfirmDialog::GetMessageMap() const
 
 HBRUSH CListConfirmDialog::OnCtlColor(HDC dc, HWND control, UINT kind)
 {
-    // The default handling also sets the DC's colours for every other kind.
-    HBRUSH fallback = reinterpret_cast<HBRUSH>(::DefWindowProcA(
-        m_hWnd, WM_CTLCOLORMSGBOX + kind, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
-    return FaceCtlColor(dc, kind, CTLCOLOR_LISTBOX, m_crFace, m_hFaceBrush.Get(), fallback);
+    return FaceCtlColor(m_hWnd, dc, control, kind, CTLCOLOR_LISTBOX, m_crFace, m_hFaceBrush.Get());
 }
 
 void CListConfirmDialog::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, IDC_CONFIRM_LIST, m_lbItems); }

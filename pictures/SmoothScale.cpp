@@ -3,33 +3,57 @@
 #include <algorithm>
 #include <vector>
 
-Bitmap ScaledBitmapCopy(HBITMAP source, SIZE size)
+namespace {
+
+BITMAPINFO TopDownFormat(SIZE size)
 {
-    BITMAP info;
-    if (!source || size.cx <= 0 || size.cy <= 0 || ::GetObjectA(source, sizeof info, &info) != sizeof info ||
-        info.bmWidth <= 0 || info.bmHeight <= 0)
-        return Bitmap();
-    // Read once as 32-bit pixels and filtered here: the system's HALFTONE
-    // stretch of a side picture costs tens of milliseconds on some systems,
-    // more than the page's two hundred controls together.
-    WindowDC screen(nullptr);
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = info.bmWidth;
-    format.bmiHeader.biHeight = -info.bmHeight;  // top-down
+    format.bmiHeader.biWidth = size.cx;
+    format.bmiHeader.biHeight = -size.cy;  // top-down
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> from(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
-    if (::GetDIBits(screen, source, 0, static_cast<UINT>(info.bmHeight), from.data(), &format, DIB_RGB_COLORS) !=
-        info.bmHeight)
-        return Bitmap();
-    format.bmiHeader.biWidth = size.cx;
-    format.bmiHeader.biHeight = -size.cy;
-    void* bits = nullptr;
-    Bitmap copy(QI_LOG_IF_NULL(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0)));
-    if (!copy || !bits) return Bitmap();
-    SmoothScalePixels(from.data(), info.bmWidth, info.bmHeight, static_cast<DWORD*>(bits), size.cx, size.cy);
+    return format;
+}
+
+} // namespace
+
+bool ReadTopDownPixels(HBITMAP source, std::vector<DWORD>& pixels, SIZE& size)
+{
+    BITMAP info;
+    if (!source || ::GetObjectA(source, sizeof info, &info) != sizeof info || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return false;
+    size = SIZE{info.bmWidth, info.bmHeight};
+    BITMAPINFO format = TopDownFormat(size);
+    pixels.assign(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight), 0);
+    WindowDC screen(nullptr);
+    return ::GetDIBits(screen, source, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format,
+                       DIB_RGB_COLORS) == info.bmHeight;
+}
+
+Bitmap TopDownBitmap(SIZE size, DWORD*& bits)
+{
+    BITMAPINFO format = TopDownFormat(size);
+    void* memory = nullptr;
+    Bitmap bitmap(QI_LOG_IF_NULL(::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &memory, nullptr, 0)));
+    bits = static_cast<DWORD*>(memory);
+    if (!bits) return Bitmap();
+    return bitmap;
+}
+
+Bitmap ScaledBitmapCopy(HBITMAP source, SIZE size)
+{
+    // Read once as 32-bit pixels and filtered here: the system's HALFTONE
+    // stretch of a side picture costs tens of milliseconds on some systems,
+    // more than the page's two hundred controls together.
+    std::vector<DWORD> from;
+    SIZE fromSize = {0, 0};
+    if (size.cx <= 0 || size.cy <= 0 || !ReadTopDownPixels(source, from, fromSize)) return Bitmap();
+    DWORD* bits = nullptr;
+    Bitmap copy = TopDownBitmap(size, bits);
+    if (!copy) return Bitmap();
+    SmoothScalePixels(from.data(), fromSize.cx, fromSize.cy, bits, size.cx, size.cy);
     ::GdiFlush();
     return copy;
 }

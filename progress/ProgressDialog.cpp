@@ -91,7 +91,20 @@ const MessageMap* CProgressDialog::GetMessageMap() const
 
 LRESULT CProgressDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 {
-    m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    const DpiScale before = m_dpiFollower.Follow(m_hWnd, wParam, lParam);
+    if (before.Dpi() == m_dpiFollower.Scale().Dpi()) return 0;
+    // The places the template gives at the new DPI, and what the window
+    // measured of them.
+    m_templatePlaces.LayOut(m_hWnd, m_dpiFollower.WindowFont(m_hWnd), m_dpiFollower.Scale().Dpi());
+    m_nBarWidth = m_progress.GetClientRect().right;
+    m_bMeasured = false;
+    // The path lines are shortened again to the new width.
+    m_bFromChanged = !m_strFrom.IsEmpty();
+    m_bToChanged = !m_strTo.IsEmpty();
+    if (m_bFromChanged || m_bToChanged) {
+        m_bLinesPending = true;
+        Changed();
+    }
     return 0;
 }
 
@@ -120,6 +133,7 @@ BOOL CProgressDialog::OnInitDialog()
     // A template without all eight controls: qidlgps destroys the window.
     if (!CDialog::OnInitDialog()) return FALSE;
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
+    m_templatePlaces.Record(m_hWnd);
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();

@@ -12,6 +12,7 @@
 #pragma once
 #include "classlayer/Dialog.h"
 #include "classlayer/DpiFollow.h"
+#include "classlayer/TemplatePlaces.h"
 #include "classlayer/Gdi.h"
 #include "frame/LiveWindow.h"
 #include "progress/ProgressControls.h"
@@ -160,6 +161,8 @@ private:
 
 private:
     CDpiFollower m_dpiFollower;
+    // The template's places, laid out again at a new DPI.
+    CTemplatePlaces m_templatePlaces;
     // Last, so that the object leaves the list before its parts go.
     LiveWindow m_live{LiveWindow::Kind::Progress, this};
 };

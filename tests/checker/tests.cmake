@@ -15,6 +15,7 @@ qi_add_test(resource_check_test
   ${CMAKE_CURRENT_LIST_DIR}/ResourceCheckTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckerPartsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveAuditTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveInkTest.cpp
 )
 target_link_libraries(resource_check_test PRIVATE qirscheck)
 

@@ -536,6 +536,27 @@ TEST_F(CustomPage, OnlyIdsUpTo200ReactToClicks)
 
 // Totals and alternates
 
+TEST_F(CustomPage, RadioButtonsKeepTheStatesTheirDescriptionsGive)
+{
+    // Two buttons of one group described as checked both start checked,
+    // though an automatic radio button of the themed controls unchecks the
+    // rest of its group when one is checked; a click then checks one alone.
+    Tree t;
+    qicu& low = t.Radio(3, "Low quality");
+    qicu& mid = t.Radio(4, "Normal quality", 1);
+    qicu& high = t.Radio(5, "High quality", 1);
+    Page page(t.Chain({&t.Group(60, t.Chain({&low, &mid, &high}, 3))}));
+    ASSERT_TRUE(page.created);
+    EXPECT_EQ(page.Checked(3), 0);
+    EXPECT_EQ(page.Checked(4), 1);
+    EXPECT_EQ(page.Checked(5), 1);
+    EXPECT_EQ(::GetWindowLongA(page.Button(4), GWL_STYLE) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+    page.Click(3);
+    EXPECT_EQ(page.Checked(3), 1);
+    EXPECT_EQ(page.Checked(4), 0);
+    EXPECT_EQ(page.Checked(5), 0);
+}
+
 TEST_F(CustomPage, TotalsAndAlternatesFollowTheClicks)
 {
     Tree t;

@@ -1,8 +1,8 @@
 // Windows that follow their DPI while open: the custom page, the multi-field
 // page and the progress window are told the DPI changed (WM_DPICHANGED, as
 // when the window moves to a monitor of another DPI) and must take the
-// suggested place (the pages their own size, the progress window the
-// suggested rectangle), scale their run-time buttons and fonts, and give the
+// suggested place with the size of their own layout at the new DPI, scale
+// their run-time buttons and fonts, and give the
 // live audit nothing it did not find before (a short page cuts its side
 // picture at every DPI alike).
 #include "support/EnglishResources.h"
@@ -142,9 +142,15 @@ TEST_F(DpiChange, ProgressWindowLaysItselfOutAgain)
     const int fontBefore = FontHeight(first);
     SendMessageW(progress, WM_DPICHANGED, MAKEWPARAM(before * 3 / 2, before * 3 / 2),
                  reinterpret_cast<LPARAM>(&suggested));
+    // Its template's places at the new DPI: the suggested place, about the
+    // scaled size.
     RECT now;
     GetWindowRect(progress, &now);
-    EXPECT_TRUE(EqualRect(&now, &suggested));
+    EXPECT_EQ(now.left, suggested.left);
+    EXPECT_EQ(now.top, suggested.top);
+    // (the fonts' dialog units do not scale exactly with the DPI)
+    EXPECT_NEAR(now.right - now.left, suggested.right - suggested.left, (suggested.right - suggested.left) / 20);
+    EXPECT_NEAR(now.bottom - now.top, suggested.bottom - suggested.top, (suggested.bottom - suggested.top) / 20);
     EXPECT_NEAR(FontHeight(first), fontBefore * 3 / 2, 1);
     const std::vector<AuditFinding> findings = AuditLiveDialog(progress);
     EXPECT_TRUE(findings.empty()) << "progress window after the change:" << Listed(findings);

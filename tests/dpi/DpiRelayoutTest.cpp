@@ -10,6 +10,7 @@
 #include "support/RecordTree.h"
 #include "checker/LiveAudit.h"
 #include "classlayer/DpiFollow.h"
+#include "classlayer/Wnd.h"
 #include "qidlg.h"
 #include "support/Robot.h"
 #include <gtest/gtest.h>
@@ -49,11 +50,14 @@ std::string Listed(const std::vector<AuditFinding>& findings)
     return text;
 }
 
-bool Near(LONG a, LONG b) { return std::abs(a - b) <= 1; }
+// Within a pixel; the progress window's etched separator, which the system
+// sizes itself around the template's rectangle, within two.
+int g_slack = 1;
+bool Near(LONG a, LONG b) { return std::abs(a - b) <= g_slack; }
 
 // Tells `dialog` its DPI is now `dpi`, suggesting a rectangle of that scale
 // at the same place.
-void MoveTo(robot::Robot& robot, HWND dialog, int from, int dpi)
+void MoveTo(robot::Robot* robot, HWND dialog, int from, int dpi)
 {
     RECT window;
     GetWindowRect(dialog, &window);
@@ -62,7 +66,7 @@ void MoveTo(robot::Robot& robot, HWND dialog, int from, int dpi)
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(dialog, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested),
                         SMTO_NORMAL, 5000, &ignored);
-    robot.Settle(dialog);
+    if (robot) robot->Settle(dialog);
 }
 
 // A shape kept in a file from one run of the program (a display at 96 DPI)
@@ -114,7 +118,7 @@ void ExpectSameShape(const Shape& seen, const Shape& wanted, const std::string& 
 // Opened at the display's DPI, moved away and back: the same shape, and no
 // finding either way. At 96 DPI the shape moved to 144 is kept; at 144 the
 // page opened there is compared with it.
-void MovedAwayAndBack(robot::Robot& robot, HWND dialog, const char* what)
+void MovedAwayAndBack(robot::Robot* robot, HWND dialog, const char* what)
 {
     const int home = DpiScale::OfScreen().Dpi();
     // Up from the display's DPI: 96 to 144, 144 to 192.
@@ -165,7 +169,7 @@ protected:
         return robot::RunWithRobot(open, [what](robot::Robot& robot) {
             HWND dialog = robot.WaitDialog();
             if (!robot.Check(dialog != nullptr, "the page appears")) return;
-            MovedAwayAndBack(robot, dialog, what);
+            MovedAwayAndBack(&robot, dialog, what);
             robot.Click(dialog, IDCANCEL);
         });
     }
@@ -212,6 +216,21 @@ TEST_F(DpiRelayout, MultiFieldPageMovedIsLaidOutAsOpened)
         },
         "multi-field page");
     EXPECT_EQ(status, DLG_CANCEL);
+}
+
+// The progress window, a modeless window of this thread, laid out as its
+// template lays it out at the new DPI.
+TEST_F(DpiRelayout, ProgressWindowMovedIsLaidOutAsOpened)
+{
+    ASSERT_EQ(qidlgps(m_context, "Installing Sample", "Copying files.", nullptr, 0, 8), DLG_OK);
+    EXPECT_EQ(qidlgprf(m_context, 1, "C:\\media\\disk1\\setup.cab"), 1);
+    EXPECT_EQ(qidlgprf(m_context, 0, "C:\\Program Files\\Sample\\setup.cab"), 1);
+    auto* window = static_cast<CWnd*>(static_cast<qidlgctx*>(m_context)->windows->progressWnd);
+    ASSERT_NE(window, nullptr);
+    g_slack = 2;
+    MovedAwayAndBack(nullptr, window->m_hWnd, "progress window");
+    g_slack = 1;
+    EXPECT_EQ(qidlgpse(m_context), DLG_OK);
 }
 
 } // namespace

@@ -279,6 +279,29 @@ TEST_F(DisplayFile, TheTextFieldIsPaintedOnTheButtonFace)
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), background);
 }
 
+TEST_F(DisplayFile, TheTextTakesTheSchemesTextColourOnTheFace)
+{
+    // Whatever the field's DC held, the answer sets the scheme's text colour
+    // (the default handling, first): in a white-on-black scheme the text
+    // would otherwise stay black on the black face.
+    TempFolder folder;
+    const std::string path = folder.File("licence.txt", "short");
+    COLORREF text = CLR_INVALID, background = CLR_INVALID;
+    const Viewed viewed = View(path, 0, 0, [&](Robot& r, HWND dialog) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        SetTextColor(dc, RGB(1, 2, 3));
+        SendMessageA(dialog, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(r.Item(dialog, IDC_FILE_TEXT)));
+        text = GetTextColor(dc);
+        background = GetBkColor(dc);
+        DeleteDC(dc);
+        r.Click(dialog, IDOK);
+    });
+    EXPECT_EQ(DLG_OK, viewed.status);
+    EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), text);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), background);
+}
+
 TEST_F(DisplayFile, WithoutItsTemplateTheFailureCodeComesBackUnchanged)
 {
     TempFolder folder;

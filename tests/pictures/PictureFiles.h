@@ -2,6 +2,7 @@
 // the temporary folder, and a 32-bit surface to paint into and read back.
 #pragma once
 #include "classlayer/Gdi.h"
+#include "support/HeapBytes.h"
 #include <windows.h>
 #include <cstdint>
 #include <functional>
@@ -99,8 +100,7 @@ public:
 // Reads a bitmap's pixels as a top-down 32-bit image.
 std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, int& width, int& height);
 
-// Bytes in use over every heap of the process (HeapWalk).
-long long HeapBytesInUse();
+using testkit::HeapBytesInUse;
 
 // Dispatches every message waiting in the thread's queue.
 void PumpMessages();
