@@ -26,8 +26,10 @@ Session& Session::Get() { return s_session; }
 void Session::Settle()
 {
     if (m_settled) return;
-    m_settled = true;
+    // Settled once read: a read that ran out of memory is tried again by
+    // the next call.
     ReadEnvironment();
+    m_settled = true;
 }
 
 void Session::ReadEnvironment()

@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 #include "classlayer/ActivationScope.h"
 #include "classlayer/Gdi.h"
+#include "tests/support/LeakProbes.h"
 #include "qidlg.h"
 #include <cstdio>
 #include <algorithm>
@@ -82,22 +83,6 @@ void CentreInWorkArea(HWND dialog)
 
 namespace {
 
-BOOL CALLBACK CountChild(HWND, LPARAM count)
-{
-    ++*reinterpret_cast<long*>(count);
-    return TRUE;
-}
-
-BOOL CALLBACK CountTopLevel(HWND window, LPARAM count)
-{
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId()) return TRUE;
-    ++*reinterpret_cast<long*>(count);
-    EnumChildWindows(window, CountChild, count);
-    return TRUE;
-}
-
 thread_local int t_answerId = 0;
 
 LRESULT CALLBACK AnswerHook(int code, WPARAM wParam, LPARAM lParam)
@@ -115,23 +100,18 @@ LRESULT CALLBACK AnswerHook(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-long WindowCount()
-{
-    long count = 0;
-    EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
+long WindowCount() { return testkit::ProcessWindows(); }
 
 long long HeapKeptBy(int cycles, const std::function<void()>& work)
 {
     work();
-    const long long before = testkit::HeapBytesInUse();
+    const long long before = testkit::HeapBusyBytes();
     for (int i = 0; i < cycles; ++i) work();
-    return testkit::HeapBytesInUse() - before;
+    return testkit::HeapBusyBytes() - before;
 }
 
 SoakProbe::SoakProbe()
-    : m_gdiHeadroom(GdiHeadroom()), m_gdiOwners(LiveGdiOwners()), m_windows(WindowCount()), m_heapBytes(testkit::HeapBytesInUse())
+    : m_gdiHeadroom(GdiHeadroom()), m_gdiOwners(LiveGdiOwners()), m_windows(WindowCount()), m_heapBytes(testkit::HeapBusyBytes())
 {
 }
 
@@ -139,7 +119,7 @@ bool SoakProbe::Report(long long systemKeeps) const
 {
     const long gdiHeadroom = GdiHeadroom();
     const long windows = WindowCount();
-    const long long heapBytes = testkit::HeapBytesInUse();
+    const long long heapBytes = testkit::HeapBusyBytes();
     std::printf("  GDI headroom   before %ld, after %ld (leaked %ld)\n", m_gdiHeadroom, gdiHeadroom, m_gdiHeadroom - gdiHeadroom);
     std::printf("  GDI owners     before %ld, after %ld\n", m_gdiOwners, LiveGdiOwners());
     std::printf("  windows        before %ld, after %ld\n", m_windows, windows);

@@ -183,6 +183,25 @@ void BuildRaw(qicule* list, DWORD disabled = 0)
     }
 }
 
+// What an engine does after each page: releases the arrays the page handed
+// back (each string, then the array) and takes the lists back to no
+// selection, so that the soak counts only what the library keeps.
+void ReleaseHandedBack(qicule* list)
+{
+    for (qicule* e = list; e; e = e->next) {
+        qicu& c = *e->control;
+        if (c.type == CU_LISTBOX && c.listBox.allocated) {
+            for (unsigned i = 0; i < c.listBox.selCount; ++i) qidlgfm(c.listBox.selected[i]);
+            qidlgfm(c.listBox.selected);
+            c.listBox.selected = nullptr;
+            c.listBox.selCount = 0;
+            c.listBox.allocated = 0;
+        }
+        if (c.type == CU_CHECKBOX && c.checkBox.behaviors) ReleaseHandedBack(c.checkBox.behaviors->controls);
+        if (c.type == CU_RADIOGROUP) ReleaseHandedBack(c.radioGroup.members);
+    }
+}
+
 void TotalText(qicule* list, std::string& text)
 {
     for (qicule* e = list; e; e = e->next)
@@ -401,6 +420,7 @@ int main(int argc, char** argv)
             answer.SetButton(i % 2 ? IDCANCEL : IDOK);
             const int status = qidlgct(context, tree.head, "Soak", "", i % 3 == 0, 0, i % 5 == 0);
             if (status != (i % 2 ? DLG_CANCEL : DLG_OK)) ++failures;
+            ReleaseHandedBack(tree.head);
         }
     }
     std::printf("soak of %d pages:\n", cycles);

@@ -109,51 +109,58 @@ bool IsSingleByteText(const char* text, int length)
     return true;
 }
 
-std::wstring Widen(const char* text, int length)
+bool WidenInto(const char* text, int length, std::wstring& wide) noexcept
 {
-    std::wstring wide;
-    if (!text || length <= 0) return wide;
+    wide.clear();
+    if (!text || length <= 0) return true;
     const int units = ::MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
-    if (units <= 0) return wide;
-    wide.resize(static_cast<size_t>(units));
-    ::MultiByteToWideChar(CP_ACP, 0, text, length, &wide[0], units);
-    return wide;
+    if (units <= 0) return true;
+    return boundary::Catching([&] {
+        wide.resize(static_cast<size_t>(units));
+        ::MultiByteToWideChar(CP_ACP, 0, text, length, &wide[0], units);
+    });
 }
 
-CString Narrow(const wchar_t* text, int length)
+bool NarrowInto(const wchar_t* text, int length, CString& narrow) noexcept
 {
-    if (!text || length <= 0) return CString();
+    narrow.Empty();
+    if (!text || length <= 0) return true;
     const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return CString();
-    std::string narrow(static_cast<size_t>(bytes), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text, length, &narrow[0], bytes, nullptr, nullptr);
-    return CString(narrow);
+    if (bytes <= 0) return true;
+    const bool done = boundary::Catching([&] {
+        std::string converted(static_cast<size_t>(bytes), '\0');
+        ::WideCharToMultiByte(CP_ACP, 0, text, length, &converted[0], bytes, nullptr, nullptr);
+        narrow = CString(std::move(converted));
+    });
+    if (!done) narrow.Empty();
+    return done;
 }
 
-int CompareIgnoringCase(const char* a, const char* b)
+int CompareIgnoringCase(const char* a, const char* b) noexcept
 {
-    const std::wstring left = Widen(a, a ? lstrlenA(a) : 0);
-    const std::wstring right = Widen(b, b ? lstrlenA(b) : 0);
+    std::wstring left, right;
+    if (!WidenInto(a, a ? lstrlenA(a) : 0, left) || !WidenInto(b, b ? lstrlenA(b) : 0, right)) {
+        const int order = ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a ? a : "", -1, b ? b : "", -1);
+        return order == 0 ? 0 : order - CSTR_EQUAL;
+    }
     const int order = ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, left.c_str(),
                                        static_cast<int>(left.size()), right.c_str(), static_cast<int>(right.size()));
     return order == 0 ? left.compare(right) : order - CSTR_EQUAL;
 }
 
-namespace {
-
-CString MapCase(const CString& text, DWORD how)
+bool MapCaseInto(const CString& text, DWORD how, CString& mapped) noexcept
 {
-    std::wstring wide = Widen(text);
-    if (wide.empty()) return text;
-    const int units = ::LCMapStringW(LOCALE_USER_DEFAULT, how, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0);
-    if (units <= 0) return text;
-    std::wstring mapped(static_cast<size_t>(units), L'\0');
-    ::LCMapStringW(LOCALE_USER_DEFAULT, how, wide.c_str(), static_cast<int>(wide.size()), &mapped[0], units);
-    return Narrow(mapped.c_str(), units);
+    const bool done = boundary::Catching([&] {
+        mapped = text;
+        std::wstring wide = Widen(text);
+        if (wide.empty()) return;
+        const int units =
+            ::LCMapStringW(LOCALE_USER_DEFAULT, how, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0);
+        if (units <= 0) return;
+        std::wstring result(static_cast<size_t>(units), L'\0');
+        ::LCMapStringW(LOCALE_USER_DEFAULT, how, wide.c_str(), static_cast<int>(wide.size()), &result[0], units);
+        mapped = Narrow(result.c_str(), units);
+    });
+    if (!done) mapped.Empty();
+    return done;
 }
-
-} // namespace
-
-CString UpperCased(const CString& text) { return MapCase(text, LCMAP_UPPERCASE); }
-
-CString LowerCased(const CString& text) { return MapCase(text, LCMAP_LOWERCASE); }

@@ -44,16 +44,45 @@ QICLASS_API int WholeCharHeadIn(UINT codePage, const char* text, int length, int
 QICLASS_API bool IsSingleByteText(const char* text, int length);
 
 // UTF-16 of `text[0, length)` in the process's code page; bytes that are no
-// character of it become the system's replacement characters.
-QICLASS_API std::wstring Widen(const char* text, int length);
+// character of it become the system's replacement characters. False, and
+// `wide` empty, when memory runs out (Widen throws std::bad_alloc in the
+// caller's module instead).
+QICLASS_API bool WidenInto(const char* text, int length, std::wstring& wide) noexcept;
+inline std::wstring Widen(const char* text, int length)
+{
+    std::wstring wide;
+    boundary::ThrowIfFailed(WidenInto(text, length, wide));
+    return wide;
+}
 inline std::wstring Widen(const CString& text) { return Widen(text.c_str(), text.GetLength()); }
 // `text[0, length)` in the process's code page; characters it lacks become
-// the system's default character.
-QICLASS_API CString Narrow(const wchar_t* text, int length);
+// the system's default character. False, and `narrow` empty, when memory
+// runs out.
+QICLASS_API bool NarrowInto(const wchar_t* text, int length, CString& narrow) noexcept;
+inline CString Narrow(const wchar_t* text, int length)
+{
+    CString narrow;
+    boundary::ThrowIfFailed(NarrowInto(text, length, narrow));
+    return narrow;
+}
 
 // Case-blind order of two texts (CompareStringW with NORM_IGNORECASE in the
-// user's locale): negative, zero or positive. Null counts as empty.
-QICLASS_API int CompareIgnoringCase(const char* a, const char* b);
-// The text upper- or lower-cased by the user's locale (LCMapStringW).
-QICLASS_API CString UpperCased(const CString& text);
-QICLASS_API CString LowerCased(const CString& text);
+// user's locale): negative, zero or positive. Null counts as empty. When
+// memory runs out it compares the 8-bit texts (CompareStringA) instead.
+QICLASS_API int CompareIgnoringCase(const char* a, const char* b) noexcept;
+// The text upper- or lower-cased by the user's locale (LCMapStringW, `how`
+// LCMAP_UPPERCASE or LCMAP_LOWERCASE); false, and `mapped` empty, when
+// memory runs out.
+QICLASS_API bool MapCaseInto(const CString& text, DWORD how, CString& mapped) noexcept;
+inline CString UpperCased(const CString& text)
+{
+    CString mapped;
+    boundary::ThrowIfFailed(MapCaseInto(text, LCMAP_UPPERCASE, mapped));
+    return mapped;
+}
+inline CString LowerCased(const CString& text)
+{
+    CString mapped;
+    boundary::ThrowIfFailed(MapCaseInto(text, LCMAP_LOWERCASE, mapped));
+    return mapped;
+}

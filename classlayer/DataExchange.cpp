@@ -42,10 +42,10 @@ void DDX_Text(CDataExchange& dx, int id, CString& value)
 {
     HWND control = dx.PrepareControl(id);
     if (!control) return;
-    if (dx.m_bSaveAndValidate)
-        value = CWnd(control).GetWindowText();
-    else
+    if (!dx.m_bSaveAndValidate)
         ::SetWindowTextA(control, value.c_str());
+    else if (!CWnd(control).ReadWindowText(value))
+        dx.Fail();  // out of memory: the exchange fails as a missing control does
 }
 
 void DDX_Check(CDataExchange& dx, int id, int& value)

@@ -110,8 +110,14 @@ UINT CDialog::GetDefID() const
 bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(*this, saveAndValidate);
-    DoDataExchange(dx);
-    return !dx.Failed();
+    // The exchange is the most derived class's code, which may throw: it runs
+    // through that class's invoker, whose catch sits in the class's module.
+    using Exchange = void (CWnd::*)(CDataExchange&);
+    const MessageEntry entry = {0, 0, 0, 0, HandlerKind::DataExchange,
+                                reinterpret_cast<GenericHandler>(static_cast<Exchange>(&CDialog::DoDataExchange))};
+    LRESULT result = 0;
+    const Invoked invoked = GetMessageMap()->invoke(*this, entry, 0, 0, reinterpret_cast<LPARAM>(&dx), result);
+    return invoked == Invoked::Handled && !dx.Failed();
 }
 
 void CDialog::DoDataExchange(CDataExchange&) {}
@@ -127,7 +133,9 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::OnOK()
 {
-    if (UpdateData(true)) EndDialog(IDOK);
+    // The exchange fails only when a control is missing or memory ran out:
+    // the values cannot be read, so the dialog ends as one that failed.
+    EndDialog(UpdateData(true) ? IDOK : -1);
 }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }

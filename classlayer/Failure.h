@@ -58,6 +58,27 @@ inline bool LogIfFalse(bool result, const char* expression, const char* file, in
 
 } // namespace failure_detail
 
+// Whether a system error code says the system refused a resource (memory,
+// handles, quotas) rather than that the request was wrong: a file that
+// cannot be opened for want of memory is a failure of the call, a file that
+// is not there is the caller's to report as the dialog says.
+inline bool IsRefusal(DWORD error)
+{
+    switch (error) {
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+    case ERROR_NO_SYSTEM_RESOURCES:
+    case ERROR_NONPAGED_SYSTEM_RESOURCES:
+    case ERROR_PAGED_SYSTEM_RESOURCES:
+    case ERROR_COMMITMENT_LIMIT:
+    case ERROR_WORKING_SET_QUOTA:
+    case ERROR_PAGEFILE_QUOTA:
+    case ERROR_NOT_ENOUGH_QUOTA:
+    case ERROR_TOO_MANY_OPEN_FILES: return true;
+    default: return false;
+    }
+}
+
 // Records a null handle or pointer; yields the value.
 #define QI_LOG_IF_NULL(expression) failure_detail::LogIfNull((expression), #expression, __FILE__, __LINE__)
 // Records a FALSE or false result; yields it as a bool.

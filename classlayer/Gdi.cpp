@@ -1,6 +1,7 @@
 #include "classlayer/Gdi.h"
 #include "classlayer/Failure.h"
 #include "classlayer/CodePage.h"
+#include "classlayer/Failure.h"
 
 namespace {
 volatile long g_liveOwners = 0;
@@ -27,9 +28,14 @@ WindowDC::~WindowDC()
     }
 }
 
-PaintDC::PaintDC(HWND window) : m_window(window)
+PaintDC::PaintDC(HWND window) : m_window(window), m_paint()
 {
-    BeginPaint(m_window, &m_paint);
+    // A paint that gets no DC must still take the update region away, or
+    // the system asks for the paint again at once, for ever.
+    if (!QI_LOG_IF_NULL(BeginPaint(m_window, &m_paint))) {
+        m_paint = PAINTSTRUCT();
+        ValidateRect(m_window, nullptr);
+    }
     owner::Gdi::Count(+1);
 }
 
@@ -61,19 +67,21 @@ RealizedPalette::RealizedPalette(HDC dc, HPALETTE palette, bool background) : m_
     if (palette) RealizePalette(dc);
 }
 
-SIZE MeasureText(HDC dc, const char* text, int length)
+bool MeasureTextInto(HDC dc, const char* text, int length, SIZE& size) noexcept
 {
-    SIZE size = {0, 0};
-    const std::wstring wide = Widen(text, length);
+    size = SIZE{0, 0};
+    std::wstring wide;
+    if (!WidenInto(text, length, wide)) return false;
     if (!wide.empty()) GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    return size;
+    return true;
 }
 
-SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length)
+bool ExtentBeyondSystemFontInto(HDC dc, HFONT font, const char* text, int length, SIZE& size) noexcept
 {
-    if (!font || IsSingleByteText(text, length)) return SIZE{0, 0};
+    size = SIZE{0, 0};
+    if (!font || IsSingleByteText(text, length)) return true;
     SelectGuard select(dc, font);
-    return MeasureText(dc, text, length);
+    return MeasureTextInto(dc, text, length, size);
 }
 
 void KeepPictureOrientation(HDC dc)

@@ -65,7 +65,8 @@ private:
     HDC m_dc;
 };
 
-// BeginPaint / EndPaint.
+// BeginPaint / EndPaint. A paint that gets no DC (Get() is null) still
+// validates the window, so that it is not asked to paint again at once.
 class QICLASS_API PaintDC {
 public:
     explicit PaintDC(HWND window);
@@ -148,8 +149,15 @@ private:
 // text converted from the process's code page and measured with
 // GetTextExtentPoint32W, as the controls draw it. The 8-bit call would
 // convert with the font's character set instead, which is wrong for any
-// other code page (UTF-8 above all).
-QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);
+// other code page (UTF-8 above all). MeasureTextInto reports running out
+// of memory by its result (false, `size` zero).
+QICLASS_API bool MeasureTextInto(HDC dc, const char* text, int length, SIZE& size) noexcept;
+inline SIZE MeasureText(HDC dc, const char* text, int length)
+{
+    SIZE size = {0, 0};
+    boundary::ThrowIfFailed(MeasureTextInto(dc, text, length, size));
+    return size;
+}
 
 // The extent of a text in `font` (selected into `dc` for the measure) when
 // the text has characters beyond the code page's single bytes; {0, 0} for
@@ -158,7 +166,13 @@ QICLASS_API SIZE MeasureText(HDC dc, const char* text, int length);
 // and draws any other character as its default glyph: the layouts that
 // measure in such a DC take the larger of the two extents, so that a Greek
 // or Japanese text is never measured narrower than its control draws it.
-QICLASS_API SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length);
+QICLASS_API bool ExtentBeyondSystemFontInto(HDC dc, HFONT font, const char* text, int length, SIZE& size) noexcept;
+inline SIZE ExtentBeyondSystemFont(HDC dc, HFONT font, const char* text, int length)
+{
+    SIZE size = {0, 0};
+    boundary::ThrowIfFailed(ExtentBeyondSystemFontInto(dc, font, text, length, size));
+    return size;
+}
 // The larger of two extents, side by side.
 inline SIZE LargerExtent(SIZE a, SIZE b) { return {a.cx > b.cx ? a.cx : b.cx, a.cy > b.cy ? a.cy : b.cy}; }
 

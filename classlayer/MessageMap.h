@@ -6,6 +6,7 @@
 #include <cstddef>
 
 class CWnd;
+class CDataExchange;
 
 // How a handler is called (and what it answers). The BOOL answers stay BOOL:
 // they are the shapes of the exported dialog classes' handlers (OnInitDialog
@@ -17,6 +18,7 @@ enum class HandlerKind {
     Scroll,         // void (UINT code, UINT pos, HWND bar)   WM_HSCROLL / WM_VSCROLL
     Message,        // LRESULT (WPARAM, LPARAM)               any message
     InitDialog,     // BOOL ()                                WM_INITDIALOG
+    DataExchange,   // void (CDataExchange&)                  CDialog::UpdateData, lParam the exchange
 };
 
 using GenericHandler = void (CWnd::*)();
@@ -158,6 +160,11 @@ static inline Invoked InvokeHandler(CWnd& self, const MessageEntry& e, UINT mess
         case HandlerKind::InitDialog: {
             auto fn = reinterpret_cast<BOOL (CWnd::*)()>(e.handler);
             result = (self.*fn)();
+            return Invoked::Handled;
+        }
+        case HandlerKind::DataExchange: {
+            auto fn = reinterpret_cast<void (CWnd::*)(CDataExchange&)>(e.handler);
+            (self.*fn)(*reinterpret_cast<CDataExchange*>(lParam));
             return Invoked::Handled;
         }
         }

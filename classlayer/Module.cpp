@@ -15,7 +15,10 @@ public:
         ModuleHandle module(LoadLibraryA(path));
         if (!module) return nullptr;
         HMODULE handle = module.Get();
-        m_loaded.push_back(std::move(module));
+        if (!boundary::Catching([&] { m_loaded.push_back(std::move(module)); })) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;  // `module` still owns the handle and frees it
+        }
         return handle;
     }
 
@@ -47,11 +50,11 @@ public:
         return nullptr;
     }
 
-    void Register(HMODULE module)
+    bool Register(HMODULE module)
     {
         Lock lock(m_lock);
-        if (std::find(m_extensions.begin(), m_extensions.end(), module) == m_extensions.end())
-            m_extensions.push_back(module);
+        if (std::find(m_extensions.begin(), m_extensions.end(), module) != m_extensions.end()) return true;
+        return boundary::Catching([&] { m_extensions.push_back(module); });
     }
 
     bool IsRegistered(HMODULE module)
@@ -84,15 +87,16 @@ HMODULE LoadTrackedLibrary(const char* path) { return Modules().Load(path); }
 void FreeTrackedLibrary(HMODULE module) { Modules().Free(module); }
 int TrackedLibraryCount() { return Modules().Count(); }
 HMODULE FindResourceModule(LPCSTR name, LPCSTR type) { return Modules().Find(name, type); }
-void RegisterExtensionModule(HMODULE module) { Modules().Register(module); }
+bool RegisterExtensionModule(HMODULE module) { return Modules().Register(module); }
 bool IsExtensionModule(HMODULE module) { return Modules().IsRegistered(module); }
 
-std::string ModuleDirectory(HMODULE module)
+bool ModuleDirectoryInto(HMODULE module, std::string& folder) noexcept
 {
+    folder.clear();
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return std::string();
-    std::string dir(path, length);
-    const size_t slash = dir.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
+    if (length == 0 || length >= MAX_PATH) return true;
+    size_t slash = length;
+    while (slash > 0 && path[slash - 1] != '\\' && path[slash - 1] != '/') --slash;
+    return boundary::Catching([&] { folder.assign(path, slash); });
 }

@@ -10,7 +10,8 @@
 using ModuleHandle = Owned<HMODULE, &::FreeLibrary>;
 
 // Loads a module by full path (LoadLibraryA) under the module-list lock and
-// adds it to the resource search. Returns null on failure.
+// adds it to the resource search. Returns null on failure (a module that
+// loaded but cannot be recorded for want of memory is freed again).
 QICLASS_API HMODULE LoadTrackedLibrary(const char* path);
 // Removes a module that LoadTrackedLibrary loaded from the search and frees
 // it (FreeLibrary), under the same lock. Unknown handles are ignored.
@@ -24,8 +25,16 @@ QICLASS_API HMODULE FindResourceModule(LPCSTR name, LPCSTR type);
 
 // Extension modules: DLLs built on the class layer record themselves when
 // they start. Registration does not put them on the resource search.
-QICLASS_API void RegisterExtensionModule(HMODULE module);
+// False when memory runs out.
+QICLASS_API bool RegisterExtensionModule(HMODULE module);
 QICLASS_API bool IsExtensionModule(HMODULE module);
 
-// The folder part of a module's file name, with the trailing backslash.
-QICLASS_API std::string ModuleDirectory(HMODULE module);
+// The folder part of a module's file name, with the trailing backslash;
+// ModuleDirectoryInto is false, and `folder` empty, when memory runs out.
+QICLASS_API bool ModuleDirectoryInto(HMODULE module, std::string& folder) noexcept;
+inline std::string ModuleDirectory(HMODULE module)
+{
+    std::string folder;
+    boundary::ThrowIfFailed(ModuleDirectoryInto(module, folder));
+    return folder;
+}

@@ -44,21 +44,28 @@ RECT CTemplatePlaces::ToPixels(const RECT& units, SIZE base)
             ::MulDiv(units.bottom, base.cy, 8)};
 }
 
-void CTemplatePlaces::Record(HWND dialog)
+bool CTemplatePlaces::Record(HWND dialog) noexcept
 {
     m_places.clear();
     RECT base = {0, 0, 4, 8};
-    if (!dialog || !::MapDialogRect(dialog, &base) || base.right <= 0 || base.bottom <= 0) return;
+    if (!dialog || !::MapDialogRect(dialog, &base) || base.right <= 0 || base.bottom <= 0) return false;
     const SIZE units = {base.right, base.bottom};
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        RECT rect;
-        ::GetWindowRect(child, &rect);
-        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-        m_places.emplace_back(child, ToUnits(rect, units));
+    const bool kept = boundary::Catching([&] {
+        for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            RECT rect;
+            ::GetWindowRect(child, &rect);
+            ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+            m_places.emplace_back(child, ToUnits(rect, units));
+        }
+    });
+    if (!kept) {
+        m_places.clear();
+        return false;
     }
     RECT client;
     ::GetClientRect(dialog, &client);
     m_client = ToUnits(client, units);
+    return true;
 }
 
 void CTemplatePlaces::LayOut(HWND dialog, HFONT font, int dpi) const

@@ -11,8 +11,9 @@
 class QICLASS_API CTemplatePlaces {
 public:
     // Reads every child's rectangle and the client area of `dialog`, as the
-    // template made them, in the dialog's units.
-    void Record(HWND dialog);
+    // template made them, in the dialog's units; false (nothing kept) when
+    // the dialog has no units or the places could not be kept.
+    bool Record(HWND dialog) noexcept;
     // Moves the recorded children and sizes the client area to the
     // template's places in the dialog units of `font`, with the frame the
     // system draws at `dpi` (the window keeps its top-left corner).

@@ -33,24 +33,34 @@ void CButton::SetOwnCheck(int state)
     if (automatic) ::SetWindowLongA(m_hWnd, GWL_STYLE, style);
 }
 
-CString CWnd::GetWindowText() const
+bool CWnd::ReadWindowText(CString& text) const noexcept
 {
+    text.Empty();
     const int length = ::GetWindowTextLengthA(m_hWnd);
-    if (length <= 0) return CString();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    const int got = ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
-    return CString(buffer.data(), got);
+    if (length <= 0) return true;
+    const bool done = boundary::Catching([&] {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        const int got = ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
+        text = CString(buffer.data(), got);
+    });
+    if (!done) text.Empty();
+    return done;
 }
 
-void CWnd::GetSecretText(CString& secret) const
+bool CWnd::ReadSecretText(CString& secret) const noexcept
 {
     secret.SecureEmpty();
     const int length = ::GetWindowTextLengthA(m_hWnd);
-    if (length <= 0) return;
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
-    secret += buffer.data();
-    SecureZeroMemory(buffer.data(), buffer.size());
+    if (length <= 0) return true;
+    std::vector<char> buffer;
+    const bool done = boundary::Catching([&] {
+        buffer.assign(static_cast<size_t>(length) + 1, '\0');
+        ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
+        secret += buffer.data();
+    });
+    if (!buffer.empty()) SecureZeroMemory(buffer.data(), buffer.size());
+    if (!done) secret.SecureEmpty();
+    return done;
 }
 
 RECT CWnd::GetWindowRect() const
@@ -150,6 +160,8 @@ bool CWnd::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
             case HandlerKind::InitDialog:
                 matches = message == e.message;
                 break;
+            case HandlerKind::DataExchange:  // never in a map: UpdateData's own entry
+                break;
             }
             if (!matches) continue;
             switch (mostDerived->invoke(*this, e, message, wParam, lParam, result)) {
@@ -195,21 +207,32 @@ namespace {
 
 // The text of line `index` of a list: its length asked with `lengthMessage`,
 // the text with `textMessage` (LB_GETTEXTLEN / LB_GETTEXT and the combo
-// box's pair).
-CString LineText(const CWnd& list, UINT lengthMessage, UINT textMessage, int index)
+// box's pair); false, and `text` empty, when memory runs out.
+bool ReadLine(const CWnd& list, UINT lengthMessage, UINT textMessage, int index, CString& text) noexcept
 {
+    text.Empty();
     const int length = static_cast<int>(list.SendMessage(lengthMessage, static_cast<WPARAM>(index)));
-    if (length <= 0) return CString();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    list.SendMessage(textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-    return CString(buffer.data(), length);
+    if (length <= 0) return true;
+    const bool done = boundary::Catching([&] {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        list.SendMessage(textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+        text = CString(buffer.data(), length);
+    });
+    if (!done) text.Empty();
+    return done;
 }
 
 } // namespace
 
-CString CListBox::GetText(int index) const { return LineText(*this, LB_GETTEXTLEN, LB_GETTEXT, index); }
+bool CListBox::ReadText(int index, CString& text) const noexcept
+{
+    return ReadLine(*this, LB_GETTEXTLEN, LB_GETTEXT, index, text);
+}
 
-CString CComboBox::GetLBText(int index) const { return LineText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index); }
+bool CComboBox::ReadLBText(int index, CString& text) const noexcept
+{
+    return ReadLine(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index, text);
+}
 
 void KeepLeftToRight(HWND control)
 {

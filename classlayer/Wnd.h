@@ -32,11 +32,20 @@ public:
 
     // Text (SetWindowTextA / GetWindowTextA).
     void SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text ? text : ""); }
-    CString GetWindowText() const;
+    CString GetWindowText() const
+    {
+        CString text;
+        boundary::ThrowIfFailed(ReadWindowText(text));
+        return text;
+    }
     // The text of a field that may hold a secret, read into `secret` and
     // nowhere else: `secret` is wiped first and filled with one append, and
     // the read buffer is wiped before it is freed.
-    void GetSecretText(CString& secret) const;
+    void GetSecretText(CString& secret) const { boundary::ThrowIfFailed(ReadSecretText(secret)); }
+    // The two reads' work, reporting by the result: false, and the text
+    // empty, when memory runs out.
+    bool ReadWindowText(CString& text) const noexcept;
+    bool ReadSecretText(CString& secret) const noexcept;
     void SetDlgItemText(int id, const char* text) { ::SetDlgItemTextA(m_hWnd, id, text ? text : ""); }
     CString GetDlgItemText(int id) const { return GetDlgItem(id).GetWindowText(); }
 
@@ -136,7 +145,13 @@ public:
     // LB_INITSTORAGE: room for `items` more lines before a long fill.
     int InitStorage(int items, int bytes) { return static_cast<int>(SendMessage(LB_INITSTORAGE, static_cast<WPARAM>(items), bytes)); }
     int FindString(int startAfter, const char* prefix) const { return static_cast<int>(SendMessage(LB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(prefix ? prefix : ""))); }
-    CString GetText(int index) const;
+    CString GetText(int index) const
+    {
+        CString text;
+        boundary::ThrowIfFailed(ReadText(index, text));
+        return text;
+    }
+    bool ReadText(int index, CString& text) const noexcept;  // false, empty, when memory runs out
 };
 
 class QICLASS_API CComboBox : public CWnd {
@@ -145,7 +160,13 @@ public:
     int AddString(const char* text) { return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""))); }
     int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
     int SetCurSel(int index) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
-    CString GetLBText(int index) const;
+    CString GetLBText(int index) const
+    {
+        CString text;
+        boundary::ThrowIfFailed(ReadLBText(index, text));
+        return text;
+    }
+    bool ReadLBText(int index, CString& text) const noexcept;  // false, empty, when memory runs out
 };
 
 // WM_SETREDRAW off for the guard's scope, when `needed`: a list or combo box

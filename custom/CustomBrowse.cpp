@@ -26,10 +26,10 @@ bool PickFile(const CString& current, CString& chosen)
 
 } // namespace
 
-void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int ownerIndex, const RECT& ownerRect,
+bool CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int ownerIndex, const RECT& ownerRect,
                                        int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= m_pBrowseButtons.size()) return;
+    if (index < 0 || static_cast<size_t>(index) >= m_pBrowseButtons.size()) return false;
     CBitmapButton& button = *m_pBrowseButtons[static_cast<size_t>(index)];
     // The pictures are loaded first, so the normal one gives the size the
     // button is made with.
@@ -37,9 +37,12 @@ void CCustomDialog::CreateBitmapButton(int browseKind, unsigned ownerKind, int o
     const RECT rect = custom::BrowseRect(ownerRect, button.DrawnSize(), m_scale);
     // The window text is what screen readers announce; the button paints
     // only its pictures.
-    QI_LOG_IF_FALSE(button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, custom::kBrowseKind)));
+    if (!QI_LOG_IF_FALSE(
+            button.Create(BrowseButtonName(), kBrowseStyle, rect, m_hWnd, SetId(index, custom::kBrowseKind))))
+        return false;
     m_pBrowseInfo[static_cast<size_t>(index)] = {browseKind, static_cast<int>(ownerKind), ownerIndex};
     custom::Enclose(m_nWidth, m_nHeight, rect);
+    return true;
 }
 
 BOOL CCustomDialog::OnBitmapButton(UINT windowId)

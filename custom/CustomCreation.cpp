@@ -7,6 +7,7 @@
 #include "custom/CustomLayout.h"
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 using custom::Children;
 using custom::ExpandedText;
@@ -59,31 +60,48 @@ int PageMeasure::CharacterHeight() const { return m_scale.FromSystemFont(m_syste
 
 namespace {
 
-// A text field of the caller's records, read no further than its room.
-CString FieldText(const char* field, size_t room)
-{
-    return CString(field, static_cast<int>(strnlen(field, room)));
-}
+// A text field of the caller's records, read no further than its room;
+// copied in this module, so that running out of memory ends the page.
+CString FieldText(const char* field, size_t room) { return CString(std::string(field, strnlen(field, room))); }
 
 // A totals or alternates line: its value, right-aligned, in the page's font.
-void MakeGroupLine(CStatic& line, HWND page, const qicu& control, unsigned long style, const RECT& rect, HFONT font)
+bool MakeGroupLine(CStatic& line, HWND page, const qicu& control, unsigned long style, const RECT& rect, HFONT font)
 {
-    QI_LOG_IF_FALSE(line.CreateEx(0, "Static", "", style | SS_RIGHT, rect, page, static_cast<UINT>(control.id)));
+    if (!QI_LOG_IF_FALSE(line.CreateEx(0, "Static", "", style | SS_RIGHT, rect, page, static_cast<UINT>(control.id))))
+        return false;
     line.SetFont(font, false);
+    return true;
+}
+
+// Adds every line of a list box or combo box; false when the control
+// refused one (no room): a list missing lines would hand back choices the
+// user never saw.
+template <class List>
+bool AddLines(List& list, const char* const* items, unsigned count)
+{
+    if (!items) return true;
+    for (unsigned i = 0; i < count; ++i)
+        if (list.AddString(items[i]) < 0) return false;
+    return true;
 }
 
 } // namespace
 
 // The creation pass: each description becomes its window at its index; a
 // check box's or radio button's behaviours are attached once all its
-// dependents exist.
+// dependents exist. Once a control could not be made the pass makes no
+// more: the page will not open.
 class CCustomDialog::Creation : public custom::RecordVisitor {
 public:
     // Every control is made in the dialog's font.
     explicit Creation(CCustomDialog& dialog) : m_dialog(dialog), m_font(dialog.GetFont()) {}
 
+    // True when every control met was made.
+    bool Complete() const { return m_complete; }
+
     void Enter(const custom::WalkStep& step) override
     {
+        if (!m_complete) return;
         CCustomDialog& d = m_dialog;
         qicu* control = step.control;
         RECT rect =
@@ -91,42 +109,54 @@ public:
         custom::Enclose(d.m_nWidth, d.m_nHeight, rect);
         if (custom::HasWindow(step.kind))
             d.m_windowIds[step.kind][static_cast<size_t>(step.index)] = static_cast<int>(SetId(control->id, step.kind));
-        HFONT font = m_font;
-        switch (step.kind) {
-        case CU_STATIC: d.CreateStatic(control, kTextStyle, step.index, rect, font); break;
-        case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); break;
-        case CU_EDIT: d.CreateEdit(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
-        case CU_CHECKBOX: d.CreateCheckBox(control, kBaseStyle, step.index, rect, font); break;
-        case CU_RADIOBUTTON: d.CreateRadioButton(control, kBaseStyle, step.index, rect, font); break;
-        case CU_RADIOGROUP: d.CreateRadioGroup(control, step.index); break;
-        case CU_COMBOBOX: d.CreateComboBox(control, kBaseStyle, step.index, rect, font, step.browseIndex); break;
-        case CU_LISTBOX: d.CreateListBox(control, kBaseStyle, step.index, rect, font); break;
-        case CU_TOTALS: d.CreateTotalsList(control, kTextStyle, step.index, rect, font); break;
-        case CU_ALTERNATES: d.CreateAlternateList(control, kTextStyle, step.index, rect, font); break;
-        }
+        m_complete = Create(step, rect);
     }
 
     void Leave(const custom::WalkStep& step) override
     {
+        if (!m_complete) return;
         if (step.kind == CU_CHECKBOX) m_dialog.AttachBehaviors(CheckBoxBehavior, step.control, step.index);
         if (step.kind == CU_RADIOBUTTON) m_dialog.AttachBehaviors(RadioButtonBehavior, step.control, step.index);
     }
 
 private:
+    bool Create(const custom::WalkStep& step, RECT& rect)
+    {
+        CCustomDialog& d = m_dialog;
+        qicu* control = step.control;
+        HFONT font = m_font;
+        switch (step.kind) {
+        case CU_STATIC: return d.CreateStatic(control, kTextStyle, step.index, rect, font);
+        case CU_PICTURE: d.CreateBitmapControl(control, step.index, rect); return true;
+        case CU_EDIT: return d.CreateEdit(control, kBaseStyle, step.index, rect, font, step.browseIndex);
+        case CU_CHECKBOX: return d.CreateCheckBox(control, kBaseStyle, step.index, rect, font);
+        case CU_RADIOBUTTON: return d.CreateRadioButton(control, kBaseStyle, step.index, rect, font);
+        case CU_RADIOGROUP: d.CreateRadioGroup(control, step.index); return true;
+        case CU_COMBOBOX: return d.CreateComboBox(control, kBaseStyle, step.index, rect, font, step.browseIndex);
+        case CU_LISTBOX: return d.CreateListBox(control, kBaseStyle, step.index, rect, font);
+        case CU_TOTALS: return d.CreateTotalsList(control, kTextStyle, step.index, rect, font);
+        case CU_ALTERNATES: return d.CreateAlternateList(control, kTextStyle, step.index, rect, font);
+        }
+        return true;
+    }
+
     CCustomDialog& m_dialog;
     HFONT m_font;
+    bool m_complete = true;
 };
 
-void CCustomDialog::ParseControls()
+bool CCustomDialog::ParseControls()
 {
     // Labels and combo heights are measured in a DC as a window gives it
     // out, with no font selected: every such DC starts alike, so one serves
-    // the whole pass.
+    // the whole pass. Without it no control could be given its size.
     const custom::PageMeasure measure(m_hWnd, GetFont(), m_scale);
+    if (!measure.Ready()) return false;
     m_pMeasure = &measure;
     Creation creation(*this);
     custom::WalkRecords(m_pControls, m_nIndex, creation);
     m_pMeasure = nullptr;
+    return creation.Complete();
 }
 
 void CCustomDialog::FitToContent(int kind, const qicu& control, RECT& rect) const
@@ -145,39 +175,42 @@ void CCustomDialog::FitToContent(int kind, const qicu& control, RECT& rect) cons
     }
 }
 
-void CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+bool CCustomDialog::CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
     if (control->staticText.align == 2) style |= SS_RIGHT;
     CStatic& text = m_pStatics[static_cast<size_t>(index)];
-    QI_LOG_IF_FALSE(
-        text.CreateEx(0, "Static", control->staticText.text, style, rect, m_hWnd, static_cast<UINT>(control->id)));
+    if (!QI_LOG_IF_FALSE(
+            text.CreateEx(0, "Static", control->staticText.text, style, rect, m_hWnd, static_cast<UINT>(control->id))))
+        return false;
     const qicufont* description = control->staticText.font;
     if (!description) {
         text.SetFont(font, false);
-        return;
+        return true;
     }
     const int height = custom::FontHeight(description->size, m_scale);
     if (height == 0) {
         // No such size in the table: the page's own font stands in.
         text.SetFont(font, false);
-        return;
+        return true;
     }
     char face[sizeof description->face + 1];
     std::memcpy(face, description->face, sizeof description->face);
     face[sizeof description->face] = '\0';
     Font made(QI_LOG_IF_NULL(::CreateFontA(height, 0, 0, 0, description->bold * 700, description->italic ? TRUE : FALSE,
                                            FALSE, FALSE, 0, 0, 0, 0, 0, face)));
+    // A font that cannot be made leaves the text in the system's font.
     if (made) text.SetFont(made.Get(), false);
     m_pStaticFonts[static_cast<size_t>(index)] = std::move(made);
+    return true;
 }
 
 CString CCustomDialog::ExpandString(const char* text, size_t room)
 {
     const std::vector<char> expanded = ExpandedText(text, room);
-    return CString(expanded.data(), static_cast<int>(expanded.size() - 1));
+    return CString(std::string(expanded.data(), expanded.size() - 1));
 }
 
-void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex)
+bool CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex)
 {
     const qicuedit& field = control->edit;
     style |= ES_AUTOVSCROLL;
@@ -186,81 +219,87 @@ void CCustomDialog::CreateEdit(qicu* control, unsigned long style, int index, RE
     CEdit& edit = m_pEdits[static_cast<size_t>(index)];
     // Made with its text, which saves setting it afterwards.
     std::vector<char> initial = ExpandedText(field.text, sizeof field.text);
-    QI_LOG_IF_FALSE(
+    const bool made = QI_LOG_IF_FALSE(
         edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", initial.data(), style, rect, m_hWnd, static_cast<UINT>(control->id)));
     SecureZeroMemory(initial.data(), initial.size());
+    if (!made) return false;
     edit.SetFont(font, false);
-    if (field.browse) {
-        // A field with a browse button holds a path.
-        KeepLeftToRight(edit.m_hWnd);
-        CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
-    }
+    if (!field.browse) return true;
+    // A field with a browse button holds a path.
+    KeepLeftToRight(edit.m_hWnd);
+    return CreateBitmapButton(field.browseKind, CU_EDIT, index, rect, browseIndex);
 }
 
-void CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+bool CCustomDialog::CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
     const char* label = control->checkBox.text ? control->checkBox.text : "";
     // Made at the width its label needs rather than resized afterwards.
     FitToContent(CU_CHECKBOX, *control, rect);
     CButton& button = m_pCheckBoxes[static_cast<size_t>(index)];
-    QI_LOG_IF_FALSE(
-        button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd, SetId(control->id, CU_CHECKBOX)));
+    if (!QI_LOG_IF_FALSE(button.CreateEx(0, "Button", label, style | BS_AUTOCHECKBOX, rect, m_hWnd,
+                                         SetId(control->id, CU_CHECKBOX))))
+        return false;
     if (control->checkBox.checked) button.SetCheck(control->checkBox.checked);
     button.SetFont(font, false);
     custom::Enclose(m_nWidth, m_nHeight, rect);
+    return true;
 }
 
-void CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+bool CCustomDialog::CreateRadioButton(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
     const char* label = control->radioButton.text ? control->radioButton.text : "";
     style |= BS_AUTORADIOBUTTON;
     if (m_bGroupRegistered && control->id == m_nLastGroupFirstId) style |= WS_GROUP;
     FitToContent(CU_RADIOBUTTON, *control, rect);
     CButton& button = m_pRadioButtons[static_cast<size_t>(index)];
-    QI_LOG_IF_FALSE(button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON)));
+    if (!QI_LOG_IF_FALSE(
+            button.CreateEx(0, "Button", label, style, rect, m_hWnd, SetId(control->id, CU_RADIOBUTTON))))
+        return false;
     button.SetFont(font, false);
     // Each button keeps the state its description gives, even where two of
     // one group start checked.
     if (control->radioButton.checked) button.SetOwnCheck(BST_CHECKED);
     custom::Enclose(m_nWidth, m_nHeight, rect);
+    return true;
 }
 
-void CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font,
+bool CCustomDialog::CreateComboBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font,
                                    int browseIndex)
 {
     const qicucombo& box = control->comboBox;
     FitToContent(CU_COMBOBOX, *control, rect);
     style |= (box.editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST) | WS_VSCROLL | CBS_DISABLENOSCROLL;
     CComboBox& combo = m_pComboBoxes[static_cast<size_t>(index)];
-    QI_LOG_IF_FALSE(
-        combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id)));
+    if (!QI_LOG_IF_FALSE(
+            combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id))))
+        return false;
     combo.SetFont(font, false);
     const CString text = FieldText(box.text, sizeof box.text);
     if (!text.IsEmpty()) combo.SetWindowText(text);
     if (box.items && box.itemCount) {
         RedrawPause quiet(combo.m_hWnd, true);
-        for (unsigned i = 0; i < box.itemCount; ++i) combo.AddString(box.items[i]);
+        if (!AddLines(combo, box.items, box.itemCount)) return false;
     }
-    if (box.browse) {
-        // A box with a browse button holds a path.
-        KeepLeftToRight(combo.m_hWnd);
-        CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
-    }
+    if (!box.browse) return true;
+    // A box with a browse button holds a path.
+    KeepLeftToRight(combo.m_hWnd);
+    return CreateBitmapButton(box.browseKind, CU_COMBOBOX, index, rect, browseIndex);
 }
 
-void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+bool CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
     const qiculist& list = control->listBox;
     style |= WS_VSCROLL | LBS_MULTICOLUMN | LBS_NOINTEGRALHEIGHT;
     if (list.multiple) style |= LBS_MULTIPLESEL;
     CListBox& box = m_pListBoxes[static_cast<size_t>(index)];
-    QI_LOG_IF_FALSE(box.CreateEx(WS_EX_CLIENTEDGE, "ListBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id)));
+    if (!QI_LOG_IF_FALSE(
+            box.CreateEx(WS_EX_CLIENTEDGE, "ListBox", "", style, rect, m_hWnd, static_cast<UINT>(control->id))))
+        return false;
     box.SetFont(font, false);
     const bool anyItems = list.items && list.itemCount;
     RedrawPause quiet(box.m_hWnd, anyItems);
-    if (anyItems)
-        for (unsigned i = 0; i < list.itemCount; ++i) box.AddString(list.items[i]);
-    if (!list.selected) return;
+    if (anyItems && !AddLines(box, list.items, list.itemCount)) return false;
+    if (!list.selected) return true;
     if (list.multiple) {
         for (unsigned i = 0; i < list.selCount; ++i) {
             if (!list.selected[i]) continue;
@@ -273,18 +312,23 @@ void CCustomDialog::CreateListBox(qicu* control, unsigned long style, int index,
     } else if (list.selected[0]) {
         box.SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(list.selected[0]));
     }
+    return true;
 }
 
-void CCustomDialog::CreateTotalsList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+bool CCustomDialog::CreateTotalsList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
-    MakeGroupLine(m_pTotalStatics[static_cast<size_t>(index)], m_hWnd, *control, style, rect, font);
+    if (!MakeGroupLine(m_pTotalStatics[static_cast<size_t>(index)], m_hWnd, *control, style, rect, font))
+        return false;
     m_pTotalGroups[static_cast<size_t>(index)] = custom::MakeGroup(*control);
+    return true;
 }
 
-void CCustomDialog::CreateAlternateList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
+bool CCustomDialog::CreateAlternateList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font)
 {
-    MakeGroupLine(m_pAlternateStatics[static_cast<size_t>(index)], m_hWnd, *control, style, rect, font);
+    if (!MakeGroupLine(m_pAlternateStatics[static_cast<size_t>(index)], m_hWnd, *control, style, rect, font))
+        return false;
     m_pAlternateGroups[static_cast<size_t>(index)] = custom::MakeGroup(*control);
+    return true;
 }
 
 void CCustomDialog::CreateRadioGroup(qicu* control, int index)

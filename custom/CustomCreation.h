@@ -36,6 +36,9 @@ public:
     int LabelledButtonWidth(const char* label, int kind) const;
     // The system font's character height, as the 96-DPI layout takes it.
     int CharacterHeight() const;
+    // False when the page's DC or its text metrics could not be had:
+    // nothing can be given its size then.
+    bool Ready() const { return m_system.Get() && m_systemFontHeight > 0; }
 
 private:
     DpiScale m_scale;

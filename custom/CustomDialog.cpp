@@ -5,6 +5,7 @@
 #include "custom/SidePicture.h"
 #include "frame/HelpButton.h"
 #include "resources/custom_ids.h"
+#include <new>
 
 using custom::kBaseStyle;
 
@@ -72,24 +73,38 @@ BOOL CCustomDialog::OpenPage(TreeCheck check)
         EndDialog(-1);
         return FALSE;
     }
-    BuildPage();
+    bool built = false;
+    try {
+        built = BuildPage();
+    } catch (const std::bad_alloc&) {
+        // The tables could not grow: the page ends like one that could not
+        // make a control, and nothing unwinds into the dialog procedure.
+    }
+    if (!built) {
+        // Ended before it was ever shown: the dialog manager destroys the
+        // window with every control made so far, and the object frees
+        // the fonts and pictures when qidlgct is done with it.
+        EndDialog(-1);
+        return FALSE;
+    }
     return TRUE;
 }
 
-void CCustomDialog::BuildPage()
+bool CCustomDialog::BuildPage()
 {
     CountControls();
     CreateControls();
-    ParseControls();
+    if (!ParseControls()) return false;
     FindGroupButtons();
     PostScanChildren();
     ProcessAllRadioGroups();
-    SetControlButtons();
+    if (!SetControlButtons()) return false;
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, m_nWidth, m_nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     RunScanLoop();
     CenterWindow();
     if (IsWindowVisible()) ::UpdateWindow(m_hWnd);
+    return true;
 }
 
 void CCustomDialog::CountControls() { custom::CountRecords(m_pControls, m_nCount); }
@@ -133,31 +148,34 @@ int CCustomDialog::NumControlButtons() const
         .count;
 }
 
-void CCustomDialog::SetControlButtons()
+bool CCustomDialog::SetControlButtons()
 {
     const custom::ButtonRow row = custom::LayButtonRow(m_nWidth, m_nHeight, m_bHideCancel != 0, m_bShowBack != 0,
                                                        !m_strHelp.IsEmpty(), m_scale);
     m_nWidth = row.width;
     m_nHeight = row.height;
-    PlaceButtonRow(row, true);
+    return PlaceButtonRow(row, true);
 }
 
-void CCustomDialog::PlaceButtonRow(const custom::ButtonRow& row, bool make)
+bool CCustomDialog::PlaceButtonRow(const custom::ButtonRow& row, bool make)
 {
     HFONT font = GetFont();
     auto place = [&](CButton& button, UINT text, int left, UINT id, unsigned long style) {
         const RECT rect = {left, row.top, left + row.buttonWidth, row.top + row.buttonHeight};
         if (!make) {
             if (button.m_hWnd) button.MoveWindow(rect, FALSE);
-            return;
+            return true;
         }
-        QI_LOG_IF_FALSE(button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id));
+        if (!QI_LOG_IF_FALSE(button.CreateEx(0, "Button", CString::FromResource(text), style, rect, m_hWnd, id)))
+            return false;
         button.SetFont(font, false);
+        return true;
     };
-    if (row.helpLeft >= 0) place(m_btnHelp, IDS_BUTTON_HELP, row.helpLeft, IDC_HELP_BUTTON, kBaseStyle);
-    if (row.backLeft >= 0) place(m_btnBack, IDS_BUTTON_BACK, row.backLeft, IDC_BACK_BUTTON, kBaseStyle);
-    place(m_btnOK, IDS_BUTTON_OK, row.okLeft, IDOK, kBaseStyle | BS_DEFPUSHBUTTON);
-    if (row.cancelLeft >= 0) place(m_btnCancel, IDS_BUTTON_CANCEL, row.cancelLeft, IDCANCEL, kBaseStyle);
+    // Made in this order, and the first that cannot be made ends the row.
+    return (row.helpLeft < 0 || place(m_btnHelp, IDS_BUTTON_HELP, row.helpLeft, IDC_HELP_BUTTON, kBaseStyle)) &&
+           (row.backLeft < 0 || place(m_btnBack, IDS_BUTTON_BACK, row.backLeft, IDC_BACK_BUTTON, kBaseStyle)) &&
+           place(m_btnOK, IDS_BUTTON_OK, row.okLeft, IDOK, kBaseStyle | BS_DEFPUSHBUTTON) &&
+           (row.cancelLeft < 0 || place(m_btnCancel, IDS_BUTTON_CANCEL, row.cancelLeft, IDCANCEL, kBaseStyle));
 }
 
 LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
@@ -180,7 +198,14 @@ LRESULT CCustomDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 void CCustomDialog::OnOK()
 {
     for (int& n : m_nIndex) n = 0;
-    RetrieveControls();
+    try {
+        RetrieveControls();
+    } catch (const std::bad_alloc&) {
+        // The answer could not be read whole: the page ends as one that
+        // failed, and nothing unwinds into the dialog procedure.
+        EndDialog(-1);
+        return;
+    }
     CDialog::OnOK();
 }
 

@@ -58,7 +58,10 @@ protected:
     // class opens does; qidlgct has checked the tree before making the page.
     enum class TreeCheck { Run, Done };
     // The work of OnInitDialog: a tree that fails the check ends the page
-    // with -1 before any control is made.
+    // with -1 before any control is made, and so does a page that cannot
+    // make every control it needs (a window, a line of a list, the button
+    // row, the DC it measures in, memory): the page is never shown
+    // half-made.
     BOOL OpenPage(TreeCheck check);
 
 public:
@@ -66,7 +69,8 @@ public:
     // they fill (CustomDialog.cpp).
     void CountControls();
     void CreateControls();
-    void ParseControls();
+    // The creation pass; false when a control could not be made.
+    bool ParseControls();
     void RetrieveControls();
     void PostScanChildren();
 
@@ -74,23 +78,27 @@ public:
 
     // Creation of one control of a kind at its index (CustomCreation.cpp;
     // pictures in CustomPictures.cpp, browse buttons in CustomBrowse.cpp).
-    void CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
-    void CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex);
-    void CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
-    void CreateRadioButton(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
-    void CreateComboBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex);
-    void CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
-    void CreateTotalsList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
-    void CreateAlternateList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    // Each is false when the control, a line of its list or its browse
+    // button could not be made; a font or a picture the page goes on
+    // without is recorded (classlayer/Failure.h) instead.
+    bool CreateStatic(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    bool CreateEdit(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex);
+    bool CreateCheckBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    bool CreateRadioButton(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    bool CreateComboBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font, int browseIndex);
+    bool CreateListBox(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    bool CreateTotalsList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
+    bool CreateAlternateList(qicu* control, unsigned long style, int index, RECT& rect, HFONT font);
     void CreateBitmapControl(qicu* control, int index, const RECT& rect);
     void CreateRadioGroup(qicu* control, int index);
-    void CreateBitmapButton(int browseKind, unsigned ownerKind, int ownerIndex, const RECT& ownerRect, int index);
+    bool CreateBitmapButton(int browseKind, unsigned ownerKind, int ownerIndex, const RECT& ownerRect, int index);
     // Appends the dependents of a check box's or radio button's behaviours.
     void AttachBehaviors(BehaviorType type, qicu* control, int index);
     void GetBehavior(const qiculr* behavior);
 
-    // The button row (CustomDialog.cpp).
-    void SetControlButtons();
+    // The button row (CustomDialog.cpp); false when a button could not be
+    // made.
+    bool SetControlButtons();
 
     // Pictures (CustomPictures.cpp).
     int GetBitmapPaletteFromFile(const char* path, Bitmap& bitmap, Palette& palette);
@@ -189,7 +197,7 @@ private:
     // and the page's size (CustomRelayout.cpp).
     void LayOutAgain();
     // The button row's buttons, made (`make`) or moved to where `row` puts them.
-    void PlaceButtonRow(const custom::ButtonRow& row, bool make);
+    bool PlaceButtonRow(const custom::ButtonRow& row, bool make);
 
     // The window of a kind at an index, or null.
     HWND WindowAt(int kind, int index) const;
@@ -201,8 +209,8 @@ private:
     void ShowLine(int kind, int index);
     void FindGroupButtons();
     // Makes every control of a checked tree and the button row, and sizes
-    // and centres the page.
-    void BuildPage();
+    // and centres the page; false when something it needs could not be made.
+    bool BuildPage();
 
     // Window identifiers per kind, for FindIndex.
     std::vector<int> m_windowIds[custom::kKindCount];

@@ -31,8 +31,8 @@ int qidlgct(void*, qicule* controls, const char* title, const char* help, int sh
         if (custom::CheckTree(controls) != custom::TreeFault::None) return kRefusedTree;
         CheckedTreePage dialog(FrameParent());
         dialog.m_pControls = controls;
-        dialog.m_strTitle = title;
-        dialog.m_strHelp = help;
+        dialog.m_strTitle = CopyOfText(title);
+        dialog.m_strHelp = CopyOfText(help);
         dialog.m_bShowBack = showBack;
         dialog.m_bHideCancel = hideCancel;
         dialog.m_bHidePicture = hidePicture;

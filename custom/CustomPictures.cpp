@@ -80,6 +80,7 @@ void CCustomDialog::PutBitmap(HDC paint, HBITMAP bitmap, HPALETTE palette, const
 LRESULT CCustomDialog::OnPaint(WPARAM, LPARAM)
 {
     PaintDC paint(m_hWnd);
+    if (!paint.Get()) return 0;
     for (size_t i = 0; i < m_pBitmaps.size(); ++i) {
         if (!m_pBitmaps[i]) continue;
         PutBitmap(paint, m_pBitmaps[i].Get(), PaletteOrDefault(m_pPalettes[i].Get()), m_pPictureRects[i]);

@@ -1,6 +1,8 @@
 #include "custom/MultiTextDialog.h"
+#include "classlayer/Failure.h"
 #include "custom/MultiTextLayout.h"
 #include "custom/SidePicture.h"
+#include "frame/EntryPoint.h"
 #include "frame/HelpButton.h"
 #include "frame/Report.h"
 #include "frame/ResourceLibrary.h"
@@ -8,6 +10,7 @@
 #include "resources/multitext_ids.h"
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -51,9 +54,9 @@ CMultiTextDialog::CMultiTextDialog(const char* prompt, const char* title, const 
       m_bHideCancel(hideCancel),
       m_pFields(fields),
       m_nCount(count),
-      m_strPrompt(prompt),
-      m_strTitle(title),
-      m_strHelp(help)
+      m_strPrompt(CopyOfText(prompt)),
+      m_strTitle(CopyOfText(title)),
+      m_strHelp(CopyOfText(help))
 {
     const LONG baseUnits = ::GetDialogBaseUnits();
     m_nMinWidth = 50 * LOWORD(baseUnits);
@@ -149,18 +152,38 @@ void CMultiTextDialog::DoDataExchange(CDataExchange&) {}
 BOOL CMultiTextDialog::OnInitDialog()
 {
     if (!CDialog::OnInitDialog()) return FALSE;
-    if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
-    const HFONT dialogFont = GetFont();
-    const multitext::PageLayout page = multitext::LayOutPage(MeasurePage(dialogFont));
-    CreateControls(page, dialogFont);
-    ShowPage(page);
+    bool opened = false;
+    try {
+        opened = OpenPage();
+    } catch (const std::bad_alloc&) {
+        // The layout's tables could not grow: the page ends like one that
+        // could not make a control, and nothing unwinds into the dialog
+        // procedure.
+    }
+    if (!opened) {
+        // Ended before it was shown: the dialog manager destroys the window
+        // with every control made so far; qidlgmt hands back no texts.
+        EndDialog(-1);
+        return FALSE;
+    }
     return TRUE;
 }
 
-multitext::PageInput CMultiTextDialog::MeasurePage(HFONT dialogFont)
+bool CMultiTextDialog::OpenPage()
+{
+    if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
+    const HFONT dialogFont = GetFont();
+    multitext::PageInput in;
+    if (!MeasurePage(dialogFont, in)) return false;
+    const multitext::PageLayout page = multitext::LayOutPage(in);
+    if (!CreateControls(page, dialogFont)) return false;
+    ShowPage(page);
+    return true;
+}
+
+bool CMultiTextDialog::MeasurePage(HFONT dialogFont, multitext::PageInput& in)
 {
     // Taken before any field exists: field identifiers can repeat 1048.
-    multitext::PageInput in;
     in.scale = DpiScale::OfWindow(m_hWnd);
     m_dpiFollower.Start(in.scale);
     if (CWnd picture = GetDlgItem(IDC_MULTITEXT_PICTURE)) {
@@ -175,11 +198,13 @@ multitext::PageInput CMultiTextDialog::MeasurePage(HFONT dialogFont)
         LoadBrowsePictures(*button, in.scale);
     }
 
-    // Measures in the DC as it comes are in the stock system font.
+    // Measures in the DC as it comes are in the stock system font; without
+    // it nothing could be given its size.
     WindowDC dc(m_hWnd);
+    if (!QI_LOG_IF_NULL(dc.Get())) return false;
     in.lineHeight = ReadDialogFont(dc, dialogFont);
     MeasureTexts(dc, dialogFont, LabelFont(dialogFont), in);
-    return in;
+    return true;
 }
 
 void CMultiTextDialog::MeasureTexts(HDC dc, HFONT dialogFont, HFONT labelFont, multitext::PageInput& in)
@@ -252,7 +277,8 @@ int CMultiTextDialog::ReadDialogFont(HDC dc, HFONT dialogFont)
         if (ShownCount() > 0) {
             LOGFONTA bold = description;
             bold.lfWeight = FW_BOLD;
-            m_pLabelFonts[0].Reset(::CreateFontIndirectA(&bold));
+            // Without it the labels are drawn in the dialog's font.
+            m_pLabelFonts[0].Reset(QI_LOG_IF_NULL(::CreateFontIndirectA(&bold)));
         }
         m_nRowHeight = multitext::FontRowHeight(description.lfHeight);
         return std::abs(description.lfHeight);
@@ -304,9 +330,11 @@ void CMultiTextDialog::ShowPage(const multitext::PageLayout& page)
     ShowWindow(SW_SHOW);
 }
 
-void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT dialogFont)
+bool CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT dialogFont)
 {
-    m_stPrompt.CreateEx(0, "Static", m_strPrompt, kStaticStyle, page.prompt, m_hWnd, multitext::kStaticId);
+    if (!QI_LOG_IF_FALSE(
+            m_stPrompt.CreateEx(0, "Static", m_strPrompt, kStaticStyle, page.prompt, m_hWnd, multitext::kStaticId)))
+        return false;
     GiveFont(m_stPrompt, dialogFont);
 
     const int shown = ShownCount();
@@ -318,54 +346,67 @@ void CMultiTextDialog::CreateControls(const multitext::PageLayout& page, HFONT d
         const multitext::FieldLayout& place = page.fields[static_cast<size_t>(i)];
         const size_t at = static_cast<size_t>(i);
         if (const char* label = m_pFields[i].label) {
-            m_pLabels[at].CreateEx(0, "Static", label, kStaticStyle, place.label, m_hWnd, multitext::kStaticId);
+            if (!QI_LOG_IF_FALSE(m_pLabels[at].CreateEx(0, "Static", label, kStaticStyle, place.label, m_hWnd,
+                                                        multitext::kStaticId)))
+                return false;
             GiveFont(m_pLabels[at], labelFont);
         }
-        CreateField(i, place.field, dialogFont);
+        if (!CreateField(i, place.field, dialogFont)) return false;
         if (auto& button = m_pBrowseButtons[at]) {
             // A field with a browse button holds a path.
             KeepLeftToRight(FieldWindow(i).m_hWnd);
-            button->Create(browseName, kBrowseStyle, place.browse, m_hWnd,
-                           static_cast<UINT>(multitext::kFirstBrowseId + i));
+            if (!QI_LOG_IF_FALSE(button->Create(browseName, kBrowseStyle, place.browse, m_hWnd,
+                                                static_cast<UINT>(multitext::kFirstBrowseId + i))))
+                return false;
         }
     }
 
     m_strShownDescription = shown > 0 ? Text(m_pFields[0].label) : "";
-    m_stDescription.CreateEx(0, "Static", m_strShownDescription, kStaticStyle, page.description, m_hWnd,
-                             multitext::kStaticId);
+    if (!QI_LOG_IF_FALSE(m_stDescription.CreateEx(0, "Static", m_strShownDescription, kStaticStyle, page.description,
+                                                  m_hWnd, multitext::kStaticId)))
+        return false;
     GiveFont(m_stDescription, dialogFont);
-    CreateButtons(page, dialogFont);
+    return CreateButtons(page, dialogFont);
 }
 
-void CMultiTextDialog::CreateField(int i, const RECT& rect, HFONT dialogFont)
+bool CMultiTextDialog::CreateField(int i, const RECT& rect, HFONT dialogFont)
 {
     const qidlmt& record = m_pFields[i];
     const size_t at = static_cast<size_t>(i);
     const UINT id = static_cast<UINT>(multitext::kFirstFieldId + i);
-    if (record.itemCount) {
-        CComboBox& combo = m_pComboBoxes[at];
-        combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", kDropDownStyle, rect, m_hWnd, id);
-        GiveFont(combo, dialogFont);
-        for (unsigned n = 0; record.items && n < record.itemCount; ++n) combo.AddString(record.items[n]);
-        combo.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Text(record.value)));
-    } else {
+    if (!record.itemCount) {
         CEdit& edit = m_pEdits[at];
         const DWORD style = kFieldStyle | (record.password ? ES_PASSWORD : ES_AUTOHSCROLL);
-        edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, rect, m_hWnd, id);
+        if (!QI_LOG_IF_FALSE(edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", Text(record.value), style, rect, m_hWnd, id)))
+            return false;
         GiveFont(edit, dialogFont);
+        return true;
     }
+    CComboBox& combo = m_pComboBoxes[at];
+    if (!QI_LOG_IF_FALSE(combo.CreateEx(WS_EX_CLIENTEDGE, "ComboBox", "", kDropDownStyle, rect, m_hWnd, id)))
+        return false;
+    GiveFont(combo, dialogFont);
+    // A list missing an entry would hand back a choice the user never saw.
+    for (unsigned n = 0; record.items && n < record.itemCount; ++n)
+        if (combo.AddString(record.items[n]) < 0) return false;
+    combo.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Text(record.value)));
+    return true;
 }
 
-void CMultiTextDialog::CreateButtons(const multitext::PageLayout& page, HFONT dialogFont)
+bool CMultiTextDialog::CreateButtons(const multitext::PageLayout& page, HFONT dialogFont)
 {
     auto button = [&](CButton& control, const RECT& rect, UINT text, UINT id, DWORD kind) {
-        control.CreateEx(0, "Button", CString::FromResource(text), kFieldStyle | kind, rect, m_hWnd, id);
+        if (!QI_LOG_IF_FALSE(
+                control.CreateEx(0, "Button", CString::FromResource(text), kFieldStyle | kind, rect, m_hWnd, id)))
+            return false;
         GiveFont(control, dialogFont);
+        return true;
     };
-    button(m_btnHelp, page.help, IDS_BUTTON_HELP, IDC_HELP_BUTTON, BS_PUSHBUTTON);
-    if (m_bShowBack) button(m_btnBack, page.back, IDS_BUTTON_BACK, IDC_BACK_BUTTON, BS_PUSHBUTTON);
-    button(m_btnOK, page.ok, IDS_BUTTON_OK, IDOK, BS_DEFPUSHBUTTON);
-    if (!m_bHideCancel) button(m_btnCancel, page.cancel, IDS_BUTTON_CANCEL, IDCANCEL, BS_PUSHBUTTON);
+    // Made in this order, and the first that cannot be made ends the row.
+    return button(m_btnHelp, page.help, IDS_BUTTON_HELP, IDC_HELP_BUTTON, BS_PUSHBUTTON) &&
+           (!m_bShowBack || button(m_btnBack, page.back, IDS_BUTTON_BACK, IDC_BACK_BUTTON, BS_PUSHBUTTON)) &&
+           button(m_btnOK, page.ok, IDS_BUTTON_OK, IDOK, BS_DEFPUSHBUTTON) &&
+           (m_bHideCancel || button(m_btnCancel, page.cancel, IDS_BUTTON_CANCEL, IDCANCEL, BS_PUSHBUTTON));
 }
 
 // Ending
@@ -373,6 +414,21 @@ void CMultiTextDialog::CreateButtons(const multitext::PageLayout& page, HFONT di
 void CMultiTextDialog::OnOK()
 {
     ClearSecrets();
+    try {
+        ReadValues();
+    } catch (const std::bad_alloc&) {
+        // The texts could not all be kept: nothing is handed back as if the
+        // user's answer had been read.
+        ClearSecrets();
+        m_pValues.clear();
+        EndDialog(-1);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+void CMultiTextDialog::ReadValues()
+{
     m_pValues.assign(static_cast<size_t>(std::max(m_nCount, 0)), CString());
     const int shown = ShownCount();
     for (int i = 0; i < m_nCount; ++i) {
@@ -386,5 +442,4 @@ void CMultiTextDialog::OnOK()
             value = FieldWindow(i).GetWindowText();
         }
     }
-    CDialog::OnOK();
 }

@@ -45,9 +45,14 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+    // Builds and shows the page; false, with nothing shown, when something
+    // it needs could not be made (a control, a line of a list, the DC it
+    // measures in, memory).
+    bool OpenPage();
     // What the layout needs: the scale, the side picture's edge, the
-    // dialog font's heights and every text's extent.
-    multitext::PageInput MeasurePage(HFONT dialogFont);
+    // dialog font's heights and every text's extent; false without a DC to
+    // measure in.
+    bool MeasurePage(HFONT dialogFont, multitext::PageInput& in);
     // Makes the labels' bold font and the row height from the dialog font
     // and gives the height of a prompt line; a font that cannot be read is
     // reported, and the line is then the font's height as it draws.
@@ -65,12 +70,12 @@ protected:
     // The labels' font: the bold one when it could be made.
     HFONT LabelFont(HFONT dialogFont) const;
     // Creates the prompt, the rows, the description line and the buttons
-    // where `page` puts them.
-    void CreateControls(const multitext::PageLayout& page, HFONT dialogFont);
+    // where `page` puts them; false at the first that could not be made.
+    bool CreateControls(const multitext::PageLayout& page, HFONT dialogFont);
     // Field `i`'s drop-down list or edit field, with its initial value.
-    void CreateField(int i, const RECT& rect, HFONT dialogFont);
+    bool CreateField(int i, const RECT& rect, HFONT dialogFont);
     // Help, Back, OK and Cancel as the flags ask.
-    void CreateButtons(const multitext::PageLayout& page, HFONT dialogFont);
+    bool CreateButtons(const multitext::PageLayout& page, HFONT dialogFont);
     // Sizes the page to its layout under its owner, centred, and shows it.
     void ShowPage(const multitext::PageLayout& page);
     // The shown fields: all of them, at most 201.
@@ -79,6 +84,8 @@ protected:
     CWnd& FieldWindow(int i);
     // Wipes the page's copies of password texts.
     void ClearSecrets();
+    // Reads every field's text into m_pValues, as OK hands them back.
+    void ReadValues();
 
 public:
     int m_bShowBack;

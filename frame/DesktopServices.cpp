@@ -54,6 +54,26 @@ bool TakenByDialog(MSG& message)
     return ::IsDialogMessageA(root, &message) != FALSE;
 }
 
+// The thread timer that ends one run of the queue, killed however the run
+// ends.
+class RunTimer {
+public:
+    RunTimer() : m_id(::SetTimer(nullptr, 0, 100, nullptr)) {}
+    ~RunTimer()
+    {
+        if (m_id) ::KillTimer(nullptr, m_id);
+    }
+    RunTimer(const RunTimer&) = delete;
+    RunTimer& operator=(const RunTimer&) = delete;
+    // Kills it now: what KillTimer answers. Without a timer (the system
+    // refused one) the run ended with the queue empty, which is what the
+    // timer is there to reach.
+    int Kill() { return m_id ? ::KillTimer(nullptr, std::exchange(m_id, 0)) : TRUE; }
+
+private:
+    UINT_PTR m_id;
+};
+
 // One run of the calling thread's queue; what KillTimer answers.
 int Pump()
 {
@@ -63,7 +83,7 @@ int Pump()
     }
     thread_values::Set(thread_values::kPumped, 1);
     thread_values::Set(thread_values::kLastFullPump, ::GetTickCount());
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, nullptr);
+    RunTimer timer;
     MSG message;
     // Timer messages come after everything else waiting, so the first one
     // ends the run once the pending work has been dispatched.
@@ -80,7 +100,7 @@ int Pump()
         if (message.message == WM_TIMER) break;
     }
     TellPumpListener();
-    return ::KillTimer(nullptr, timer);
+    return timer.Kill();
 }
 
 } // namespace

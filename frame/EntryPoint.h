@@ -1,8 +1,11 @@
 // What every entry point shares: the parent of its dialog, and the guard
 // that keeps exceptions from crossing into the engine.
 #pragma once
+#include "classlayer/String.h"
 #include "classlayer/Thread.h"
+#include <cstdint>
 #include <new>
+#include <string>
 #include <utility>
 
 // The parent of a modal dialog: the calling thread's main window, looked up
@@ -11,6 +14,17 @@ inline CWnd* FrameParent()
 {
     CWinThread* thread = CWinThread::Current();
     return thread ? thread->GetMainWnd() : nullptr;
+}
+
+// A copy of an engine's text (null is empty) made in this module: when
+// memory runs out, std::bad_alloc is raised here, where GuardEntry or the
+// dialog's own handler stops it, and not in the class layer, whose
+// exceptions this module cannot catch. A "pointer" below 65536 is a string
+// identifier, loaded as CString loads one.
+inline CString CopyOfText(const char* text)
+{
+    if (reinterpret_cast<uintptr_t>(text) < 0x10000) return text ? CString(text) : CString();
+    return CString(std::string(text));
 }
 
 // Runs an entry point's body; an exception (the allocator's exhaustion)

@@ -638,7 +638,8 @@ int __cdecl qidlgvl(void* context, const char* prompt, const char* text, int hid
     @retval DLG_CANCEL Cancel; the records are as they were.
     @retval DLG_BACK Back; the records are as they were.
     @return any other end code unchanged (-1: the dialog could not be
-    created).
+    created, or a control it needs, the button row or the memory for its
+    answer could not be had; nothing was shown).
     @handedback the selected array of each list box (#qiculist) once its
     allocated is 1: a new array of new strings; release each string, then
     the array, with qidlgfm().
@@ -667,7 +668,8 @@ int __cdecl qidlgct(void* context, qicule* controls, const char* title, const ch
     @retval DLG_CANCEL Cancel; *values is not written.
     @retval DLG_BACK Back; *values is not written.
     @return any other end code unchanged (-1: the page could not be
-    created).
+    created, or a field, label, button or the memory for the texts could
+    not be had; nothing was shown).
     @handedback *values: a new array of count new strings; release each
     string, then the array, with qidlgfm().
     @resources template 144, strings 57346 to 57349 (button captions),
@@ -861,8 +863,11 @@ int __cdecl qidlgid(void* context, const char* name);
     @param file a Windows bitmap or a plain or placeable Windows metafile;
     null closes the window.
     @retval 1 shown: the window is up.
-    @retval 0 shown: the window could not be created, or the slot holds a
-    window of another thread (left as it is); closed: the window is gone.
+    @retval 0 shown: the window could not be created, the system refused
+    what the picture needs (the file, memory, a GDI object; nothing is
+    shown), or the slot holds a window of another thread (left as it is);
+    closed: the window is gone. A file that is missing or not a picture
+    still shows the window, empty, with 1.
     @retval DLG_FAILED closed: there was no window (a window destroyed some
     other way, with its owner or by DestroyWindow, counts as none), or the
     window belongs to another thread (left open, the slot unchanged).
@@ -908,8 +913,9 @@ int __cdecl qidlggr(void* context, const char* file);
     and the bar, and Cancel too when bits 0 to 2 are clear; anything else
     the source line only. qidlgpsf() moves it on.
     @retval DLG_OK the window is up.
-    @retval DLG_FAILED it could not be created, or slot 1 holds a window of
-    another thread (left open, the slot unchanged).
+    @retval DLG_FAILED it could not be created or could not show its
+    heading and description (nothing is left open), or slot 1 holds a
+    window of another thread (left open, the slot unchanged).
     @resources template 141, string 57615 (the abort question; a built-in
     text when it is empty), and for the question template 157. */
 int __cdecl qidlgps(void* context, const char* heading, const char* description, qidlgabortproc abort,
@@ -930,7 +936,8 @@ int __cdecl qidlgpd(void* context, const char* text);
     @param context the context.
     @param text the text; null sets an empty line.
     @retval 0 done.
-    @retval DLG_FAILED no progress window. */
+    @retval DLG_FAILED no progress window, or the line could not take the
+    text now (the window shows it as soon as it can). */
 int __cdecl qidlgac(void* context, const char* text);
 /** Sets the source line ("From: ") or the target line ("To   : "), the
     path shortened to fit.

@@ -1,9 +1,11 @@
 #include "pictures/Dib.h"
 #include "classlayer/Failure.h"
+#include "frame/EntryPoint.h"
 #include "frame/Report.h"
 #include "pictures/MetaRecords.h"
 #include "pictures/PicturePalette.h"
 #include <cstdlib>
+#include <new>
 
 using picture::FormatError;
 
@@ -42,27 +44,52 @@ struct MetaBits {
     int bytes = 0;
 };
 
+// A file call that failed, right after it: the system refused (memory,
+// handles), or the file cannot be used.
+PictureLoad FileFailure() { return IsRefusal(::GetLastError()) ? PictureLoad::Refused : PictureLoad::Unusable; }
+
+// A file that could not be opened, by the system's code.
+PictureLoad OpenFailure(LONG error)
+{
+    return IsRefusal(static_cast<DWORD>(error)) ? PictureLoad::Refused : PictureLoad::Unusable;
+}
+
+// Reads exactly `count` bytes: Loaded, Unusable for a file that ends
+// before them, or what the failed read came to.
+PictureLoad ReadExactly(CFile& file, void* buffer, int count)
+{
+    const int got = file.Read(buffer, count);
+    if (got < 0) return FileFailure();
+    return got == count ? PictureLoad::Loaded : PictureLoad::Unusable;
+}
+
 // Reads the metafile whose 18-byte header starts at `start` in `file`
 // (decoded into `header`), checks the header against the file's length and
-// every record, and makes it a metafile; null when any of it fails.
-MetaFile ReadMeta(CFile& file, LONGLONG start, picture::MetaHeader& header, MetaBits& bits)
+// every record, and makes it the metafile `made`.
+PictureLoad ReadMeta(CFile& file, LONGLONG start, picture::MetaHeader& header, MetaBits& bits, MetaFile& made)
 {
     BYTE raw[picture::kMetaHeaderSize];
-    if (!file.Seek(start, CFile::begin) || file.Read(raw, sizeof(raw)) != static_cast<int>(sizeof(raw)))
-        return MetaFile();
+    if (!file.Seek(start, CFile::begin)) return FileFailure();
+    const PictureLoad read = ReadExactly(file, raw, sizeof(raw));
+    if (read != PictureLoad::Loaded) return read;
     header = picture::DecodeMetaHeader(raw);
     ULONGLONG length = 0;
-    if (!file.GetLength(length) ||
-        picture::CheckMetaHeader(header, length - static_cast<ULONGLONG>(start)) != FormatError::None)
-        return MetaFile();
+    if (!file.GetLength(length)) return FileFailure();
+    if (picture::CheckMetaHeader(header, length - static_cast<ULONGLONG>(start)) != FormatError::None)
+        return PictureLoad::Unusable;
 
     bits.bytes = static_cast<int>(header.sizeWords * 2);
-    bits.block.Reset(::GlobalAlloc(GPTR, static_cast<SIZE_T>(bits.bytes)));
-    if (!bits.block || !file.Seek(start, CFile::begin)) return MetaFile();
+    bits.block.Reset(QI_LOG_IF_NULL(::GlobalAlloc(GPTR, static_cast<SIZE_T>(bits.bytes))));
+    if (!bits.block) return PictureLoad::Refused;
+    if (!file.Seek(start, CFile::begin)) return FileFailure();
     BYTE* data = static_cast<BYTE*>(bits.block.Get());
-    if (file.Read(data, bits.bytes) < 0) return MetaFile();
-    if (picture::CheckMetaRecords(data, static_cast<size_t>(bits.bytes)) != FormatError::None) return MetaFile();
-    return MetaFile(::SetMetaFileBitsEx(static_cast<UINT>(bits.bytes), data));
+    if (file.Read(data, bits.bytes) < 0) return FileFailure();
+    if (picture::CheckMetaRecords(data, static_cast<size_t>(bits.bytes)) != FormatError::None)
+        return PictureLoad::Unusable;
+    // Every record was checked: a metafile the system will not make of
+    // them is its refusal.
+    made = MetaFile(QI_LOG_IF_NULL(::SetMetaFileBitsEx(static_cast<UINT>(bits.bytes), data)));
+    return made ? PictureLoad::Loaded : PictureLoad::Refused;
 }
 
 // Points nowhere into an image block, which is gone or was never there.
@@ -186,110 +213,156 @@ void CDib::ReleaseAll()
 
 void CDib::ProcessGenericFile(const char* fileName, RECT& rect, HDC dc)
 {
+    LONG openError = 0;
+    Load(fileName, rect, dc, &openError);
+    if (openError) throw CFileException(CFileException::OsErrorToCause(openError), openError, fileName);
+}
+
+PictureLoad CDib::Load(const char* fileName, RECT& rect, HDC dc, LONG* openError)
+{
+    if (openError) *openError = 0;
     ReleaseAll();
-    if (!fileName) return;
-    m_pszFileName = fileName;
+    if (!fileName) return PictureLoad::Unusable;
+    try {
+        m_pszFileName = CopyOfText(fileName);
+    } catch (const std::bad_alloc&) {
+        return PictureLoad::Refused;
+    }
     m_rect = rect;
 
     switch (picture::KindOfName(fileName)) {
-    case picture::PictureKind::MetaFile:
-        ReadMetaFile(dc);
-        return;
+    case picture::PictureKind::MetaFile: return LoadMetaFile(dc);
     case picture::PictureKind::Bitmap: {
-        CFile file(fileName, CFile::modeRead);
-        if (!Read(&file)) return;
+        CFile file;
+        LONG error = 0;
+        if (!file.Open(fileName, CFile::modeRead, &error)) {
+            if (openError) *openError = error;
+            return OpenFailure(error);
+        }
+        const PictureLoad read = ReadBitmap(file);
+        if (read != PictureLoad::Loaded) return read;
+        m_pPalette.reset(new (std::nothrow) Palette());
+        if (!m_pPalette) {
+            FreeImage();
+            return PictureLoad::Refused;
+        }
         rect = {0, 0, HeaderWidth(m_pInfoHeader), HeaderHeight(m_pInfoHeader)};
-        m_pPalette.reset(new Palette());
+        // Without its palette the picture paints in the system's colours.
         CreateDIBPalette();
-        return;
+        return PictureLoad::Loaded;
     }
-    case picture::PictureKind::None: return;
+    case picture::PictureKind::None: return PictureLoad::Unusable;
     }
+    return PictureLoad::Unusable;
 }
 
-BOOL CDib::Read(CFile* file)
+BOOL CDib::Read(CFile* file) { return file && ReadBitmap(*file) == PictureLoad::Loaded; }
+
+PictureLoad CDib::ReadBitmap(CFile& file)
 {
     ULONGLONG length = 0;
+    if (!file.GetLength(length)) return FileFailure();
     // A size that the 32-bit count cannot hold is refused before allocating.
-    if (!file || !file->GetLength(length) || length > picture::kLargestFile) return FALSE;
+    if (length > picture::kLargestFile) return PictureLoad::Unusable;
     m_nSize = static_cast<int>(length);
-    if (!AllocateMemory(0)) return FALSE;
+    if (m_nSize == 0) {
+        FreeImage();
+        return PictureLoad::Unusable;
+    }
+    if (!AllocateMemory(0)) return PictureLoad::Refused;
 
     // A read into pages that were never touched costs about 40 % more under
     // Wine than touching each page first.
     for (int page = 0; page < m_nSize; page += 4096) m_pDIB[page] = 0;
+    PictureLoad read = ReadExactly(file, m_pDIB, m_nSize);
     picture::BitmapLayout layout;
-    if (file->Read(m_pDIB, m_nSize) != m_nSize ||
-        picture::ParseBitmapFile(m_pDIB, static_cast<size_t>(m_nSize), layout) != FormatError::None) {
+    if (read == PictureLoad::Loaded &&
+        picture::ParseBitmapFile(m_pDIB, static_cast<size_t>(m_nSize), layout) != FormatError::None)
+        read = PictureLoad::Unusable;
+    if (read != PictureLoad::Loaded) {
         FreeImage();
-        return FALSE;
+        return read;
     }
     m_pBits = m_pDIB + layout.pixelOffset;
     m_nBits = picture::ReadU16(Bytes(m_pInfoHeader) + 14);
-    return TRUE;
+    return PictureLoad::Loaded;
 }
 
-BOOL CDib::ReadMetaFile(HDC dc)
+BOOL CDib::ReadMetaFile(HDC dc) { return LoadMetaFile(dc) == PictureLoad::Loaded; }
+
+PictureLoad CDib::LoadMetaFile(HDC dc)
 {
-    BOOL rendered = FALSE;
+    PictureLoad rendered = PictureLoad::Unusable;
     bool placeable = false;
     {
         CFile file;
-        if (!file.Open(m_pszFileName, CFile::modeRead)) return FALSE;
+        LONG error = 0;
+        if (!file.Open(m_pszFileName, CFile::modeRead, &error)) return OpenFailure(error);
         BYTE key[4];
-        if (file.Read(key, sizeof(key)) < static_cast<int>(sizeof(key))) return FALSE;
+        const PictureLoad keyRead = ReadExactly(file, key, sizeof(key));
+        if (keyRead != PictureLoad::Loaded) return keyRead;
         placeable = picture::ReadU32(key) == picture::kPlaceableKey;
         if (placeable) {
-            rendered = RenderPlaceableMeta(dc);
+            rendered = PlaceableMetaFrom(dc);
         } else {
             BYTE header[picture::kMetaHeaderSize] = {};
-            if (!file.SeekToBegin() || file.Read(header, sizeof(header)) < 4) return FALSE;
+            if (!file.SeekToBegin()) return FileFailure();
+            const int got = file.Read(header, sizeof(header));
+            if (got < 4) return got < 0 ? FileFailure() : PictureLoad::Unusable;
             m_metaHeader = picture::DecodeMetaHeader(header);
-            rendered = RenderMeta(file.m_hFile);
+            rendered = MetaFrom(file.m_hFile);
         }
     }
     // A metafile that could not be built is not held: painting then fails
     // instead of rendering nothing.
-    if (!rendered || (m_metaHeader.type != 1 && m_metaHeader.type != 2)) {
+    if (rendered != PictureLoad::Loaded || (m_metaHeader.type != 1 && m_metaHeader.type != 2)) {
         m_hMetaFile.Reset();
         m_hEnhMetaFile.Reset();
         m_bMetaFile = FALSE;
-        return FALSE;
+        return rendered == PictureLoad::Loaded ? PictureLoad::Unusable : rendered;
     }
     m_bMetaFile = TRUE;
     m_bPlaceable = placeable;
-    return TRUE;
+    return PictureLoad::Loaded;
 }
 
-BOOL CDib::RenderMeta(HANDLE file)
+BOOL CDib::RenderMeta(HANDLE file) { return MetaFrom(file) == PictureLoad::Loaded; }
+
+PictureLoad CDib::MetaFrom(HANDLE file)
 {
     LentFile lent(file);
     MetaBits bits;
-    MetaFile made = ReadMeta(lent.File(), 0, m_metaHeader, bits);
-    if (!made) return FALSE;
-    m_hMetaFile = std::move(made);
-    return TRUE;
+    MetaFile made;
+    const PictureLoad read = ReadMeta(lent.File(), 0, m_metaHeader, bits, made);
+    if (read == PictureLoad::Loaded) m_hMetaFile = std::move(made);
+    return read;
 }
 
-BOOL CDib::RenderPlaceableMeta(HDC dc)
+BOOL CDib::RenderPlaceableMeta(HDC dc) { return PlaceableMetaFrom(dc) == PictureLoad::Loaded; }
+
+PictureLoad CDib::PlaceableMetaFrom(HDC dc)
 {
     CFile file;
-    if (!file.Open(m_pszFileName, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
+    LONG error = 0;
+    if (!file.Open(m_pszFileName, CFile::modeRead | CFile::shareDenyWrite, &error)) return OpenFailure(error);
     BYTE placeable[picture::kPlaceableHeaderSize];
-    if (file.Read(placeable, sizeof(placeable)) != static_cast<int>(sizeof(placeable))) return FALSE;
+    const PictureLoad headerRead = ReadExactly(file, placeable, sizeof(placeable));
+    if (headerRead != PictureLoad::Loaded) return headerRead;
     m_placeableHeader = picture::DecodePlaceableHeader(placeable);
     MetaBits bits;
-    MetaFile made = ReadMeta(file, picture::kPlaceableHeaderSize, m_metaHeader, bits);
-    if (!made) return FALSE;
+    MetaFile made;
+    const PictureLoad read = ReadMeta(file, picture::kPlaceableHeaderSize, m_metaHeader, bits, made);
+    if (read != PictureLoad::Loaded) return read;
     m_hMetaFile = std::move(made);
     file.Close();
 
-    // The enhanced form plays scaled into any rectangle.
+    // The enhanced form plays scaled into any rectangle; without it the
+    // metafile is still held.
     BYTE* data = static_cast<BYTE*>(bits.block.Get());
     const UINT fetched = ::GetMetaFileBitsEx(m_hMetaFile.Get(), static_cast<UINT>(bits.bytes), data);
     METAFILEPICT picture = {MM_ANISOTROPIC, 0, 0, nullptr};
-    if (fetched) m_hEnhMetaFile.Reset(::SetWinMetaFileBits(fetched, data, dc, &picture));
-    return TRUE;
+    if (fetched) m_hEnhMetaFile.Reset(QI_LOG_IF_NULL(::SetWinMetaFileBits(fetched, data, dc, &picture)));
+    return PictureLoad::Loaded;
 }
 
 BOOL CDib::Display(HDC dc, POINT origin)

@@ -17,6 +17,13 @@
 // cannot: the release of CDib's image owner.
 void FreeImageBlock(HGLOBAL block);
 
+// What loading a picture file came to.
+enum class PictureLoad {
+    Loaded,    // the picture is held
+    Unusable,  // missing, unreadable or no picture this object paints: nothing is held
+    Refused,   // the system refused memory, a file or a GDI object for it: nothing is held
+};
+
 class QIDLG_CLASS CDib : public CObject {
 public:
     // An empty picture.
@@ -33,6 +40,10 @@ public:
     // or "WMF" in any case. For a bitmap `rect` becomes (0, 0, width,
     // height). Raises CFileException when a bitmap file cannot be opened.
     void ProcessGenericFile(const char* fileName, RECT& rect, HDC dc);
+    // The same without raising, telling a picture the system refused from
+    // one that cannot be used; `openError` (when given) receives the
+    // system's code when a bitmap file could not be opened, else 0.
+    PictureLoad Load(const char* fileName, RECT& rect, HDC dc, LONG* openError = nullptr);
     // Reads a whole bitmap file from the current position of `file`; FALSE,
     // holding nothing, when it is not a bitmap file that can be painted.
     BOOL Read(CFile* file);
@@ -66,6 +77,13 @@ private:
     BOOL CreateDIBPalette();
     WORD DIBNumColors(const BITMAPINFOHEADER* info) const;
     WORD PaletteSize(const BITMAPINFOHEADER* info) const;
+
+    // The loading steps, each telling what it came to; the BOOL operations
+    // above answer whether the picture was loaded.
+    PictureLoad ReadBitmap(CFile& file);
+    PictureLoad LoadMetaFile(HDC dc);
+    PictureLoad MetaFrom(HANDLE file);
+    PictureLoad PlaceableMetaFrom(HDC dc);
 
     // Frees the bitmap file image (FreeImageBlock).
     void FreeImage();

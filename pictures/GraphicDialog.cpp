@@ -33,18 +33,22 @@ void CGraphicDialog::PostNcDestroy() { delete this; }
 
 BOOL CGraphicDialog::OnInitDialog()
 {
+    // A picture control that cannot be bound (its subclassing refused):
+    // qidlggr destroys the window.
     if (!CDialog::OnInitDialog()) return FALSE;
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
     try {
         const GraphicMetrics metrics = CurrentGraphicMetrics();
         RECT picture = OfferedPictureArea(GetWindowRect(), metrics);
-        m_wndPicture.SetPicture(picture);
+        if (!m_wndPicture.SetPicture(picture)) return FALSE;
         MoveWindow(GraphicWindowRect(picture, metrics), TRUE);
     } catch (...) {
-        // Exhaustion while loading: the window shows without its picture;
-        // nothing may unwind into the dialog procedure of another module.
+        // Exhaustion while loading is the window's failure; nothing may
+        // unwind into the dialog procedure of another module.
+        return FALSE;
     }
     m_wndPicture.ShowWindow(SW_SHOW);
     if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
+    m_bReady = true;
     return TRUE;
 }

@@ -26,6 +26,10 @@ public:
     // What the slot names (LiveWindow).
     static LiveWindow::Slot Examine(void* slot) { return LiveWindow::Find(LiveWindow::Kind::Picture, slot); }
 
+    // True once initialisation has loaded the picture and shown the window;
+    // a window that is not ready is destroyed by its creator.
+    bool IsReady() const { return m_bReady; }
+
 protected:
     // Handlers
     // The window follows its DPI while it is open.
@@ -34,7 +38,9 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     // The window is gone: the object goes with it.
     void PostNcDestroy() override;
-    // Loads the picture, places the window around it and shows it.
+    // Loads the picture, places the window around it and shows it; FALSE,
+    // showing nothing, when the picture control cannot be bound or the
+    // system refused what the picture needs.
     BOOL OnInitDialog() override;
 
 public:
@@ -43,6 +49,7 @@ public:
 
 private:
     CDpiFollower m_dpiFollower;
+    bool m_bReady = false;
     // Last, so that the object leaves the list before its parts go.
     LiveWindow m_live{LiveWindow::Kind::Picture, this};
 };

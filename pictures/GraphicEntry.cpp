@@ -49,14 +49,19 @@ int qidlggr(void* context, const char* picture)
         CloseGraphicWindow(*table);
         std::unique_ptr<CGraphicDialog> dialog(new (std::nothrow) CGraphicDialog(FrameParent()));
         if (!dialog || !dialog->m_wndPicture.m_pDib) return 0;
-        dialog->m_strPicture = picture;
-        dialog->m_wndPicture.m_strPicture = picture;
+        dialog->m_strPicture = CopyOfText(picture);
+        dialog->m_wndPicture.m_strPicture = dialog->m_strPicture;
         table->graphicWnd = dialog.get();
         // No explicit parent: the window stands on its own beside the
         // installer's windows.
-        if (!dialog->Create(CGraphicDialog::IDD, nullptr)) return 0;
-        dialog.release();  // owned by its window from now on
-        return 1;
+        if (dialog->Create(CGraphicDialog::IDD, nullptr) && dialog->IsReady()) {
+            dialog.release();  // owned by its window from now on
+            return 1;
+        }
+        // A window that could not show its picture is not left behind:
+        // destroying it deletes its object, the picture and its GDI objects.
+        if (dialog->m_hWnd) ::DestroyWindow(dialog.release()->m_hWnd);
+        return 0;
     });
     if (!shown) table->graphicWnd = nullptr;
     return shown;

@@ -3,6 +3,7 @@
 #include "classlayer/Failure.h"
 #include "classlayer/Gdi.h"
 #include "pictures/PictureFormat.h"
+#include <commctrl.h>
 #include <new>
 
 // Without memory for the picture the control is made without one: a
@@ -16,6 +17,7 @@ const MessageMap* CPictureStatic::GetMessageMap() const
 {
     static const MessageEntry entries[] = {
         OnMessage(WM_PAINT, &CPictureStatic::OnPaint),
+        OnMessage(WM_TIMER, &CPictureStatic::OnTimer),
     };
     static const MessageMap map(entries, CStatic::GetMessageMap());
     return &map;
@@ -27,12 +29,10 @@ BOOL CPictureStatic::SetPicture(RECT& picture)
     ScreenToClient(picture);
     if (m_pDib) {
         WindowDC dc(m_hWnd);
-        try {
-            m_pDib->ProcessGenericFile(m_strPicture, picture, dc);
-        } catch (const CFileException&) {
-            // A bitmap that cannot be opened shows nothing; the exception
-            // must not reach the system's message dispatch.
-        }
+        if (!QI_LOG_IF_NULL(dc.Get())) return FALSE;
+        // A picture that cannot be used shows nothing; one that the system
+        // refused is the window's failure.
+        if (m_pDib->Load(m_strPicture, picture, dc) == PictureLoad::Refused) return FALSE;
     }
     m_bStretched = false;
     m_stretched.Reset();
@@ -75,18 +75,36 @@ Bitmap CPictureStatic::Stretched(HDC dc) const
 
 LRESULT CPictureStatic::OnPaint(WPARAM, LPARAM)
 {
-    PaintDC dc(m_hWnd);
-    KeepPictureOrientation(dc);
-    if (!m_pDib) return 0;
-    if (!m_bStretched) {
-        m_pDib->Display(dc, POINT{0, 0});
-        return 0;
+    bool drawn = true;
+    {
+        PaintDC dc(m_hWnd);
+        if (m_pDib) drawn = dc.Get() && Draw(dc);
     }
+    // A paint the system refused a DC or a bitmap for is validated all the
+    // same (no paint follows at once, for ever) and tried again a little
+    // later.
+    if (!drawn) QI_LOG_IF_FALSE(::SetTimer(m_hWnd, kRepaintTimer, kRepaintMs, nullptr) != 0);
+    return 0;
+}
+
+bool CPictureStatic::Draw(HDC dc)
+{
+    KeepPictureOrientation(dc);
+    // A picture that could not be used has nothing to draw.
+    if (!m_pDib->m_pDIB && !m_pDib->m_bMetaFile) return true;
+    if (!m_bStretched) return m_pDib->Display(dc, POINT{0, 0}) != FALSE;
     if (!m_stretched) m_stretched = Stretched(dc);
-    if (!m_stretched) return 0;
+    if (!m_stretched) return false;
     MemoryDC memory(QI_LOG_IF_NULL(::CreateCompatibleDC(dc)));
-    if (!memory) return 0;
+    if (!memory) return false;
     SelectGuard selected(memory.Get(), m_stretched.Get());
-    ::BitBlt(dc, 0, 0, m_drawnSize.cx, m_drawnSize.cy, memory.Get(), 0, 0, SRCCOPY);
+    return ::BitBlt(dc, 0, 0, m_drawnSize.cx, m_drawnSize.cy, memory.Get(), 0, 0, SRCCOPY) != FALSE;
+}
+
+LRESULT CPictureStatic::OnTimer(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != kRepaintTimer) return ::DefSubclassProc(m_hWnd, WM_TIMER, wParam, lParam);
+    ::KillTimer(m_hWnd, kRepaintTimer);
+    ::InvalidateRect(m_hWnd, nullptr, FALSE);
     return 0;
 }

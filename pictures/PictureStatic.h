@@ -18,7 +18,9 @@ public:
     // moves the control to it; `picture` comes back in the dialog's client
     // coordinates, sized to a bitmap when one was read. A bitmap's pixels
     // are for 96 DPI: at the window's other DPI it is sized and drawn
-    // scaled, with the smoothing filter.
+    // scaled, with the smoothing filter. A file that cannot be used leaves
+    // the control empty; FALSE when the system refused what loading needs
+    // (a DC, memory, the file, a GDI object), and the control is not moved.
     BOOL SetPicture(RECT& picture);
 
     // The control was resized for a new DPI: a bitmap is drawn to fill it.
@@ -27,6 +29,8 @@ public:
 protected:
     // Handlers
     LRESULT OnPaint(WPARAM, LPARAM);
+    // The paint that failed is tried again.
+    LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
 
 public:
     CString m_strPicture;
@@ -38,6 +42,13 @@ private:
     // at the first paint that needs it; null until then or when it could
     // not be made.
     Bitmap Stretched(HDC dc) const;
+    // Paints the picture into `dc`; false when the system refused what it
+    // takes.
+    bool Draw(HDC dc);
+
+    // How soon a paint that failed is tried again.
+    static const UINT_PTR kRepaintTimer = 1;
+    static const UINT kRepaintMs = 50;
 
     // A bitmap drawn at a size other than its own, and that size.
     bool m_bStretched = false;

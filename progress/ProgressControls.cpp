@@ -1,7 +1,10 @@
 #include "progress/ProgressControls.h"
+#include "classlayer/Failure.h"
 #include "frame/ThreadValues.h"
 #include "progress/ProgressDialog.h"
 #include <commctrl.h>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -100,8 +103,12 @@ void CProgressLine::Adopt()
 bool CProgressLine::Show()
 {
     if (!m_hWnd || m_shown == m_latest) return false;
-    ChangeAndTell(g_nameChange, m_hWnd, [&] { SetWindowText(m_latest); });
-    m_shown = m_latest;
+    // Copied first: once the control shows the text, nothing may fail.
+    CString shown = m_latest;
+    bool set = false;
+    ChangeAndTell(g_nameChange, m_hWnd, [&] { set = QI_LOG_IF_FALSE(::SetWindowTextA(m_hWnd, m_latest)); });
+    if (!set) return false;
+    m_shown = std::move(shown);
     return true;
 }
 
@@ -114,15 +121,26 @@ LRESULT CProgressLine::Passing(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+void CProgressLine::RepaintBeforeRead()
+{
+    if (m_bBusy) return;
+    try {
+        m_window.RepaintLines();
+    } catch (const std::bad_alloc&) {
+        // The read gets what the line shows; the latest text follows once
+        // memory allows.
+    }
+}
+
 LRESULT CProgressLine::OnGetText(WPARAM wParam, LPARAM lParam)
 {
-    if (!m_bBusy) m_window.RepaintLines();
+    RepaintBeforeRead();
     return ::DefSubclassProc(m_hWnd, WM_GETTEXT, wParam, lParam);
 }
 
 LRESULT CProgressLine::OnGetTextLength(WPARAM wParam, LPARAM lParam)
 {
-    if (!m_bBusy) m_window.RepaintLines();
+    RepaintBeforeRead();
     return ::DefSubclassProc(m_hWnd, WM_GETTEXTLENGTH, wParam, lParam);
 }
 

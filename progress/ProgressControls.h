@@ -22,8 +22,11 @@ public:
     void SetLatest(const CString& text) { m_latest = text; }
     const CString& Latest() const { return m_latest; }
     // Shows the latest text unless the line already shows it; true when it
-    // changed.
+    // changed. A text the control refused (no memory for it) is tried
+    // again at the next Show.
     bool Show();
+    // True when the control shows the latest text.
+    bool IsCurrent() const { return m_shown == m_latest; }
 
 protected:
     LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
@@ -32,6 +35,9 @@ protected:
     LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
 
 private:
+    // A read shows the window's latest lines first, unless the control is
+    // reading its own text.
+    void RepaintBeforeRead();
     // The control reads its own text while it paints or takes a new one:
     // those reads must not start a repaint of their own.
     LRESULT Passing(UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,12 +4,13 @@
 #include "frame/ControlParts.h"
 #include "frame/EntryPoint.h"
 #include "frame/PumpListener.h"
-#include "help/ShortenPath.h"
 #include "messages/ConfirmationDialog.h"
 #include "progress/ProgressLayout.h"
 #include "resources/progress_ids.h"
 #include <commctrl.h>
 #include <algorithm>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,6 +20,16 @@ const char kFromPrefix[] = "From: ";
 const char kToPrefix[] = "To   : ";
 
 const UINT_PTR kRepaintTimer = 1;
+
+// The bytes a path line holds without growing: a prefix and a long path.
+const size_t kPathRoom = 2 * MAX_PATH;
+
+std::string WithRoom(size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes);
+    return text;
+}
 
 // Counts a second of the steady clock, read once when the library loads.
 LONGLONG CounterFrequency()
@@ -39,11 +50,12 @@ DWORD NowMs()
 
 bool IsLive(const CProgressDialog* dialog) { return LiveWindow::IsLive(LiveWindow::Kind::Progress, dialog); }
 
+// A registration the system refused leaves the once-object open, so the
+// next window asks again: the template needs the class.
 BOOL CALLBACK RegisterBarClass(PINIT_ONCE, PVOID, PVOID*)
 {
     INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_PROGRESS_CLASS};
-    ::InitCommonControlsEx(&classes);
-    return TRUE;
+    return QI_LOG_IF_FALSE(::InitCommonControlsEx(&classes)) ? TRUE : FALSE;
 }
 INIT_ONCE g_barClass = INIT_ONCE_STATIC_INIT;
 
@@ -56,8 +68,8 @@ const size_t kMostWindowsPerPump = 16;
 CProgressDialog::CProgressDialog(const char* title, const char* text, qidlgabortproc abort, unsigned long abortData,
                                  int mode, CWnd* parent)
     : CDialog(IDD, parent),
-      m_strTitle(title),
-      m_strText(text),
+      m_strTitle(CopyOfText(title)),
+      m_strText(CopyOfText(text)),
       m_nRange(100),
       m_nMode(mode),
       m_pfnAbort(abort),
@@ -130,10 +142,32 @@ void CProgressDialog::PostNcDestroy() { delete this; }
 
 BOOL CProgressDialog::OnInitDialog()
 {
-    // A template without all eight controls: qidlgps destroys the window.
+    // A template without all eight controls, or a control that cannot be
+    // subclassed: qidlgps destroys the window.
     if (!CDialog::OnInitDialog()) return FALSE;
+    try {
+        if (!Initialise()) return FALSE;
+    } catch (const std::bad_alloc&) {
+        // The texts could not be kept: the window is not shown half-made,
+        // and nothing unwinds into the dialog procedure.
+        return FALSE;
+    }
+    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
+    ::UpdateWindow(m_hWnd);
+    m_bReady = true;
+    return TRUE;
+}
+
+bool CProgressDialog::Initialise()
+{
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
-    m_templatePlaces.Record(m_hWnd);
+    // Without its template's places the window could not follow a change
+    // of DPI: a window that cannot keep them is not opened.
+    if (!m_templatePlaces.Record(m_hWnd)) return false;
+    // Room for path lines of the usual length, made with the window: an
+    // update builds its line in place and has nothing left to run out of.
+    m_strFrom = CString(WithRoom(kPathRoom));
+    m_strTo = CString(WithRoom(kPathRoom));
 
     LOGFONTA face;
     HFONT dialogFont = GetFont();
@@ -156,6 +190,9 @@ BOOL CProgressDialog::OnInitDialog()
     m_stHeading.SetFont(m_fontBold.Get(), TRUE);
     m_stDescription.SetLatest(m_strText);
     m_stDescription.Show();
+    // A window whose heading or description could not be set would report
+    // progress under lines the engine never gave.
+    if (!m_stHeading.IsCurrent() || !m_stDescription.IsCurrent()) return false;
 
     m_progress.SendMessage(PBM_SETSTEP, 1);
     m_progress.SendMessage(PBM_SETRANGE, 0, MAKELPARAM(0, 100));
@@ -167,10 +204,7 @@ BOOL CProgressDialog::OnInitDialog()
 
     CenterWindow(m_pParentWnd);
     PlaceBelowCentre();
-    if (!answers::ModelessHidden()) ShowWindow(SW_SHOW);
-    ::UpdateWindow(m_hWnd);
-    m_bReady = true;
-    return TRUE;
+    return true;
 }
 
 void CProgressDialog::PlaceBelowCentre()
@@ -200,52 +234,16 @@ void CProgressDialog::SetHeading(const char* text) { SetPendingLine(m_stHeading,
 
 void CProgressDialog::SetDescription(const char* text) { SetPendingLine(m_stDescription, text); }
 
-void CProgressDialog::SetAction(const char* text)
+bool CProgressDialog::SetAction(const char* text)
 {
     m_stAction.SetLatest(text);
     // The action line is painted at once, whatever the schedule.
     if (m_stAction.Show()) ::UpdateWindow(m_stAction.m_hWnd);
-}
-
-void CProgressDialog::MeasurePathLines()
-{
-    // The template fixes the line and its DC's font, so one measurement
-    // serves every path.
-    if (m_bMeasured) return;
-    TEXTMETRICA metrics = {};
-    {
-        WindowDC dc(m_stFrom.m_hWnd);
-        ::GetTextMetricsA(dc, &metrics);
-    }
-    m_nAverageCharWidth = metrics.tmAveCharWidth;
-    const RECT line = ChildRect(m_stFrom);
-    m_nPathWidth = line.right - line.left;
-    m_bMeasured = true;
-}
-
-int CProgressDialog::SetPath(int selector, const char* path)
-{
-    if (!path) return 0;
-    // Built in place and shortened only when shown: an engine sets
-    // thousands of paths a second and the window shows four.
-    if (selector) {
-        m_strFrom.Empty();
-        m_strFrom += m_strFromPrefix;
-        m_strFrom += path;
-        m_bFromChanged = m_bLinesPending = true;
-        Changed();
-    }
-    if (!ModeHasTarget(m_nMode)) return 1;
-    if (!selector) {
-        m_strTo.Empty();
-        m_strTo += m_strToPrefix;
-        m_strTo += path;
-        m_bToChanged = m_bLinesPending = true;
-        Changed();
-    }
-    ShowBar();
-    if (ModeHasCancel(m_nMode)) ShowControl(m_btnCancel, true);
-    return 1;
+    if (m_stAction.IsCurrent()) return true;
+    // Shown by the next repaint that can.
+    m_bLinesPending = true;
+    Changed();
+    return false;
 }
 
 int CProgressDialog::MoveBar(int position)
@@ -317,13 +315,36 @@ void CProgressDialog::Changed()
 void CProgressDialog::RepaintLines()
 {
     if (!m_bLinesPending || !m_hWnd) return;
+    // Cleared first: a line read while it repaints must not start another.
     m_bLinesPending = false;
-    if (m_bFromChanged || m_bToChanged) MeasurePathLines();
-    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
-    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
-    m_bFromChanged = m_bToChanged = false;
-    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Show();
+    bool shown = false;
+    try {
+        shown = ShowLatestLines();
+    } catch (const std::bad_alloc&) {
+        // Shown once memory allows.
+        m_bLinesPending = true;
+        throw;
+    }
+    // What a control or the system refused waits for the next repaint.
+    if (!shown) m_bLinesPending = true;
     m_nLinesShownAt = NowMs();
+}
+
+bool CProgressDialog::ShowLatestLines()
+{
+    // A path waits, whole, for a DC to measure its line in.
+    bool all = true;
+    if (m_bFromChanged || m_bToChanged) {
+        if (MeasurePathLines())
+            ShortenPaths();
+        else
+            all = false;
+    }
+    for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) {
+        line->Show();
+        all = all && line->IsCurrent();
+    }
+    return all;
 }
 
 void CProgressDialog::RepaintBar(bool exact)
@@ -350,7 +371,11 @@ void CProgressDialog::RepaintOnSchedule()
 LRESULT CProgressDialog::OnTimer(WPARAM wParam, LPARAM)
 {
     if (wParam != kRepaintTimer) return 0;
-    RepaintOnSchedule();
+    try {
+        RepaintOnSchedule();
+    } catch (const std::bad_alloc&) {
+        // A path could not be shortened now: the next tick tries again.
+    }
     if (!m_bLinesPending && !BarPending()) {
         ::KillTimer(m_hWnd, kRepaintTimer);
         m_bTimer = false;
@@ -376,6 +401,8 @@ void CProgressDialog::OnThreadPumped()
         auto* dialog = static_cast<CProgressDialog*>(const_cast<void*>(windows[i]));
         try {
             if (IsLive(dialog) && dialog->m_hWnd) dialog->Pumped();
+        } catch (const std::bad_alloc&) {
+            // Shown at a later run, once memory allows.
         } catch (...) {
             RecordStoppedException();
         }
@@ -390,6 +417,17 @@ void CProgressDialog::OnCancel()
     // click, Escape, Alt+C, dispatched by a pump inside either) would ask
     // again and call the callback inside itself.
     if (m_bAsking) return;
+    try {
+        AskToAbort();
+    } catch (const std::bad_alloc&) {
+        // The question could not be asked: the window stays as it was, and
+        // the next Cancel asks again.
+        if (IsLive(this)) m_bAsking = false;
+    }
+}
+
+void CProgressDialog::AskToAbort()
+{
     CString question;
     question.LoadString(IDS_ABORT_QUESTION);
     if (question.IsEmpty()) question = kAbortQuestion;
@@ -417,6 +455,8 @@ INT_PTR CProgressDialog::DefaultMessage(UINT message, WPARAM wParam, LPARAM lPar
         // The last state is shown before the window goes.
         try {
             RepaintAll();
+        } catch (const std::bad_alloc&) {
+            // The window goes with what it showed last.
         } catch (...) {
             RecordStoppedException();
         }

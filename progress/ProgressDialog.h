@@ -46,8 +46,9 @@ public:
     // Updates made by the entry points
     void SetHeading(const char* text);
     void SetDescription(const char* text);
-    // Sets the action line and paints it at once.
-    void SetAction(const char* text);
+    // Sets the action line and paints it at once; false when the line
+    // could not take the text (it is tried again at the next repaint).
+    bool SetAction(const char* text);
     // Source (selector non-zero) or target line; 0 for a null path, else 1.
     int SetPath(int selector, const char* path);
     // Moves the bar as the mode says; the previous position, or 0.
@@ -80,20 +81,36 @@ protected:
 
     void DoDataExchange(CDataExchange& dx) override;
     void PostNcDestroy() override;
+    // FALSE, with nothing shown, when a control cannot be bound or the
+    // heading and description cannot be set: qidlgps then destroys the
+    // window and reports its failure.
     BOOL OnInitDialog() override;
     // Enter must not end a modeless window that only the engine removes.
     void OnOK() override;
     // The abort question; the window stays up whatever the answer.
     void OnCancel() override;
+    // Asks it and calls the abort callback on Yes.
+    void AskToAbort();
     // Follows activation, and repaints before the window is hidden or
     // destroyed, on their way to the dialog manager.
     INT_PTR DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The work of OnInitDialog, up to showing the window.
+    bool Initialise();
     void PlaceBelowCentre();
     // Keeps `text` as the line's latest and schedules a repaint of the lines.
     void SetPendingLine(CProgressLine& line, const char* text);
-    void MeasurePathLines();
+    // The path budget; false when the line's DC could not be had.
+    bool MeasurePathLines();
+    // `prefix` and `path` into `line`, built in place; `changed` is set
+    // only once the line is whole.
+    static void BuildPathLine(CString& line, bool& changed, const char* prefix, const char* path);
+    // The changed path lines, shortened to the measured budget.
+    void ShortenPaths();
+    // Every line's latest text, paths shortened; false when something
+    // could not be shown yet.
+    bool ShowLatestLines();
     // Keeps the position; the previous one, low 16 bits.
     int MoveBar(int position);
     // Shows or hides the bar; shown, it has the latest position first.

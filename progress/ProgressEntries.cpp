@@ -88,8 +88,7 @@ int qidlgpd(void* context, const char* text)
 int qidlgac(void* context, const char* text)
 {
     return UpdateProgress(context, [&](CProgressDialog& dialog) {
-        dialog.SetAction(text);
-        return 0;
+        return dialog.SetAction(text) ? 0 : static_cast<int>(DLG_FAILED);
     });
 }
 

@@ -302,9 +302,9 @@ TEST_F(GraphicDialogTest, NothingLeaksOverShowAndCloseCycles)
     for (const std::string& name : cases) {
         SCOPED_TRACE(name);
         cycle(name);  // the first window pays for what the system keeps
-        const long long before = HeapBytesInUse();
+        const long long before = HeapBusyBytes();
         for (int i = 0; i < 10; ++i) cycle(name);
-        const long long kept = HeapBytesInUse() - before;
+        const long long kept = HeapBusyBytes() - before;
         EXPECT_EQ(kept, testkit::ThemedDialogKeeps(IDD_GRAPHIC, 10))
             << "heap bytes left over 10 cycles, beyond what the system keeps for its own dialogs";
         EXPECT_EQ(LiveGdiOwners(), m_ownersBefore);

@@ -100,7 +100,7 @@ public:
 // Reads a bitmap's pixels as a top-down 32-bit image.
 std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, int& width, int& height);
 
-using testkit::HeapBytesInUse;
+using testkit::HeapBusyBytes;
 
 // Dispatches every message waiting in the thread's queue.
 void PumpMessages();

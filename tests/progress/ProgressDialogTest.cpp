@@ -354,9 +354,9 @@ TEST_F(ProgressWindowTest, FailedCreationLeavesTheSlotEmptyAndNothingBehind)
     FreeDerozarRes();
     const int windows = ThreadWindowCount();
     EXPECT_EQ(Open(8), DLG_FAILED);  // warms up what the first attempt allocates once
-    const long long heap = testkit::HeapBytesInUse();
+    const long long heap = testkit::HeapBusyBytes();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Open(8), DLG_FAILED);
-    EXPECT_EQ(testkit::HeapBytesInUse(), heap);
+    EXPECT_EQ(testkit::HeapBusyBytes(), heap);
     EXPECT_EQ(m_context->windows->progressWnd, nullptr);
     EXPECT_EQ(ThreadWindowCount(), windows);
     EXPECT_EQ(qidlgph(m_context, "x"), DLG_FAILED);
@@ -377,12 +377,12 @@ TEST_F(ProgressWindowTest, CyclesLeaveNoWindowGdiObjectOrHeapBehind)
     };
     cycle();
     const int windows = ThreadWindowCount();
-    const long long heap = testkit::HeapBytesInUse();
+    const long long heap = testkit::HeapBusyBytes();
     for (int i = 0; i < 20; ++i) cycle();
     EXPECT_EQ(ThreadWindowCount(), windows);
     EXPECT_EQ(LiveGdiOwners(), m_owners);
     // Beyond what the system keeps for its own version-6 dialogs.
-    const long long kept = testkit::HeapBytesInUse() - heap;
+    const long long kept = testkit::HeapBusyBytes() - heap;
     EXPECT_EQ(kept, testkit::ThemedDialogKeeps(IDD_PROGRESS, 20));
 }
 

@@ -1,29 +1,14 @@
-// Heap probes that work under Wine: the bytes in use over every heap of the
-// process (HeapWalk), and the bytes the system itself keeps for each
-// version-6 dialog, which a leak probe of the library's dialogs allows.
+// The bytes the system itself keeps for each version-6 dialog, which a leak
+// probe of the library's dialogs allows (the probe is LeakProbes.h).
 // Header-only, so that the benchmarks' soaks use it too.
 #pragma once
 #include "classlayer/ActivationScope.h"
 #include "classlayer/Module.h"
+#include "tests/support/LeakProbes.h"
 #include <windows.h>
 #include <vector>
 
 namespace testkit {
-
-inline long long HeapBytesInUse()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
-    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    long long total = 0;
-    for (HANDLE heap : heaps) {
-        if (!HeapLock(heap)) continue;
-        PROCESS_HEAP_ENTRY entry = {};
-        while (HeapWalk(heap, &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-        HeapUnlock(heap);
-    }
-    return total;
-}
 
 inline INT_PTR CALLBACK QuietDialog(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
@@ -50,9 +35,9 @@ inline long long ThemedDialogKeeps(UINT templateId, int dialogs)
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     };
     cycle();  // the first window pays for what the system keeps once
-    const long long before = HeapBytesInUse();
+    const long long before = HeapBusyBytes();
     for (int i = 0; i < dialogs; ++i) cycle();
-    return HeapBytesInUse() - before;
+    return HeapBusyBytes() - before;
 }
 
 } // namespace testkit
