@@ -838,13 +838,16 @@ FunctionEnd
 ; ---------------------------------------------------------------------------
 ; Help
 
+; The viewer's owner is the installer's window named by qidlgmainwnd: the
+; library's last argument is one of its own window objects, not a window
+; handle, so the macro passes null there. STATUS: 1 OK, 2 Cancel, -1 not shown.
 !macro DEROZAR_DoHelpModal TITLE HELPTEXT STATUS
   !insertmacro _DEROZAR_Enter
   Push `${HELPTEXT}`
   Push `${TITLE}`
   !insertmacro _DEROZAR_MainWindow
   !insertmacro _DEROZAR_Proc DoHelpModal
-  System::Call "::$0(p 0, m s, m s, p $HWNDPARENT) i .r1 ?c"
+  System::Call "::$0(p 0, m s, m s, p 0) i .r1 ?c"
   StrCpy $_DEROZAR_Status $1
   !insertmacro _DEROZAR_Leave
   StrCpy ${STATUS} $_DEROZAR_Status

@@ -1,7 +1,10 @@
 ; A small installer that drives DEROZAR.dll through derozar.nsh, answered
 ; from answers.ini beside it, and logs every status and output to
 ; derozar.log beside it. makensis -DBIN=<the libraries> -DINCLUDE=<derozar.nsh's
-; folder> -DWORK=<picture.bmp's folder> -DOUT=<installer> [-DUNICODE].
+; folder> -DWORK=<picture.bmp's folder> -DOUT=<installer> [-DUNICODE] [-DSHOWN].
+; With SHOWN no answer file is named: every dialog shows and a robot from
+; outside answers it. The help viewer shows in both runs (an answer file
+; does not answer it).
 !ifdef UNICODE
   Unicode true
 !else
@@ -23,6 +26,30 @@ Var Log
   FileWrite $Log "${TEXT}$\r$\n"
 !macroend
 
+; Kinds of custom-page record (qicu.type).
+!define CU_STATIC 1
+!define CU_EDIT 3
+!define CU_CHECKBOX 4
+!define CU_TOTALS 9
+
+; Puts FIELDS (System plug-in struct syntax) into the record at ADDR, from
+; byte OFFSET on.
+!macro Record ADDR OFFSET FIELDS
+  IntOp $R9 ${ADDR} + ${OFFSET}
+  System::Call "*$R9(${FIELDS})"
+!macroend
+
+; Frees a chain of list elements (next at byte 12) from HEAD on.
+!macro FreeChain HEAD
+  StrCpy $R8 ${HEAD}
+  ${DoWhile} $R8 P<> 0
+    IntOp $R9 $R8 + 12
+    System::Call "*$R9(p .R7)"
+    System::Free $R8
+    StrCpy $R8 $R7
+  ${Loop}
+!macroend
+
 Section
   FileOpen $Log "$EXEDIR\derozar.log" w
   InitPluginsDir
@@ -37,8 +64,10 @@ Section
 
   !insertmacro DEROZAR_Load "$PLUGINSDIR" "us" $0
   !insertmacro Log "load $0"
+!ifndef SHOWN
   !insertmacro DEROZAR_qidlgan "$EXEDIR\answers.ini" 1 $0
   !insertmacro Log "qidlgan $0"
+!endif
 
   ; Each output starts as "unset", so that an output not written shows.
   !insertmacro DEROZAR_qidlgid "question" $0
@@ -144,6 +173,63 @@ Section
   System::Free $6
   System::Free $5
 
+  ; A custom page: a static text, an edit field, a check box (checked) and
+  ; a totals line counting 5 while the box is checked, its value -1 until
+  ; the page writes it. Each record is made zeroed
+  ; (System::Alloc) and its fields put at their offsets.
+  System::Call "*(&m64 'Your details:') p .r5"
+  System::Call "*(&m64 'Ann') p .r6"
+  System::Call "*(&m64 'Send me news') p .r7"
+  System::Call "*(&m64 'points') p .r8"
+  System::Alloc 1080
+  Pop $R1
+  !insertmacro Record $R1 0 "&i2 ${CU_STATIC}, &i2 0, i 10"
+  !insertmacro Record $R1 20 "&i2 0, &i2 0, &i2 300, &i2 16"
+  !insertmacro Record $R1 32 "p r5"
+  System::Alloc 1080
+  Pop $R2
+  !insertmacro Record $R2 0 "&i2 ${CU_EDIT}, &i2 0, i 11"
+  !insertmacro Record $R2 20 "&i2 0, &i2 24, &i2 200, &i2 21"
+  !insertmacro Record $R2 32 "&m1028 'Ann'"
+  System::Alloc 1080
+  Pop $R3
+  !insertmacro Record $R3 0 "&i2 ${CU_CHECKBOX}, &i2 0, i 1"
+  !insertmacro Record $R3 20 "&i2 0, &i2 54, &i2 200, &i2 17"
+  !insertmacro Record $R3 32 "p r7, i 1"
+  System::Call "*(i 0, i 1, i 0, i 1, i 5, i 0, i 0, p 0) p .R4"
+  System::Alloc 1080
+  Pop $R5
+  !insertmacro Record $R5 0 "&i2 ${CU_TOTALS}, &i2 0, i 12"
+  !insertmacro Record $R5 20 "&i2 0, &i2 80, &i2 150, &i2 16"
+  !insertmacro Record $R5 32 "p R4, i -1, p r8"
+  System::Call "*(i 0, i 0, p R5, p 0) p .R6"
+  System::Call "*(i 0, i 0, p R3, p R6) p .R6"
+  System::Call "*(i 0, i 0, p R2, p R6) p .R6"
+  System::Call "*(i 0, i 0, p R1, p R6) p .R6"
+  !insertmacro DEROZAR_qidlgid "custom" $0
+  !insertmacro DEROZAR_qidlgct $R6 "Setup" "" 0 0 1 $0
+  IntOp $R9 $R2 + 32
+  System::Call "*$R9(&m1028 .r1)"
+  IntOp $R9 $R3 + 36
+  System::Call "*$R9(i .r2)"
+  IntOp $R9 $R5 + 36
+  System::Call "*$R9(i .r3)"
+  !insertmacro Log "qidlgct $0 [$1] $2 $3"
+  !insertmacro FreeChain $R6
+  System::Free $R4
+  System::Free $R5
+  System::Free $R3
+  System::Free $R2
+  System::Free $R1
+  System::Free $8
+  System::Free $7
+  System::Free $6
+  System::Free $5
+
+  ; The help viewer, answered by the robot in both runs.
+  !insertmacro DEROZAR_DoHelpModal "Setup" "Choose where the program goes." $0
+  !insertmacro Log "DoHelpModal $0"
+
   !insertmacro DEROZAR_qidlgid "cancelled" $0
   StrCpy $1 unset
   !insertmacro DEROZAR_qidlgtx "Name of the program group:" "Setup" "" "Samples" 0 0 $0 $1
@@ -206,8 +292,6 @@ SectionEnd
 
 ; Never called: the macros the run above does not reach still compile.
 Function CompileTheRest
-  !insertmacro DEROZAR_qidlgct 0 "Setup" "" 0 0 0 $0
-  !insertmacro DEROZAR_DoHelpModal "Setup" "Help text" $0
   !insertmacro DEROZAR_LoadDerozarRes "us" $0
   !insertmacro DEROZAR_ReloadDerozarRes "de" $0
   !insertmacro DEROZAR_FreeDerozarRes
