@@ -351,7 +351,9 @@ void __cdecl FreeDerozarRes(void) QIDLG_DECORATED("?FreeDerozarRes@@YAXXZ");
     @param reserved not read.
     @param title the caption's text; null counts as empty.
     @param helpText the text of the caller's topic; null counts as empty.
-    @param parent the owner window (an `HWND`), or null.
+    @param parent the owner as a class-layer window object (a `CWnd*` of a
+    module built on the class layer), or null; never a window handle. With
+    null the viewer is owned by the main window named with qidlgmainwnd().
     @return the viewer's end code unchanged: 1 OK, 2 Cancel, -1 when it
     could not be created.
     @resources template 133, icon 149, the topics' texts (strings 32781 to
