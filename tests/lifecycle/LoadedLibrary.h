@@ -34,32 +34,6 @@ inline int ModuleCount()
 
 inline bool Loaded(const char* name) { return GetModuleHandleA(name) != nullptr; }
 
-inline BOOL CALLBACK CountOne(HWND window, LPARAM counter)
-{
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == GetCurrentProcessId()) ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-}
-
-inline BOOL CALLBACK CountWithChildren(HWND window, LPARAM counter)
-{
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId()) return TRUE;
-    ++*reinterpret_cast<int*>(counter);
-    EnumChildWindows(window, CountOne, counter);
-    return TRUE;
-}
-
-// Windows of this process, children included: a leaked child shows too.
-inline int WindowCount()
-{
-    int count = 0;
-    EnumWindows(CountWithChildren, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 // The entry points, taken by their plain names.
 struct Api {
     HMODULE module = nullptr;

@@ -6,6 +6,7 @@
 #include "LoadedLibrary.h"
 #include "support/Files.h"
 #include "support/GdiHeadroom.h"
+#include "support/LeakProbes.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstdio>
@@ -259,7 +260,7 @@ TEST_F(UnloadTest, TenCyclesBringModulesWindowsAndGdiBackToTheirStart)
         ASSERT_EQ(FreeAndLook(api), "");
     }
     EXPECT_EQ(lifecycle::ModuleCount(), modules);
-    const int windows = lifecycle::WindowCount();
+    const long windows = testkit::ProcessWindows();
     const long headroom = testkit::GdiHeadroom();
     for (int cycle = 1; cycle <= 10; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
@@ -272,11 +273,11 @@ TEST_F(UnloadTest, TenCyclesBringModulesWindowsAndGdiBackToTheirStart)
         EXPECT_EQ(FreeAndLook(api), "");
         EXPECT_TRUE(worker.Finish());
         EXPECT_EQ(lifecycle::ModuleCount(), modules);
-        EXPECT_EQ(lifecycle::WindowCount(), windows);
+        EXPECT_EQ(testkit::ProcessWindows(), windows);
         EXPECT_EQ(testkit::GdiHeadroom(), headroom);
     }
-    std::printf("after 10 cycles: %d modules (start %d), %d windows (start %d), GDI headroom %ld (start %ld)\n",
-                lifecycle::ModuleCount(), modules, lifecycle::WindowCount(), windows, testkit::GdiHeadroom(), headroom);
+    std::printf("after 10 cycles: %d modules (start %d), %ld windows (start %ld), GDI headroom %ld (start %ld)\n",
+                lifecycle::ModuleCount(), modules, testkit::ProcessWindows(), windows, testkit::GdiHeadroom(), headroom);
 }
 
 } // namespace
