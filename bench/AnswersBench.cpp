@@ -45,12 +45,7 @@ struct Page {
                                    &tree.CheckBox(1, "Documentation", 0, 0, 50, 200, 20), &list});
 
     // Releases what OK handed back.
-    ~Page()
-    {
-        if (!list.listBox.allocated) return;
-        for (unsigned i = 0; i < list.listBox.selCount; ++i) qidlgfm(list.listBox.selected[i]);
-        qidlgfm(list.listBox.selected);
-    }
+    ~Page() { testkit::ReleaseHandedBack(list); }
 };
 
 } // namespace

@@ -190,13 +190,7 @@ void ReleaseHandedBack(qicule* list)
 {
     for (qicule* e = list; e; e = e->next) {
         qicu& c = *e->control;
-        if (c.type == CU_LISTBOX && c.listBox.allocated) {
-            for (unsigned i = 0; i < c.listBox.selCount; ++i) qidlgfm(c.listBox.selected[i]);
-            qidlgfm(c.listBox.selected);
-            c.listBox.selected = nullptr;
-            c.listBox.selCount = 0;
-            c.listBox.allocated = 0;
-        }
+        testkit::ReleaseHandedBack(c);
         if (c.type == CU_CHECKBOX && c.checkBox.behaviors) ReleaseHandedBack(c.checkBox.behaviors->controls);
         if (c.type == CU_RADIOGROUP) ReleaseHandedBack(c.radioGroup.members);
     }

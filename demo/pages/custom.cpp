@@ -128,10 +128,7 @@ public:
         std::string text = "program " + std::to_string(m_program->checkBox.checked) + ", folder \"" +
                            m_destination->edit.text + "\", " + std::to_string(m_required->totals.value) +
                            " KB, languages " + std::to_string(m_languages->listBox.selCount);
-        if (m_languages->listBox.allocated) {
-            for (unsigned i = 0; i < m_languages->listBox.selCount; ++i) qidlgfm(m_languages->listBox.selected[i]);
-            qidlgfm(m_languages->listBox.selected);
-        }
+        testkit::ReleaseHandedBack(*m_languages);
         return text;
     }
 

@@ -148,10 +148,7 @@ Outcome Custom(void*)
     o.outputs = std::string("edit=") + edit.edit.text + " check=" + std::to_string(check.checkBox.checked) +
                 " radio=" + std::to_string(first.radioButton.checked) + std::to_string(second.radioButton.checked) +
                 " list=" + std::to_string(list.listBox.selCount) + " combo=" + combo.comboBox.text;
-    if (list.listBox.allocated && list.listBox.selected) {
-        for (unsigned i = 0; i < list.listBox.selCount; ++i) qidlgfm(list.listBox.selected[i]);
-        qidlgfm(list.listBox.selected);
-    }
+    testkit::ReleaseHandedBack(list);
     return o;
 }
 

@@ -12,6 +12,19 @@
 
 namespace testkit {
 
+// What an engine does with a list box's hand-back once it has read it:
+// releases each string, then the array, and takes the list back to no
+// selection. Anything else, or a list that handed nothing back, is left.
+inline void ReleaseHandedBack(qicu& list)
+{
+    if (list.type != CU_LISTBOX || !list.listBox.allocated || !list.listBox.selected) return;
+    for (unsigned i = 0; i < list.listBox.selCount; ++i) qidlgfm(list.listBox.selected[i]);
+    qidlgfm(list.listBox.selected);
+    list.listBox.selected = nullptr;
+    list.listBox.selCount = 0;
+    list.listBox.allocated = 0;
+}
+
 class RecordTree {
 public:
     // Controls, each with the size a page of that kind usually gives it.
