@@ -1,4 +1,5 @@
 #include "classlayer/Module.h"
+#include "classlayer/Failure.h"
 #include <algorithm>
 #include <vector>
 
@@ -42,11 +43,13 @@ public:
 
     HMODULE Find(LPCSTR name, LPCSTR type)
     {
+        Search search{name, type};
         HMODULE application = GetModuleHandleA(nullptr);
-        if (FindResourceA(application, name, type)) return application;
+        if (search.Holds(application)) return application;
         Lock lock(m_lock);
         for (auto it = m_loaded.rbegin(); it != m_loaded.rend(); ++it)
-            if (FindResourceA(it->Get(), name, type)) return it->Get();
+            if (search.Holds(it->Get())) return it->Get();
+        SetLastError(search.refused ? search.refused : ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
 
@@ -64,6 +67,21 @@ public:
     }
 
 private:
+    // One lookup over the modules. A module's lookup that the system
+    // refused (for want of memory) is kept, so that a search that finds
+    // nothing can say whether the resource is missing or was not looked at.
+    struct Search {
+        LPCSTR name;
+        LPCSTR type;
+        DWORD refused = 0;
+        bool Holds(HMODULE module)
+        {
+            if (FindResourceA(module, name, type)) return true;
+            const DWORD error = GetLastError();
+            if (IsRefusal(error)) refused = error;
+            return false;
+        }
+    };
     struct Lock {
         explicit Lock(CRITICAL_SECTION& cs) : m_cs(cs) { EnterCriticalSection(&m_cs); }
         ~Lock() { LeaveCriticalSection(&m_cs); }

@@ -20,7 +20,10 @@ QICLASS_API void FreeTrackedLibrary(HMODULE module);
 QICLASS_API int TrackedLibraryCount();
 
 // The resource search: the application's module first, then the tracked
-// modules, the most recently loaded first (FindResourceA on each).
+// modules, the most recently loaded first (FindResourceA on each). Null when
+// no module holds it; GetLastError then says which: a refusal
+// (IsRefusal, classlayer/Failure.h) when the system refused a module's
+// lookup, else ERROR_RESOURCE_NAME_NOT_FOUND.
 QICLASS_API HMODULE FindResourceModule(LPCSTR name, LPCSTR type);
 
 // Extension modules: DLLs built on the class layer record themselves when

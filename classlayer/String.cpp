@@ -1,5 +1,6 @@
 #include "classlayer/String.h"
 #include "classlayer/CodePage.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Module.h"
 #include <vector>
 
@@ -7,12 +8,14 @@ int CString::LoadResourceText(UINT id) noexcept
 {
     m_text.clear();
     HMODULE module = FindResourceModule(MAKEINTRESOURCEA(id / 16 + 1), MAKEINTRESOURCEA(6));
-    if (!module) return 0;
+    if (!module) return IsRefusal(GetLastError()) ? -1 : 0;
     // With a zero buffer size LoadStringW hands out the resource's own text,
-    // so strings of any length load whole.
+    // so strings of any length load whole. An empty entry of a block that
+    // is there sets no error, so only a refusal set by this call counts.
     const wchar_t* wide = nullptr;
+    SetLastError(ERROR_SUCCESS);
     const int length = LoadStringW(module, id, reinterpret_cast<LPWSTR>(&wide), 0);
-    if (length <= 0 || !wide) return 0;
+    if (length <= 0 || !wide) return IsRefusal(GetLastError()) ? -1 : 0;
     CString narrow;
     if (!NarrowInto(wide, length, narrow)) return -1;
     m_text.swap(narrow.m_text);

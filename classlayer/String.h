@@ -33,7 +33,10 @@ public:
     CString& operator=(const char* text) { return *this = CString(text); }
 
     // Loads string `id` through the resource search (any length); false and
-    // empty when no module holds it.
+    // empty when no module holds it. When the system refuses the load or the
+    // memory for the text, std::bad_alloc is raised in the caller's module,
+    // whose entry point or handler ends the call as one that failed: a page
+    // must not come up without a text its library has.
     bool LoadString(UINT id)
     {
         const int loaded = LoadResourceText(id);
@@ -47,7 +50,8 @@ public:
         return text;
     }
     // LoadString's work, reporting by its result: 1 loaded, 0 no module
-    // holds it, -1 out of memory; empty unless loaded.
+    // holds it, -1 the system refused (the lookup, the load or the memory
+    // for the text; GetLastError says why); empty unless loaded.
     int LoadResourceText(UINT id) noexcept;
 
     int GetLength() const { return static_cast<int>(m_text.size()); }

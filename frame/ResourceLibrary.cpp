@@ -1,5 +1,6 @@
 #include "frame/ResourceLibrary.h"
 #include "classlayer/CodePage.h"
+#include "classlayer/Failure.h"
 #include "classlayer/Module.h"
 #include "frame/EntryPoint.h"
 #include "frame/SystemText.h"
@@ -60,12 +61,14 @@ CString ResourceFileName(const unsigned char* code)
 
 const CString& GetResourceLibraryName() { return resourceName; }
 
-CString BrowseButtonName()
+CString TextOr(UINT id, const char* builtIn)
 {
-    CString name;
-    if (!name.LoadString(IDS_BROWSE_BUTTON)) name = "Browse";
-    return name;
+    CString text;
+    if (!QI_LOG_IF_FALSE(text.LoadResourceText(id) >= 0) || text.IsEmpty()) text = builtIn;
+    return text;
 }
+
+CString BrowseButtonName() { return TextOr(IDS_BROWSE_BUTTON, "Browse"); }
 
 std::vector<std::string> ResourceSearchFolders()
 {

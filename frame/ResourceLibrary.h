@@ -7,6 +7,12 @@
 // "qidrs" + code + ".dll"; a null code counts as empty.
 CString ResourceFileName(const unsigned char* code);
 
+// A text the library has words of its own for: string `id` of the resource
+// search, else `builtIn`. A library without the string gets `builtIn`, and so
+// does a load the system refuses, which is recorded as a failure
+// (classlayer/Failure.h): the window is whole either way.
+CString TextOr(UINT id, const char* builtIn);
+
 // The name that screen readers give a browse button that shows only
 // pictures: the resource library's text, else "Browse".
 CString BrowseButtonName();

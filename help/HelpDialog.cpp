@@ -109,10 +109,19 @@ CString CHelpDialog::GetResourceString(UINT id)
     HMODULE module = name.IsEmpty() ? nullptr : ::GetModuleHandleA(name);
     if (!module) return CString();
     HRSRC resource = ::FindResourceA(module, MAKEINTRESOURCEA(id / 16 + 1), MAKEINTRESOURCEA(6) /* RT_STRING */);
-    if (!resource) return CString();
+    // A block the library has but the system refused to find, load or
+    // measure would leave a topic without its text: the viewer ends as one
+    // that failed, as when memory runs out. A library without the block
+    // shows the topic empty.
+    if (!resource) {
+        boundary::ThrowIfFailed(!IsRefusal(::GetLastError()));
+        return CString();
+    }
     HGLOBAL loaded = ::LoadResource(module, resource);
     const void* block = loaded ? ::LockResource(loaded) : nullptr;
+    const DWORD size = block ? ::SizeofResource(module, resource) : 0;
+    boundary::ThrowIfFailed(size != 0);
     StringTableEntry entry;
-    if (!FindStringTableEntry(block, ::SizeofResource(module, resource), id % 16, entry)) return CString();
+    if (!FindStringTableEntry(block, size, id % 16, entry)) return CString();
     return ToAnsi(entry);
 }

@@ -48,7 +48,8 @@ public:
 
 private:
     // One string of the resource library, read from its string table so that
-    // no length limit applies; empty when absent.
+    // no length limit applies; empty when absent, std::bad_alloc when the
+    // system refuses to find or load the table.
     CString GetResourceString(UINT id);
 };
 

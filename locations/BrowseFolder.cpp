@@ -38,7 +38,10 @@ CBrowseFolder::~CBrowseFolder() = default;
 
 int CBrowseFolder::DoModal()
 {
-    const CString instruction = CString::FromResource(IDS_BROWSE_FOLDER);
+    // Other modules call this directly: nothing may unwind into them, and
+    // the browser never comes up without its instruction.
+    CString instruction;
+    if (instruction.LoadResourceText(IDS_BROWSE_FOLDER) < 0) return -1;
     char displayName[MAX_PATH] = "";
     BROWSEINFOA info = {};
     info.hwndOwner = nullptr;

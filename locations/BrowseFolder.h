@@ -14,7 +14,8 @@ public:
 
     // Shows the browser with string 32823 as its instruction: 1 when a
     // folder was chosen (its path is then m_strPath, empty when the item
-    // has no file-system path), 2 when the user cancelled (m_strPath kept).
+    // has no file-system path), 2 when the user cancelled (m_strPath kept),
+    // -1 with nothing shown when the system refused the instruction's load.
     int DoModal();
 
     CString m_strPath;

@@ -4,6 +4,7 @@
 #include "frame/ControlParts.h"
 #include "frame/EntryPoint.h"
 #include "frame/PumpListener.h"
+#include "frame/ResourceLibrary.h"
 #include "messages/ConfirmationDialog.h"
 #include "progress/ProgressLayout.h"
 #include "resources/progress_ids.h"
@@ -170,10 +171,8 @@ bool CProgressDialog::Initialise()
     for (CProgressLine* line : {&m_stHeading, &m_stDescription, &m_stAction, &m_stFrom, &m_stTo}) line->Adopt();
     // Loaded once: the engine sets paths thousands of times a second. A
     // library without them has the built-in texts.
-    m_strFromPrefix.LoadString(IDS_PROGRESS_FROM);
-    if (m_strFromPrefix.IsEmpty()) m_strFromPrefix = kFromPrefix;
-    m_strToPrefix.LoadString(IDS_PROGRESS_TO);
-    if (m_strToPrefix.IsEmpty()) m_strToPrefix = kToPrefix;
+    m_strFromPrefix = TextOr(IDS_PROGRESS_FROM, kFromPrefix);
+    m_strToPrefix = TextOr(IDS_PROGRESS_TO, kToPrefix);
 
     m_stHeading.SetLatest(m_strTitle);
     m_stHeading.Show();
@@ -419,9 +418,7 @@ void CProgressDialog::OnCancel()
 
 void CProgressDialog::AskToAbort()
 {
-    CString question;
-    question.LoadString(IDS_ABORT_QUESTION);
-    if (question.IsEmpty()) question = kAbortQuestion;
+    const CString question = TextOr(IDS_ABORT_QUESTION, kAbortQuestion);
     // Taken before the question: the callback may destroy the window, and
     // this object with it.
     const qidlgabortproc abort = m_pfnAbort;

@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <atomic>
+#include <map>
 #include <vector>
 
 namespace faultkit {
@@ -27,20 +28,40 @@ Action Click(int id)
     };
 }
 
+std::string ShownTexts(testkit::Robot& r, HWND dialog)
+{
+    std::string texts = "caption=" + r.Text(dialog) + kTextEnd;
+    std::map<int, int> seen;
+    for (const testkit::Control& control : r.Children(dialog)) {
+        if (!control.visible) continue;
+        const std::string key = std::to_string(control.id) + "." + std::to_string(seen[control.id]++);
+        texts += key + "=" + control.text + kTextEnd;
+        const std::string kind = control.className;
+        if (lstrcmpiA(kind.c_str(), "ListBox") != 0 && lstrcmpiA(kind.c_str(), "ComboBox") != 0) continue;
+        const std::vector<std::string> lines = r.Items(control.window);
+        for (size_t i = 0; i < lines.size(); ++i) texts += key + "#" + std::to_string(i) + "=" + lines[i] + kTextEnd;
+    }
+    return texts;
+}
+
 namespace {
 
 // The script: dialog after dialog until the call returns. A dialog that an
 // answer does not end within a few seconds is closed for it.
-void AnswerAll(testkit::Robot& r, const Action& first, const std::atomic<bool>& returned, std::atomic<bool>& shown)
+void AnswerAll(testkit::Robot& r, const Action& first, const std::atomic<bool>& returned, std::atomic<bool>& shown,
+               std::string& texts)
 {
     std::vector<HWND> answered;
     while (!returned) {
         HWND dialog = nullptr;
         r.WaitFor([&] { return returned || (dialog = r.Newest(answered)) != nullptr; }, 10000);
         if (!dialog) break;
-        if (!shown.exchange(true))
+        if (!shown.exchange(true)) {
+            // Read once what the dialog's set-up posted has run.
+            r.Settle(dialog);
+            if (IsWindow(dialog)) texts = ShownTexts(r, dialog);
             first(r, dialog);
-        else
+        } else
             AnswerDefault(r, dialog);
         answered.push_back(dialog);
         const bool ended = r.WaitFor(
@@ -71,7 +92,7 @@ Outcome Answered(const std::function<int()>& modal, const Action& first)
                 returned = true;
                 return status;
             },
-            [&](testkit::Robot& r) { AnswerAll(r, first, returned, shown); }, 6000);
+            [&](testkit::Robot& r) { AnswerAll(r, first, returned, shown, outcome.texts); }, 6000);
     }
     outcome.shown = shown;
     for (int i = 0; i < quiet.size(); ++i) {

@@ -17,6 +17,12 @@ void AnswerDefault(testkit::Robot& r, HWND dialog);
 // Clicks button `id` when the dialog has it, else answers as AnswerDefault.
 Action Click(int id);
 
+// The texts `dialog` shows, each "key=text" and ended by kTextEnd: its
+// caption ("caption"), every visible control's ("<id>.<n>", the nth control
+// of that identifier) and each line of its lists ("<id>.<n>#<line>").
+const char kTextEnd = '\x1f';
+std::string ShownTexts(testkit::Robot& r, HWND dialog);
+
 // Runs `modal` on this thread while the robot answers; the status is what
 // `modal` returned, `shown` whether any dialog came.
 Outcome Answered(const std::function<int()>& modal, const Action& first);

@@ -62,6 +62,7 @@ void PrintOutcome(const char* which, const faultkit::Outcome& o)
     Print(std::string(which) + " status=" + std::to_string(o.status) + " shown=" + (o.shown ? "1" : "0") +
           " outputs=" + Flat(o.outputs));
     if (!o.notes.empty()) Print(std::string(which) + "-notes " + Flat(o.notes));
+    if (!o.texts.empty()) Print(std::string(which) + "-texts " + Flat(o.texts));
 }
 
 void PrintCalls()

@@ -13,6 +13,9 @@ struct Outcome {
     std::string outputs;   // what the call handed back and showed, as text
     bool shown = false;    // the robot saw a dialog (or the window was up)
     std::string notes;     // what the robot could not do, for the report
+    // What the first dialog showed before it was answered: "key=text" of its
+    // caption, its visible controls and their list lines (KitAnswer.h).
+    std::string texts;
 };
 
 struct Entry {

@@ -1,4 +1,5 @@
 #include "KitJudge.h"
+#include "KitAnswer.h"
 #include "KitSymbols.h"
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +43,8 @@ std::string KnownReason(const Row& row, const ChildRun& run, const std::string& 
             return "first-use set-up of the statically linked thread runtime (once-objects, mutexes, the "
                    "exception pool's lock) on the entry point's path, taken off it on the lifecycle branch";
     if (Kind(firstProblem) == "crash" && places.rfind("qic:", 0) == 0) return "";
+    // A page shown without its texts is nobody's known fault.
+    if (Kind(firstProblem) == "half-made page") return "";
     for (const char* entry : kFaultfixEntries)
         if (row.entry->name == std::string(entry))
             return "failure paths of the custom page, multi-field page, picture and progress windows, "
@@ -79,6 +82,37 @@ std::vector<std::string> Leftovers(const ChildRun& clean, const ChildRun& run)
     return found;
 }
 
+// "key=text" entries of Outcome::texts, by key.
+std::map<std::string, std::string> TextsByKey(const std::string& texts)
+{
+    std::map<std::string, std::string> byKey;
+    for (size_t at = 0, end; at < texts.size(); at = end + 1) {
+        end = texts.find(kTextEnd, at);
+        if (end == std::string::npos) end = texts.size();
+        const std::string entry = texts.substr(at, end - at);
+        const size_t equals = entry.find('=');
+        if (equals != std::string::npos) byKey[entry.substr(0, equals)] = entry.substr(equals + 1);
+    }
+    return byKey;
+}
+
+// The texts the clean run's first dialog showed that the run's lacks (an
+// unlabelled button, an empty prompt or caption, a list line gone); a text
+// that only reads otherwise (a free space figure) is not judged here.
+std::string MissingTexts(const std::string& clean, const std::string& run)
+{
+    if (clean.empty() || run.empty()) return "";
+    const std::map<std::string, std::string> had = TextsByKey(clean), has = TextsByKey(run);
+    std::string missing;
+    for (const auto& text : had) {
+        if (text.second.empty()) continue;
+        auto now = has.find(text.first);
+        if (now == has.end() || now->second.empty())
+            missing += (missing.empty() ? "" : ", ") + text.first + " \"" + text.second + "\"";
+    }
+    return missing;
+}
+
 // What the refused call's own result says is wrong; empty when it is a
 // failure status or the clean run's result with its dialog shown.
 std::string StatusProblem(const Row& row, const ChildRun& run)
@@ -91,6 +125,8 @@ std::string StatusProblem(const Row& row, const ChildRun& run)
         return "wrong status: " + std::to_string(seen.status) + " (clean run " + std::to_string(clean.status) + ")";
     if (seen.outputs != clean.outputs) return "false success: handed back " + seen.outputs;
     if (clean.shown && !seen.shown) return "false success: nothing was shown";
+    const std::string missing = MissingTexts(clean.texts, seen.texts);
+    if (!missing.empty()) return "half-made page: shown without " + missing;
     return "";
 }
 

@@ -76,6 +76,8 @@ CallSeen Call(const std::map<std::string, std::string>& lines, const std::string
     if (outputs != std::string::npos) call.outputs = text.substr(outputs + 8);
     auto notes = lines.find(which + "-notes");
     if (notes != lines.end()) call.notes = notes->second;
+    auto texts = lines.find(which + "-texts");
+    if (texts != lines.end()) call.texts = texts->second;
     return call;
 }
 

@@ -13,6 +13,7 @@ struct CallSeen {
     bool shown = false;
     std::string outputs;
     std::string notes;
+    std::string texts;  // Outcome::texts
 };
 
 struct ChildRun {
