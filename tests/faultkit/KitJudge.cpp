@@ -96,23 +96,6 @@ std::map<std::string, std::string> TextsByKey(const std::string& texts)
     return byKey;
 }
 
-// The texts the clean run's first dialog showed that the run's lacks (an
-// unlabelled button, an empty prompt or caption, a list line gone); a text
-// that only reads otherwise (a free space figure) is not judged here.
-std::string MissingTexts(const std::string& clean, const std::string& run)
-{
-    if (clean.empty() || run.empty()) return "";
-    const std::map<std::string, std::string> had = TextsByKey(clean), has = TextsByKey(run);
-    std::string missing;
-    for (const auto& text : had) {
-        if (text.second.empty()) continue;
-        auto now = has.find(text.first);
-        if (now == has.end() || now->second.empty())
-            missing += (missing.empty() ? "" : ", ") + text.first + " \"" + text.second + "\"";
-    }
-    return missing;
-}
-
 // What the refused call's own result says is wrong; empty when it is a
 // failure status or the clean run's result with its dialog shown.
 std::string StatusProblem(const Row& row, const ChildRun& run)
@@ -149,6 +132,22 @@ std::vector<std::string> Problems(const Row& row, const ChildRun& run)
 }
 
 } // namespace
+
+// An unlabelled button, an empty prompt or caption, a list line gone. A run
+// whose dialog went before it was read has nothing to set beside the clean run.
+std::string MissingTexts(const std::string& clean, const std::string& run)
+{
+    if (clean.empty() || run.empty()) return "";
+    const std::map<std::string, std::string> had = TextsByKey(clean), has = TextsByKey(run);
+    std::string missing;
+    for (const auto& text : had) {
+        if (text.second.empty()) continue;
+        auto now = has.find(text.first);
+        if (now == has.end() || now->second.empty())
+            missing += (missing.empty() ? "" : ", ") + text.first + " \"" + text.second + "\"";
+    }
+    return missing;
+}
 
 bool OnlyMeasuredLeaks(const Row& row, const ChildRun& run)
 {

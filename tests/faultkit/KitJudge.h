@@ -30,6 +30,10 @@ struct Row {
 // system's own work in the process can move now and then: such a run is
 // run again, and a leak counts only when it comes back every time.
 bool OnlyMeasuredLeaks(const Row& row, const ChildRun& run);
+// The texts (Outcome::texts) the clean run's first dialog showed that the
+// run's lacks, each as key "text"; empty when none is missing. A text that
+// only reads otherwise (a free space figure) is not missing.
+std::string MissingTexts(const std::string& clean, const std::string& run);
 // Judges one run of `row` with call `failAt` refused; thread-safe.
 void Judge(Row& row, long failAt, const ChildRun& run);
 // Why the clean run of `entry` cannot serve as the reference; empty when it can.

@@ -15,6 +15,7 @@ qi_add_test(fault_kit
   ${CMAKE_CURRENT_LIST_DIR}/KitRunnerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitJudge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KitJudgeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitSymbols.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitEntries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitModeless.cpp
