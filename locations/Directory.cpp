@@ -12,12 +12,22 @@ namespace {
 const DWORD kPickerFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_SHOWHELP | OFN_ENABLETEMPLATE;
 
 // The caption of template `id` of `module`; empty when there is none.
+// A template the library has but the system refused to find or load
+// raises std::bad_alloc, as running out of memory does: the picker would
+// otherwise come up under the system's own caption.
 std::string CaptionOf(HINSTANCE module, LPCSTR id)
 {
-    HRSRC found = module ? ::FindResourceA(module, id, MAKEINTRESOURCEA(5) /* RT_DIALOG */) : nullptr;
-    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    if (!module) return std::string();
+    HRSRC found = ::FindResourceA(module, id, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+    if (!found) {
+        boundary::ThrowIfFailed(!IsRefusal(::GetLastError()));
+        return std::string();
+    }
+    HGLOBAL loaded = ::LoadResource(module, found);
     const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
-    return bytes ? DialogTemplateCaption(bytes, ::SizeofResource(module, found)) : std::string();
+    const DWORD size = bytes ? ::SizeofResource(module, found) : 0;
+    boundary::ThrowIfFailed(size != 0);
+    return DialogTemplateCaption(bytes, size);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "classlayer/String.h"
 #include "qidlg.h"
 #include "resources/ids.h"
+#include "resources/locations_files_ids.h"
 #include "support/EnglishResources.h"
 #include "support/FaultInjection.h"
 #include "support/Robot.h"
@@ -195,6 +196,62 @@ TEST_F(RefusedTexts, APageNeverShowsWithoutALibraryText)
         {"help viewer", {-1}, [&] { return DoHelpModal(nullptr, title, text, nullptr); }},
     };
     for (const Page& page : pages) SweepLoader(page);
+}
+
+// With no title from the engine, the directory picker takes its caption
+// from its template; it never comes up under the system's own caption.
+TEST_F(RefusedTexts, TheDirectoryPickerNeverComesUpWithoutItsCaption)
+{
+    struct Picked {
+        int status;
+        std::string caption;
+    };
+    auto browse = [] {
+        Picked picked{0, ""};
+        char* directory = nullptr;
+        std::atomic<bool> returned{false};
+        picked.status = testkit::RunWithRobot(
+            [&] {
+                const int status = qidlgcd(nullptr, "Install into:", "", "", "C:\\windows", 0, 0, &directory);
+                returned = true;
+                return status;
+            },
+            [&](testkit::Robot& r) {
+                HWND chooser = nullptr;
+                r.WaitFor([&] { return returned || (chooser = r.Newest()) != nullptr; }, 10000);
+                if (!chooser) return;
+                r.Click(chooser, IDC_CHOOSER_BROWSE);
+                HWND picker = nullptr;
+                r.WaitFor([&] { return !IsWindow(chooser) || (picker = r.Newest({chooser})) != nullptr; }, 5000);
+                if (!picker) return;
+                r.Settle(picker);
+                picked.caption = r.Text(picker);
+                r.Click(picker, IDCANCEL);
+                r.WaitGone(picker, 5000);
+                r.Click(chooser, IDCANCEL);
+            });
+        if (directory) qidlgfm(directory);
+        return picked;
+    };
+    browse();  // what the system keeps after a first run
+    faults::Reset();
+    const Picked clean = browse();
+    ASSERT_EQ(clean.status, DLG_CANCEL);
+    ASSERT_FALSE(clean.caption.empty());
+    const long calls = faults::Calls(Group::Loader);
+    for (long n = 1; n <= calls; ++n) {
+        Picked refused;
+        std::string names;
+        {
+            faults::Refusal refusal(Group::Loader, n);
+            refused = browse();
+            names = faults::RefusedNames();
+        }
+        SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls) + " refused: " + names);
+        if (refused.status == DLG_FAILED) continue;
+        EXPECT_EQ(refused.status, clean.status);
+        EXPECT_EQ(refused.caption, clean.caption);
+    }
 }
 
 } // namespace
