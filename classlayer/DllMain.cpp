@@ -21,6 +21,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
         break;
     case DLL_PROCESS_DETACH:
         thread_lifetime::ProcessDetach();
+        exception_reserve::ReleaseModule();
         if (!reserved) ReleaseControlsContext();
         break;
     default:

@@ -18,6 +18,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
         RegisterExtensionModule(instance);
     } else if (reason == DLL_PROCESS_DETACH) {
         thread_values::ProcessDetach();
+        exception_reserve::ReleaseModule();
     }
     return TRUE;
 }
