@@ -63,7 +63,6 @@ public:
     {
         if (bytes > 0 && m_text.capacity() < static_cast<size_t>(bytes)) m_text.reserve(static_cast<size_t>(bytes));
     }
-    int Capacity() const { return static_cast<int>(m_text.capacity()); }
     // Overwrites the characters before releasing them (for secrets).
     void SecureEmpty();
     const char* c_str() const { return m_text.c_str(); }
