@@ -10,6 +10,10 @@ namespace {
 DWORD g_threadSlot = TLS_OUT_OF_INDEXES;
 // The thread object SetThreadMainWindow made for each thread.
 DWORD g_attachedSlot = TLS_OUT_OF_INDEXES;
+// The main window the engine named for each thread. A slot holds it without
+// allocating, so the naming itself cannot fail: when memory runs out before
+// the thread object is made, the object is made on the thread's next look-up.
+DWORD g_namedSlot = TLS_OUT_OF_INDEXES;
 
 DWORD ThreadSlot() { return g_threadSlot; }
 
@@ -35,6 +39,20 @@ public:
 
 AttachedThread* Attached() { return static_cast<AttachedThread*>(::TlsGetValue(g_attachedSlot)); }
 
+HWND Named() { return static_cast<HWND>(::TlsGetValue(g_namedSlot)); }
+
+// The calling thread's object for the window it named, made now if it could
+// not be made before; false when memory runs out again.
+bool MakeAttached()
+{
+    HWND named = Named();
+    if (!named || Attached()) return true;
+    AttachedThread* attached = new (std::nothrow) AttachedThread(named);
+    if (!attached) return false;
+    ::TlsSetValue(g_attachedSlot, attached);
+    return true;
+}
+
 // The calling thread's attached object goes (its window stays: it is the
 // engine's).
 void ReleaseAttached()
@@ -53,7 +71,9 @@ bool ProcessAttach()
 {
     g_threadSlot = ::TlsAlloc();
     g_attachedSlot = ::TlsAlloc();
-    if (g_threadSlot != TLS_OUT_OF_INDEXES && g_attachedSlot != TLS_OUT_OF_INDEXES) return true;
+    g_namedSlot = ::TlsAlloc();
+    if (g_threadSlot != TLS_OUT_OF_INDEXES && g_attachedSlot != TLS_OUT_OF_INDEXES && g_namedSlot != TLS_OUT_OF_INDEXES)
+        return true;
     ProcessDetach();
     return false;
 }
@@ -61,6 +81,7 @@ bool ProcessAttach()
 void ThreadDetach()
 {
     if (g_attachedSlot != TLS_OUT_OF_INDEXES) ReleaseAttached();
+    if (g_namedSlot != TLS_OUT_OF_INDEXES) ::TlsSetValue(g_namedSlot, nullptr);
 }
 
 void ProcessDetach()
@@ -72,6 +93,10 @@ void ProcessDetach()
         while (AttachedThread* other = g_attachedThreads.First()) delete other;
         ::TlsFree(g_attachedSlot);
         g_attachedSlot = TLS_OUT_OF_INDEXES;
+    }
+    if (g_namedSlot != TLS_OUT_OF_INDEXES) {
+        ::TlsFree(g_namedSlot);
+        g_namedSlot = TLS_OUT_OF_INDEXES;
     }
     if (g_threadSlot != TLS_OUT_OF_INDEXES) {
         ::TlsFree(g_threadSlot);
@@ -94,6 +119,7 @@ CWinThread::~CWinThread()
 
 CWinThread* CWinThread::Current()
 {
+    MakeAttached();
     return static_cast<CWinThread*>(TlsGetValue(ThreadSlot()));
 }
 
@@ -119,7 +145,9 @@ void CWinApp::DoWaitCursor(int code)
     if (!wait) s_wait = wait = ::LoadCursor(nullptr, IDC_WAIT);
     m_nWaitCursorCount += code;
     if (m_nWaitCursorCount > 0) {
-        HCURSOR previous = ::SetCursor(wait);
+        // Without the system's wait cursor (it could not be loaded; the next
+        // call tries again) the cursor stays as it is rather than vanish.
+        HCURSOR previous = wait ? ::SetCursor(wait) : ::GetCursor();
         if (code > 0 && m_nWaitCursorCount == 1) m_hcurWaitCursorRestore = previous;
     } else {
         m_nWaitCursorCount = 0;
@@ -130,10 +158,11 @@ void CWinApp::DoWaitCursor(int code)
 void SetThreadMainWindow(HWND mainWindow)
 {
     ReleaseAttached();
-    if (!mainWindow) return;
-    AttachedThread* attached = new (std::nothrow) AttachedThread(mainWindow);
-    if (attached) ::TlsSetValue(g_attachedSlot, attached);
+    ::TlsSetValue(g_namedSlot, mainWindow);
+    MakeAttached();
 }
+
+bool ThreadMainWindowMissing() { return !MakeAttached(); }
 
 int AppMessageBox(const CWnd* owner, const char* text, const char* caption, UINT style)
 {

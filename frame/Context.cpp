@@ -64,6 +64,9 @@ int qidlgfm(void* block)
 
 void qidlgmainwnd(HWND mainWindow)
 {
-    // Makes the thread object that carries the window: an allocation.
+    // Makes the thread object that carries the window: an allocation. The
+    // window is kept even when memory runs out, and the object is made by
+    // the next entry point, which fails instead of showing a dialog without
+    // its parent if memory is still short.
     GuardEntryVoid([mainWindow] { SetThreadMainWindow(mainWindow); });
 }

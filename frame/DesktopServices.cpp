@@ -153,13 +153,29 @@ int qidlgwht(void*, short* height)
     });
 }
 
+namespace {
+
+// The display's colours from its current mode, for when no device context
+// can be had; 0 when the mode cannot be read either.
+int ColoursOfDisplayMode()
+{
+    DEVMODEA mode = {};
+    mode.dmSize = sizeof mode;
+    if (!::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) || !mode.dmBitsPerPel) return 0;
+    return mode.dmBitsPerPel > 8 ? 256 : 1 << mode.dmBitsPerPel;
+}
+
+} // namespace
+
 int qidlgwnc(void*, int* colours)
 {
     return GuardEntry(0, [colours] {
         WindowDC desktop(::GetDesktopWindow());
-        const int count = ::GetDeviceCaps(desktop, NUMCOLORS);
+        int count = desktop.Get() ? ::GetDeviceCaps(desktop, NUMCOLORS) : ColoursOfDisplayMode();
         // -1 is the device's answer for more than 256 colours.
-        WriteAnswer(colours, count == -1 ? 256 : count);
+        if (count == -1) count = 256;
+        // Nothing is stored when the display could not be asked at all.
+        if (count > 0) WriteAnswer(colours, count);
         return 0;
     });
 }

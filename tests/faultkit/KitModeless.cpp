@@ -66,6 +66,29 @@ Outcome ProgressRun(void* context)
     return o;
 }
 
+// The window opened in mode 0 (the source line only), moved on by
+// qidlgpsf to the mode with the target line, the bar and Cancel, then
+// given both lines and a position: what it shows says which mode it is in.
+Outcome ProgressAdvance(void* context)
+{
+    Outcome o;
+    o.status = qidlgps(context, "Installing Sample", "Please wait.", nullptr, 0, 0);
+    qidlgpsf(context);
+    const int statuses[] = {qidlgprf(context, 1, "C:\\Source\\readme.txt"), qidlgprf(context, 0, "C:\\Target\\readme.txt"),
+                            qidlgpss(context, 60)};
+    std::string steps;
+    for (int status : statuses) {
+        steps += Status("step", status);
+        if (o.status == DLG_OK && status == DLG_FAILED) o.status = DLG_FAILED;
+    }
+    PumpFor(150);
+    HWND window = VisibleDialog();
+    o.shown = window != nullptr;
+    o.outputs = steps + (window ? Shown(window) : std::string("no window"));
+    o.outputs += " " + Status("close", qidlgpse(context));
+    return o;
+}
+
 namespace {
 
 // The colour at the centre of the window's client area, as painted.

@@ -1,7 +1,11 @@
 // The context record and the release of handed-back blocks.
 #include "classlayer/Thread.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
+#include "support/FaultInjection.h"
+#include "support/Robot.h"
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -61,6 +65,52 @@ TEST(Context, MainWindowCallGivesTheThreadAParent)
     EXPECT_EQ(CWinThread::Current()->GetMainWnd()->m_hWnd, GetDesktopWindow());
     qidlgmainwnd(nullptr);
     EXPECT_EQ(CWinThread::Current(), nullptr);
+}
+
+// The engine names its main window while memory runs short: the window is
+// kept; the next dialog is not shown without it while memory is still
+// short, and is owned by it once memory is back.
+TEST(Context, AMainWindowNamedWhileMemoryRunsShortIsKept)
+{
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
+    ASSERT_TRUE(faults::Install());
+    HWND main = CreateWindowExA(0, "STATIC", "Engine", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    {
+        faults::Refusal refuse(faults::Group::Memory, 1);
+        qidlgmainwnd(main);
+        ASSERT_EQ(faults::Refused(), 1);  // the thread's record
+    }
+    std::atomic<HWND> owner{nullptr};
+    std::atomic<bool> shown{false};
+    auto information = [&] {
+        std::atomic<bool> returned{false};
+        return testkit::RunWithRobot(
+            [&] {
+                const int status = qidlgin(nullptr, "The files were copied.", "Setup", "", 0, 0);
+                returned = true;
+                return status;
+            },
+            [&](testkit::Robot& r) {
+                HWND dialog = nullptr;
+                r.WaitFor([&] { return returned || (dialog = r.Newest()) != nullptr; }, 5000);
+                if (!dialog) return;
+                shown = true;
+                owner = GetWindow(dialog, GW_OWNER);
+                r.Click(dialog, IDOK);
+            });
+    };
+    {
+        faults::Refusal refuse(faults::Group::Memory, 1);
+        EXPECT_EQ(information(), DLG_FAILED);
+        EXPECT_FALSE(shown);
+    }
+    EXPECT_EQ(information(), DLG_OK);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(owner, main);
+    qidlgmainwnd(nullptr);
+    EXPECT_EQ(CWinThread::Current(), nullptr);
+    DestroyWindow(main);
+    FreeDerozarRes();
 }
 
 } // namespace
