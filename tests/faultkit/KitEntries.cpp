@@ -324,6 +324,8 @@ const std::vector<Entry>& Entries()
         // The main window named, then a message that it must own.
         {"qidlgmainwnd", {kNoDialog, kFailed}, true, MainWindow},
         {"qidlgpsf", {kFailed}, true, ProgressAdvance},
+        // 0: the timer it started could not be stopped.
+        {"qidlgbk", {0}, true, Pump},
         // The engine's wait cursor begun and marked, then shown again or ended.
         {"qidlgwc", {kCannotFail}, true, WaitCursorAgain},
         {"qidlgwcd", {kCannotFail}, true, WaitCursorEnd},

@@ -98,6 +98,17 @@ Outcome WaitCursorEnd(void* context)
     return o;
 }
 
+// A message waiting for the engine's thread, run by the pump.
+Outcome Pump(void*)
+{
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP + 7, 0, 0);
+    Outcome o;
+    o.status = qidlgbk(nullptr);
+    MSG message;
+    o.outputs = PeekMessageA(&message, nullptr, WM_APP + 7, WM_APP + 7, PM_REMOVE) ? "waiting" : "dispatched";
+    return o;
+}
+
 Outcome ScreenWidth(void*)
 {
     short width = -5;
