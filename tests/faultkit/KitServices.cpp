@@ -109,32 +109,24 @@ Outcome Pump(void*)
     return o;
 }
 
-Outcome ScreenWidth(void*)
+namespace {
+
+// A display query answered through its pointer.
+template <class T>
+Outcome Answer(const char* what, int (*query)(void*, T*))
 {
-    short width = -5;
+    T value = -5;
     Outcome o;
-    o.status = qidlgwwd(nullptr, &width);
-    o.outputs = "width=" + std::to_string(width);
+    o.status = query(nullptr, &value);
+    o.outputs = std::string(what) + "=" + std::to_string(value);
     return o;
 }
 
-Outcome ScreenHeight(void*)
-{
-    short height = -5;
-    Outcome o;
-    o.status = qidlgwht(nullptr, &height);
-    o.outputs = "height=" + std::to_string(height);
-    return o;
-}
+} // namespace
 
-Outcome Colours(void*)
-{
-    int colours = -5;
-    Outcome o;
-    o.status = qidlgwnc(nullptr, &colours);
-    o.outputs = "colours=" + std::to_string(colours);
-    return o;
-}
+Outcome ScreenWidth(void*) { return Answer<short>("width", qidlgwwd); }
+Outcome ScreenHeight(void*) { return Answer<short>("height", qidlgwht); }
+Outcome Colours(void*) { return Answer<int>("colours", qidlgwnc); }
 
 Outcome SizeCheck(void*)
 {
