@@ -36,7 +36,8 @@ public:
 
     // Wait cursor: 1 begins a level, -1 ends one, 0 restores the cursor.
     // While the count is above zero the wait cursor is shown; when it falls
-    // to zero the cursor it replaced comes back.
+    // to zero the cursor it replaced comes back. A wait cursor the system
+    // cannot give leaves the cursor as it is; the next call asks again.
     void DoWaitCursor(int code);
     int WaitCursorCount() const { return m_nWaitCursorCount; }
 
