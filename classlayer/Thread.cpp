@@ -2,6 +2,7 @@
 #include "classlayer/ActivationScope.h"
 #include "classlayer/LockedList.h"
 #include "classlayer/ThreadLifetime.h"
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -37,6 +38,21 @@ public:
     CWnd m_window;
 };
 
+// Made in a block of the C runtime rather than with nothrow new, whose
+// exhaustion is an exception caught inside the runtime: that needs memory
+// and the thread's exception state, which may be what is short.
+AttachedThread* NewAttached(HWND window) noexcept
+{
+    void* block = std::malloc(sizeof(AttachedThread));
+    return block ? new (block) AttachedThread(window) : nullptr;
+}
+
+void DeleteAttached(AttachedThread* attached) noexcept
+{
+    attached->~AttachedThread();
+    std::free(attached);
+}
+
 AttachedThread* Attached() { return static_cast<AttachedThread*>(::TlsGetValue(g_attachedSlot)); }
 
 HWND Named() { return static_cast<HWND>(::TlsGetValue(g_namedSlot)); }
@@ -47,7 +63,7 @@ bool MakeAttached()
 {
     HWND named = Named();
     if (!named || Attached()) return true;
-    AttachedThread* attached = new (std::nothrow) AttachedThread(named);
+    AttachedThread* attached = NewAttached(named);
     if (!attached) return false;
     ::TlsSetValue(g_attachedSlot, attached);
     return true;
@@ -60,7 +76,7 @@ void ReleaseAttached()
     AttachedThread* attached = Attached();
     if (!attached) return;
     ::TlsSetValue(g_attachedSlot, nullptr);
-    delete attached;
+    DeleteAttached(attached);
 }
 
 } // namespace
@@ -90,7 +106,7 @@ void ProcessDetach()
         ReleaseAttached();
         // Threads still running keep theirs until now; their slots are
         // freed below, so nothing can read them again.
-        while (AttachedThread* other = g_attachedThreads.First()) delete other;
+        while (AttachedThread* other = g_attachedThreads.First()) DeleteAttached(other);
         ::TlsFree(g_attachedSlot);
         g_attachedSlot = TLS_OUT_OF_INDEXES;
     }
@@ -155,14 +171,14 @@ void CWinApp::DoWaitCursor(int code)
     }
 }
 
-void SetThreadMainWindow(HWND mainWindow)
+void SetThreadMainWindow(HWND mainWindow) noexcept
 {
     ReleaseAttached();
     ::TlsSetValue(g_namedSlot, mainWindow);
     MakeAttached();
 }
 
-bool ThreadMainWindowMissing() { return !MakeAttached(); }
+bool ThreadMainWindowMissing() noexcept { return !MakeAttached(); }
 
 int AppMessageBox(const CWnd* owner, const char* text, const char* caption, UINT style)
 {

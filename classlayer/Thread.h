@@ -50,11 +50,11 @@ private:
 // thread object whose main window is `mainWindow` (null removes it). When
 // memory runs out the window is still kept, and its thread object is made
 // by the thread's next look-up (CWinThread::Current).
-QICLASS_API void SetThreadMainWindow(HWND mainWindow);
+QICLASS_API void SetThreadMainWindow(HWND mainWindow) noexcept;
 // True when the calling thread named a main window whose thread object
 // cannot be made (memory ran out again): a dialog made now would have no
 // parent.
-QICLASS_API bool ThreadMainWindowMissing();
+QICLASS_API bool ThreadMainWindowMissing() noexcept;
 
 // MessageBoxA owned by `owner` (or the safe owner when null).
 QICLASS_API int AppMessageBox(const CWnd* owner, const char* text, const char* caption, UINT style);
