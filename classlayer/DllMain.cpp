@@ -3,6 +3,7 @@
 // activation context of its manifest goes with the library when it is
 // freed (at process end the system reclaims it).
 #include "classlayer/ActivationScope.h"
+#include "classlayer/ExceptionReserve.h"
 #include "classlayer/StaticGuards.h"
 #include "classlayer/ThreadLifetime.h"
 #include <windows.h>
@@ -13,12 +14,14 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
     case DLL_PROCESS_ATTACH:
         KeepControlsModule(instance);
         PrepareStaticGuards();
+        exception_reserve::PrepareModule();
         return thread_lifetime::ProcessAttach() ? TRUE : FALSE;
     case DLL_THREAD_DETACH:
         thread_lifetime::ThreadDetach();
         break;
     case DLL_PROCESS_DETACH:
         thread_lifetime::ProcessDetach();
+        exception_reserve::ReleaseModule();
         if (!reserved) ReleaseControlsContext();
         break;
     default:

@@ -53,6 +53,12 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
+    // Room for `bytes` without growing; never gives room back, so a text
+    // kept for later can be copied in without allocating.
+    void Reserve(int bytes)
+    {
+        if (bytes > 0 && m_text.capacity() < static_cast<size_t>(bytes)) m_text.reserve(static_cast<size_t>(bytes));
+    }
     // Overwrites the characters before releasing them (for secrets).
     void SecureEmpty();
     const char* c_str() const { return m_text.c_str(); }
@@ -108,6 +114,11 @@ public:
     CString& operator+=(const CString& more) { m_text += more.m_text; return *this; }
     CString& operator+=(const char* more) { if (more) m_text += more; return *this; }
     CString& operator+=(char ch) { m_text += ch; return *this; }
+    CString& Append(const char* text, int length)
+    {
+        if (text && length > 0) m_text.append(text, static_cast<size_t>(length));
+        return *this;
+    }
     friend CString operator+(CString a, const CString& b) { return a += b; }
     friend CString operator+(CString a, const char* b) { return a += b; }
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }

@@ -1,6 +1,7 @@
 // What every entry point shares: the parent of its dialog, and the guard
 // that keeps exceptions from crossing into the engine.
 #pragma once
+#include "classlayer/ExceptionReserve.h"
 #include "classlayer/String.h"
 #include "classlayer/Thread.h"
 #include <cstdint>
@@ -31,6 +32,14 @@ inline CString CopyOfText(const char* text)
     return CString(std::string(text));
 }
 
+// The calling thread's exception state in this module and in the class
+// layer, made before the body runs: false when memory is too short for it,
+// and the call fails without a throw that could end the process.
+inline bool PrepareEntryThread() noexcept
+{
+    return exception_reserve::PrepareThread() && PrepareClassLayerThread();
+}
+
 // Runs an entry point's body; an exception (the allocator's exhaustion)
 // ends the call with `failed` once the body's objects are destroyed, since
 // nothing may unwind into an engine built with another compiler.
@@ -38,6 +47,7 @@ template <class Body>
 auto GuardEntry(decltype(std::declval<Body&>()()) failed, Body body) -> decltype(body())
 {
     try {
+        if (!PrepareEntryThread()) return failed;
         return body();
     } catch (...) {
         return failed;
@@ -48,7 +58,7 @@ template <class Body>
 void GuardEntryVoid(Body body)
 {
     try {
-        body();
+        if (PrepareEntryThread()) body();
     } catch (...) {
     }
 }

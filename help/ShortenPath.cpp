@@ -4,18 +4,11 @@
 
 namespace {
 
-// A backslash: where it stands in bytes, and the counted length of the text
-// before it (CountedLength: bytes, or UTF-8 sequences under UTF-8).
-struct Backslash {
-    int at;
-    int countedBefore;
-};
-
 // The backslash characters, in one walk; the trail byte of a double-byte
 // character is never one, whatever its value.
-std::vector<Backslash> BackslashPositions(const CString& text, UINT codePage, int& counted)
+void BackslashPositions(const CString& text, UINT codePage, std::vector<PathBackslash>& positions, int& counted)
 {
-    std::vector<Backslash> positions;
+    positions.clear();
     const char* begin = text.c_str();
     const char* countedTo = begin;
     counted = 0;
@@ -26,7 +19,6 @@ std::vector<Backslash> BackslashPositions(const CString& text, UINT codePage, in
         positions.push_back({static_cast<int>(p - begin), counted});
     }
     counted += CountedLengthIn(codePage, countedTo, static_cast<int>(begin + text.GetLength() - countedTo));
-    return positions;
 }
 
 } // namespace
@@ -38,16 +30,27 @@ CString ShortenPath(const CString& text, int width, int averageCharWidth)
 
 CString ShortenPathInCodePage(const CString& text, int width, int averageCharWidth, UINT codePage)
 {
+    CString shortened;
+    std::vector<PathBackslash> backslashes;
+    ShortenPathInto(text, width, averageCharWidth, codePage, shortened, backslashes);
+    return shortened;
+}
+
+void ShortenPathInto(const CString& text, int width, int averageCharWidth, UINT codePage, CString& shortened,
+                     std::vector<PathBackslash>& slashes)
+{
     // A font without width gives no budget at all: shorten as far as possible.
     const int budget = averageCharWidth != 0 ? width / averageCharWidth : 0;
     int length = 0;
     // Every backslash is kept, however many there are.
-    const std::vector<Backslash> slashes = BackslashPositions(text, codePage, length);
-    if (length <= budget) return text;
+    BackslashPositions(text, codePage, slashes, length);
     const int n = static_cast<int>(slashes.size());
-    if (n < 2) return text;
+    if (length <= budget || n < 2) {
+        shortened = text;
+        return;
+    }
 
-    // The candidates are only measured on the way: the one returned is the
+    // The candidates are only measured on the way: the one kept is the
     // only one built, so a path of many parts costs one pass.
     auto candidateLength = [&](int a, int b) {
         return slashes[a].countedBefore + 1 + 3 + (length - slashes[b].countedBefore);
@@ -62,5 +65,8 @@ CString ShortenPathInCodePage(const CString& text, int width, int averageCharWid
         else
             --a;
     }
-    return text.Left(slashes[a].at + 1) + "..." + text.Mid(slashes[b].at);
+    shortened.Empty();
+    shortened.Append(text.c_str(), slashes[a].at + 1);
+    shortened += "...";
+    shortened.Append(text.c_str() + slashes[b].at, text.GetLength() - slashes[b].at);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "classlayer/String.h"
 #include "frame/Export.h"
+#include <vector>
 #include <windows.h>
 
 // The budget is `width` / `averageCharWidth` bytes (none when the width is
@@ -16,3 +17,17 @@ QIDLG_CLASS CString ShortenPath(const CString& text, int width, int averageCharW
 // The same in code page `codePage`, whose double-byte characters may end in
 // a byte that looks like a backslash.
 QIDLG_CLASS CString ShortenPathInCodePage(const CString& text, int width, int averageCharWidth, UINT codePage);
+
+// A backslash of the path being shortened: where it stands in bytes, and
+// the counted length of the text before it.
+struct PathBackslash {
+    int at;
+    int countedBefore;
+};
+
+// ShortenPathInCodePage's work into `shortened`, with `backslashes` as its
+// scratch. With room made beforehand (the text's length plus three in
+// `shortened`, the text's length in `backslashes`) nothing is allocated, so
+// a window can show a path it has already taken when memory has run out.
+QIDLG_CLASS void ShortenPathInto(const CString& text, int width, int averageCharWidth, UINT codePage,
+                                 CString& shortened, std::vector<PathBackslash>& backslashes);

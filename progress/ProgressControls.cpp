@@ -96,19 +96,22 @@ const MessageMap* CProgressLine::GetMessageMap() const
 
 void CProgressLine::Adopt()
 {
-    m_shown = GetWindowText();
-    m_latest = m_shown;
+    // Copied, not moved in: the lines keep the room made for them.
+    const CString text = GetWindowText();
+    m_shown = text;
+    m_latest = text;
 }
 
 bool CProgressLine::Show()
 {
     if (!m_hWnd || m_shown == m_latest) return false;
-    // Copied first: once the control shows the text, nothing may fail.
-    CString shown = m_latest;
+    // Room first (SetLatest made it): once the control shows the text,
+    // nothing may fail.
+    m_shown.Reserve(m_latest.GetLength());
     bool set = false;
     ChangeAndTell(g_nameChange, m_hWnd, [&] { set = QI_LOG_IF_FALSE(::SetWindowTextA(m_hWnd, m_latest)); });
     if (!set) return false;
-    m_shown = std::move(shown);
+    m_shown = m_latest;
     return true;
 }
 

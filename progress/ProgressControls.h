@@ -18,8 +18,20 @@ public:
 
     // Takes the text the line shows now as its latest, once bound.
     void Adopt();
-    // Keeps `text` for the next Show; nothing is sent to the control.
-    void SetLatest(const CString& text) { m_latest = text; }
+    // Room for texts of `bytes` in both the latest and the shown text.
+    void Reserve(int bytes)
+    {
+        m_latest.Reserve(bytes);
+        m_shown.Reserve(bytes);
+    }
+    // Keeps `text` for the next Show; nothing is sent to the control. The
+    // room to show it is taken here, so that once the line has a text,
+    // showing it allocates nothing.
+    void SetLatest(const CString& text)
+    {
+        m_shown.Reserve(text.GetLength());
+        m_latest = text;
+    }
     const CString& Latest() const { return m_latest; }
     // Shows the latest text unless the line already shows it; true when it
     // changed. A text the control refused (no memory for it) is tried

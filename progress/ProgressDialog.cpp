@@ -22,14 +22,7 @@ const char kToPrefix[] = "To   : ";
 const UINT_PTR kRepaintTimer = 1;
 
 // The bytes a path line holds without growing: a prefix and a long path.
-const size_t kPathRoom = 2 * MAX_PATH;
-
-std::string WithRoom(size_t bytes)
-{
-    std::string text;
-    text.reserve(bytes);
-    return text;
-}
+const int kPathRoom = 2 * MAX_PATH;
 
 // Counts a second of the steady clock, read once when the library loads.
 LONGLONG CounterFrequency()
@@ -156,8 +149,12 @@ bool CProgressDialog::Initialise()
     m_dpiFollower.Start(DpiScale::OfWindow(m_hWnd));
     // Room for path lines of the usual length, made with the window: an
     // update builds its line in place and has nothing left to run out of.
-    m_strFrom = CString(WithRoom(kPathRoom));
-    m_strTo = CString(WithRoom(kPathRoom));
+    m_strFrom.Reserve(kPathRoom);
+    m_strTo.Reserve(kPathRoom);
+    m_strShortened.Reserve(kPathRoom + 3);
+    m_stFrom.Reserve(kPathRoom + 3);
+    m_stTo.Reserve(kPathRoom + 3);
+    m_backslashes.reserve(kPathRoom);
     if (!m_templatePlaces.Record(m_hWnd)) return false;
 
     LOGFONTA face;

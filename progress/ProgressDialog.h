@@ -16,6 +16,7 @@
 #include "classlayer/Gdi.h"
 #include "frame/ControlTable.h"
 #include "frame/LiveWindow.h"
+#include "help/ShortenPath.h"
 #include "progress/ProgressControls.h"
 #include "qidlg.h"
 #include "resources/ids.h"
@@ -106,8 +107,9 @@ private:
     // The path budget; false when the line's DC could not be had.
     bool MeasurePathLines();
     // `prefix` and `path` into `line`, built in place; `changed` is set
-    // only once the line is whole.
-    static void BuildPathLine(CString& line, bool& changed, const char* prefix, const char* path);
+    // only once the line is whole. The room to shorten and show it is made
+    // first, so that a line taken is shown even when memory has run out.
+    void BuildPathLine(CString& line, bool& changed, CProgressLine& shownIn, const char* prefix, const char* path);
     // The changed path lines, shortened to the measured budget.
     void ShortenPaths();
     // Every line's latest text, paths shortened; false when something
@@ -168,6 +170,9 @@ private:
     // The path budget, measured once: the width of the source line and the
     // average character width of its DC.
     bool m_bMeasured = false;
+    // A path line shortened, and the shortening's scratch.
+    CString m_strShortened;
+    std::vector<PathBackslash> m_backslashes;
     int m_nPathWidth = 0;
     int m_nAverageCharWidth = 0;
     // The bar's range, the position the engine last gave and the one the

@@ -4,7 +4,6 @@
 #include "progress/ProgressDialog.h"
 #include "classlayer/Failure.h"
 #include "frame/ControlParts.h"
-#include "help/ShortenPath.h"
 #include "progress/ProgressLayout.h"
 
 bool CProgressDialog::MeasurePathLines()
@@ -24,12 +23,18 @@ bool CProgressDialog::MeasurePathLines()
     return true;
 }
 
-void CProgressDialog::BuildPathLine(CString& line, bool& changed, const char* prefix, const char* path)
+void CProgressDialog::BuildPathLine(CString& line, bool& changed, CProgressLine& shownIn, const char* prefix,
+                                    const char* path)
 {
+    // A line that cannot be built whole, with room to be shown, is never
+    // shown: the line keeps what it shows, and the call reports its failure.
+    const int length = lstrlenA(prefix) + lstrlenA(path);
+    line.Reserve(length);
+    m_strShortened.Reserve(length + 3);
+    shownIn.Reserve(length + 3);
+    if (m_backslashes.capacity() < static_cast<size_t>(length)) m_backslashes.reserve(static_cast<size_t>(length));
     changed = false;
     line.Empty();
-    // A line that cannot be built whole is never shown: the line keeps
-    // what it shows, and the call reports its failure.
     line += prefix;
     line += path;
     changed = true;
@@ -41,13 +46,13 @@ int CProgressDialog::SetPath(int selector, const char* path)
     // Built in place and shortened only when shown: an engine sets
     // thousands of paths a second and the window shows four.
     if (selector) {
-        BuildPathLine(m_strFrom, m_bFromChanged, m_strFromPrefix, path);
+        BuildPathLine(m_strFrom, m_bFromChanged, m_stFrom, m_strFromPrefix, path);
         m_bLinesPending = true;
         Changed();
     }
     if (!ModeHasTarget(m_nMode)) return 1;
     if (!selector) {
-        BuildPathLine(m_strTo, m_bToChanged, m_strToPrefix, path);
+        BuildPathLine(m_strTo, m_bToChanged, m_stTo, m_strToPrefix, path);
         m_bLinesPending = true;
         Changed();
     }
@@ -58,8 +63,15 @@ int CProgressDialog::SetPath(int selector, const char* path)
 
 void CProgressDialog::ShortenPaths()
 {
-    if (m_bFromChanged) m_stFrom.SetLatest(ShortenPath(m_strFrom, m_nPathWidth, m_nAverageCharWidth));
+    // Into the room the lines were built with: nothing is allocated here.
+    if (m_bFromChanged) {
+        ShortenPathInto(m_strFrom, m_nPathWidth, m_nAverageCharWidth, CP_ACP, m_strShortened, m_backslashes);
+        m_stFrom.SetLatest(m_strShortened);
+    }
     m_bFromChanged = false;
-    if (m_bToChanged) m_stTo.SetLatest(ShortenPath(m_strTo, m_nPathWidth, m_nAverageCharWidth));
+    if (m_bToChanged) {
+        ShortenPathInto(m_strTo, m_nPathWidth, m_nAverageCharWidth, CP_ACP, m_strShortened, m_backslashes);
+        m_stTo.SetLatest(m_strShortened);
+    }
     m_bToChanged = false;
 }

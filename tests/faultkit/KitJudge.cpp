@@ -21,34 +21,6 @@ std::mutex g_judging;
 
 std::string Kind(const std::string& problem) { return problem.substr(0, problem.find(':')); }
 
-// Faults the kit finds whose mending is on another line of work, not merged
-// here: such a problem is printed as a "known fault" with the reason and
-// does not fail the run. A crash whose refused call came from the class
-// layer is never known: no exception may leave it.
-const char* const kRuntimeSetUp[] = {"enterOnceObject", "leaveOnceObject", "pthread_once",   "__cxa_guard_acquire",
-                                     "mutex_impl_init", "_ZN7answers7Session3GetEv", "__emutls",
-                                     "concurrence_lock_error"};
-const char* const kFaultfixEntries[] = {"qidlgct", "qidlgmt", "qidlggr bitmap", "qidlggr metafile", "qidlgps"};
-
-std::string KnownReason(const Row& row, const ChildRun& run, const std::string& firstProblem)
-{
-    const std::string places = NamePlaces(run.refusedNames + " " + run.lastRefused + " " + run.tail);
-    if (row.lasting && Kind(firstProblem) == "crash" && places.find("mutex_impl_init") != std::string::npos)
-        return "lasting exhaustion, reported and not judged: the C++ runtime's emergency exception pool makes "
-               "its lock on first use, so a throw with no memory left recurses until the stack overflows; "
-               "mended on no branch yet (QI_FAULTKIT_STRICT=1 judges it)";
-    for (const char* marker : kRuntimeSetUp)
-        if (places.find(marker) != std::string::npos || run.tail.find("__concurrence_lock_error") != std::string::npos)
-            return "first-use set-up of the statically linked thread runtime (once-objects, mutexes, the "
-                   "exception pool's lock) on the entry point's path, taken off it on the lifecycle branch";
-    if (Kind(firstProblem) == "crash" && places.rfind("qic:", 0) == 0) return "";
-    for (const char* entry : kFaultfixEntries)
-        if (row.entry->name == std::string(entry))
-            return "failure paths of the custom page, multi-field page, picture and progress windows, "
-                   "mended on the faultfix branch";
-    return "";
-}
-
 bool IsFailure(const Entry& entry, int status)
 {
     return std::find(entry.failures.begin(), entry.failures.end(), status) != entry.failures.end();
@@ -135,8 +107,7 @@ void Judge(Row& row, long failAt, const ChildRun& run)
             ++row.wentOn;
         return;
     }
-    const std::string known = KnownReason(row, run, found.front());
-    ++row.kinds[Kind(found.front()) + (known.empty() ? "" : " (known)")];
+    ++row.kinds[Kind(found.front())];
     const std::string names = NamePlaces(run.refusedNames);
     std::string line = std::string(row.entry->name) + " x " + faults::GroupName(row.group) +
                        (row.lasting ? ", every call from " : ", call ") + std::to_string(failAt) + ": ";
@@ -144,7 +115,6 @@ void Judge(Row& row, long failAt, const ChildRun& run)
     if (!run.refusedNames.empty())
         line += "\n    refused " + run.refusedNames.substr(0, run.refusedNames.find(' ')) + (names.empty() ? "" : " in " + names);
     row.problems.push_back(line);
-    row.known.push_back(known);
 }
 
 std::string CleanRunProblem(const Entry& entry, const ChildRun& clean)
@@ -161,8 +131,8 @@ std::string Table(const std::vector<Row>& rows, long cap)
 {
     std::string text = "\nFault kit: each call of each group refused in turn, every run in a fresh process\n"
                        "(groups of more than " + std::to_string(cap) + " calls: " + std::to_string(cap) +
-                       " points spread over them, marked *;\n memory+: every call from the Nth on refused, a few "
-                       "points spread over the calls)\n\n";
+                       " points spread over them, marked *;\n memory+: every call from the Nth on refused, spread "
+                       "the same way)\n\n";
     char line[256];
     std::snprintf(line, sizeof line, "%-18s %-8s %6s %6s %7s %8s  %s\n", "entry point", "group", "calls", "tried",
                   "failed", "went on", "problems");
@@ -191,17 +161,7 @@ std::string Table(const std::vector<Row>& rows, long cap)
         text += line;
     }
     for (const Row& row : rows)
-        for (size_t i = 0; i < row.problems.size(); ++i)
-            if (row.known[i].empty()) text += "problem: " + row.problems[i] + "\n";
-    std::map<std::string, long> reasons;
-    for (const Row& row : rows)
-        for (size_t i = 0; i < row.problems.size(); ++i)
-            if (!row.known[i].empty()) {
-                text += "known fault: " + row.problems[i] + "\n";
-                ++reasons[row.known[i]];
-            }
-    for (const auto& reason : reasons)
-        text += "known faults: " + std::to_string(reason.second) + " runs: " + reason.first + "\n";
+        for (const std::string& problem : row.problems) text += "problem: " + problem + "\n";
     return text;
 }
 

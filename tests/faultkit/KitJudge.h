@@ -23,7 +23,6 @@ struct Row {
     long notReached = 0;  // the refused call did not come in that run
     std::map<std::string, long> kinds;  // problem kind -> runs
     std::vector<std::string> problems;  // one line per run with a problem
-    std::vector<std::string> known;     // beside each problem: why it is a known fault, or empty
 };
 
 // Whether the run's only problems are heap bytes or GDI headroom, which the
@@ -34,7 +33,7 @@ bool OnlyMeasuredLeaks(const Row& row, const ChildRun& run);
 void Judge(Row& row, long failAt, const ChildRun& run);
 // Why the clean run of `entry` cannot serve as the reference; empty when it can.
 std::string CleanRunProblem(const Entry& entry, const ChildRun& clean);
-// The printed table, the problems and the known faults.
+// The printed table and the problems.
 std::string Table(const std::vector<Row>& rows, long cap);
 
 } // namespace faultkit

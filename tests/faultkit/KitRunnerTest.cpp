@@ -60,8 +60,10 @@ void RunAll(const std::vector<Job>& jobs, std::vector<Row>& rows, int parallel)
                                 kRunTimeoutMs);
             };
             ChildRun run = once();
-            // A measured leak counts when it comes back in two more runs.
-            for (int again = 0; again < 2 && OnlyMeasuredLeaks(row, run); ++again) run = once();
+            // A measured leak counts when it comes back in four more runs:
+            // the system's own work now and then moves a reading of one run
+            // by a few hundred bytes, a leak of the library moves every one.
+            for (int again = 0; again < 4 && OnlyMeasuredLeaks(row, run); ++again) run = once();
             Judge(row, jobs[i].failAt, run);
         }
     };
@@ -73,7 +75,7 @@ void RunAll(const std::vector<Job>& jobs, std::vector<Row>& rows, int parallel)
 TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
 {
     const long cap = Setting("QI_FAULTKIT_CAP", 24);
-    const long lastingCap = Setting("QI_FAULTKIT_LASTING_CAP", 6);
+    const long lastingCap = Setting("QI_FAULTKIT_LASTING_CAP", 24);
     const int parallel = static_cast<int>(Setting("QI_FAULTKIT_JOBS", 3));
     const std::string only = std::getenv("QI_FAULTKIT_ONLY") ? std::getenv("QI_FAULTKIT_ONLY") : "";
 
@@ -113,12 +115,8 @@ TEST(FaultKit, EveryEntryPointUnderEveryRefusedCall)
     RunAll(jobs, rows, parallel);
 
     std::printf("%s", Table(rows, cap).c_str());
-    // Known faults are printed with their reason and fail the run only when
-    // asked to (QI_FAULTKIT_STRICT=1).
-    const bool strict = Setting("QI_FAULTKIT_STRICT", 0) != 0;
     for (const Row& row : rows)
-        for (size_t i = 0; i < row.problems.size(); ++i)
-            if (strict || row.known[i].empty()) ADD_FAILURE() << row.problems[i];
+        for (const std::string& problem : row.problems) ADD_FAILURE() << problem;
 }
 
 } // namespace

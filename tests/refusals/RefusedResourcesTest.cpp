@@ -362,4 +362,49 @@ TEST_F(RefusedResources, PaintsThatKeepFailingAreNotRepeatedAndAreMadeLater)
     EXPECT_EQ(qidlggr(m_context, nullptr), DLG_OK);
 }
 
+DWORD WINAPI RunWork(void* work)
+{
+    (*static_cast<std::function<void()>*>(work))();
+    return 0;
+}
+
+// A thread that first calls in after the library loaded, when memory is
+// already gone for good: its calls fail with their status, and none ends
+// the process, though the runtime would make the thread's exception state
+// at its first throw. Once memory is back the thread's calls work.
+TEST_F(RefusedResources, MemoryGoneForGoodOnAThreadThatCallsInLater)
+{
+    std::vector<std::string> seen;
+    std::function<void()> work = [&] {
+        {
+            faults::Refusal refusal(Group::Memory, 1, true);
+            void* context = qidlggc(nullptr);
+            seen.push_back(context ? "context made" : "no context");
+            if (context) qidlgdc(context);
+            seen.push_back("progress " + std::to_string(qidlgps(nullptr, "Installing", "Copying", nullptr, 0, 8)));
+            seen.push_back(faults::Refused() > 0 ? "refused" : "nothing refused");
+        }
+        void* context = qidlggc(nullptr);
+        seen.push_back(context ? "context made" : "no context");
+        if (!context) return;
+        seen.push_back("progress " + std::to_string(qidlgps(context, "Installing", "Copying", nullptr, 0, 8)));
+        qidlgpse(context);
+        Pump();
+        qidlgdc(context);
+    };
+    // Made after the library loaded; this thread pumps while it waits, in
+    // case the worker's windows send to the thread's own.
+    HANDLE worker = CreateThread(nullptr, 0, RunWork, &work, 0, nullptr);
+    ASSERT_NE(worker, nullptr);
+    const DWORD until = GetTickCount() + 30000;
+    while (MsgWaitForMultipleObjects(1, &worker, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0 && GetTickCount() < until)
+        Pump();
+    const bool ended = WaitForSingleObject(worker, 0) == WAIT_OBJECT_0;
+    CloseHandle(worker);
+    ASSERT_TRUE(ended) << "the worker did not end within 30 s";
+    const std::vector<std::string> expected = {"no context", "progress " + std::to_string(DLG_FAILED), "refused",
+                                               "context made", "progress " + std::to_string(DLG_OK)};
+    EXPECT_EQ(seen, expected);
+}
+
 } // namespace
