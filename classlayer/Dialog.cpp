@@ -3,6 +3,7 @@
 #include "classlayer/BitmapButton.h"
 #include "classlayer/Failure.h"
 #include "classlayer/Module.h"
+#include "classlayer/Thread.h"
 
 namespace {
 volatile long g_stoppedExceptions = 0;
@@ -77,6 +78,10 @@ INT_PTR CDialog::DoModal()
     HINSTANCE module = nullptr;
     const DLGTEMPLATE* dialogTemplate = FindTemplate(m_nIDTemplate, module);
     if (!dialogTemplate) return -1;
+    // Without a parent of its own the dialog is owned through the thread's
+    // main window; one that was named but whose record memory could not be
+    // found for would leave the dialog unowned: it is not made.
+    if (!m_pParentWnd && ThreadMainWindowMissing()) return -1;
     m_bModal = true;
     ActivationScope themed;
     const INT_PTR result = ::DialogBoxIndirectParamA(module, dialogTemplate, GetSafeOwner(m_pParentWnd), DialogProc,

@@ -83,9 +83,12 @@ void CTemplatePlaces::LayOut(HWND dialog, HFONT font, int dpi) const
     RECT window = ToPixels(m_client, base);
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(dialog, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(::GetWindowLongA(dialog, GWL_EXSTYLE));
-    // The frame and caption the system draws at that DPI.
-    if (AdjustForDpiFunction adjust = AdjustForDpi())
-        adjust(&window, style, FALSE, exStyle, static_cast<UINT>(dpi));
+    // The frame and caption the system draws at that DPI; where it cannot
+    // say, the frame at the screen's DPI, which is nearer than none.
+    AdjustForDpiFunction adjust = AdjustForDpi();
+    RECT framed = window;
+    if (adjust && adjust(&framed, style, FALSE, exStyle, static_cast<UINT>(dpi)))
+        window = framed;
     else
         ::AdjustWindowRectEx(&window, style, FALSE, exStyle);
     ::SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left, window.bottom - window.top,

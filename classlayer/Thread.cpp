@@ -2,6 +2,7 @@
 #include "classlayer/ActivationScope.h"
 #include "classlayer/LockedList.h"
 #include "classlayer/ThreadLifetime.h"
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -10,6 +11,10 @@ namespace {
 DWORD g_threadSlot = TLS_OUT_OF_INDEXES;
 // The thread object SetThreadMainWindow made for each thread.
 DWORD g_attachedSlot = TLS_OUT_OF_INDEXES;
+// The main window the engine named for each thread. A slot holds it without
+// allocating, so the naming itself cannot fail: when memory runs out before
+// the thread object is made, the object is made on the thread's next look-up.
+DWORD g_namedSlot = TLS_OUT_OF_INDEXES;
 
 DWORD ThreadSlot() { return g_threadSlot; }
 
@@ -33,7 +38,36 @@ public:
     CWnd m_window;
 };
 
+// Made in a block of the C runtime rather than with nothrow new, whose
+// exhaustion is an exception caught inside the runtime: that needs memory
+// and the thread's exception state, which may be what is short.
+AttachedThread* NewAttached(HWND window) noexcept
+{
+    void* block = std::malloc(sizeof(AttachedThread));
+    return block ? new (block) AttachedThread(window) : nullptr;
+}
+
+void DeleteAttached(AttachedThread* attached) noexcept
+{
+    attached->~AttachedThread();
+    std::free(attached);
+}
+
 AttachedThread* Attached() { return static_cast<AttachedThread*>(::TlsGetValue(g_attachedSlot)); }
+
+HWND Named() { return static_cast<HWND>(::TlsGetValue(g_namedSlot)); }
+
+// The calling thread's object for the window it named, made now if it could
+// not be made before; false when memory runs out again.
+bool MakeAttached()
+{
+    HWND named = Named();
+    if (!named || Attached()) return true;
+    AttachedThread* attached = NewAttached(named);
+    if (!attached) return false;
+    ::TlsSetValue(g_attachedSlot, attached);
+    return true;
+}
 
 // The calling thread's attached object goes (its window stays: it is the
 // engine's).
@@ -42,7 +76,7 @@ void ReleaseAttached()
     AttachedThread* attached = Attached();
     if (!attached) return;
     ::TlsSetValue(g_attachedSlot, nullptr);
-    delete attached;
+    DeleteAttached(attached);
 }
 
 } // namespace
@@ -53,7 +87,9 @@ bool ProcessAttach()
 {
     g_threadSlot = ::TlsAlloc();
     g_attachedSlot = ::TlsAlloc();
-    if (g_threadSlot != TLS_OUT_OF_INDEXES && g_attachedSlot != TLS_OUT_OF_INDEXES) return true;
+    g_namedSlot = ::TlsAlloc();
+    if (g_threadSlot != TLS_OUT_OF_INDEXES && g_attachedSlot != TLS_OUT_OF_INDEXES && g_namedSlot != TLS_OUT_OF_INDEXES)
+        return true;
     ProcessDetach();
     return false;
 }
@@ -61,6 +97,7 @@ bool ProcessAttach()
 void ThreadDetach()
 {
     if (g_attachedSlot != TLS_OUT_OF_INDEXES) ReleaseAttached();
+    if (g_namedSlot != TLS_OUT_OF_INDEXES) ::TlsSetValue(g_namedSlot, nullptr);
 }
 
 void ProcessDetach()
@@ -69,9 +106,13 @@ void ProcessDetach()
         ReleaseAttached();
         // Threads still running keep theirs until now; their slots are
         // freed below, so nothing can read them again.
-        while (AttachedThread* other = g_attachedThreads.First()) delete other;
+        while (AttachedThread* other = g_attachedThreads.First()) DeleteAttached(other);
         ::TlsFree(g_attachedSlot);
         g_attachedSlot = TLS_OUT_OF_INDEXES;
+    }
+    if (g_namedSlot != TLS_OUT_OF_INDEXES) {
+        ::TlsFree(g_namedSlot);
+        g_namedSlot = TLS_OUT_OF_INDEXES;
     }
     if (g_threadSlot != TLS_OUT_OF_INDEXES) {
         ::TlsFree(g_threadSlot);
@@ -94,6 +135,7 @@ CWinThread::~CWinThread()
 
 CWinThread* CWinThread::Current()
 {
+    MakeAttached();
     return static_cast<CWinThread*>(TlsGetValue(ThreadSlot()));
 }
 
@@ -119,7 +161,9 @@ void CWinApp::DoWaitCursor(int code)
     if (!wait) s_wait = wait = ::LoadCursor(nullptr, IDC_WAIT);
     m_nWaitCursorCount += code;
     if (m_nWaitCursorCount > 0) {
-        HCURSOR previous = ::SetCursor(wait);
+        // Without the system's wait cursor (it could not be loaded; the next
+        // call tries again) the cursor stays as it is rather than vanish.
+        HCURSOR previous = wait ? ::SetCursor(wait) : ::GetCursor();
         if (code > 0 && m_nWaitCursorCount == 1) m_hcurWaitCursorRestore = previous;
     } else {
         m_nWaitCursorCount = 0;
@@ -127,13 +171,14 @@ void CWinApp::DoWaitCursor(int code)
     }
 }
 
-void SetThreadMainWindow(HWND mainWindow)
+void SetThreadMainWindow(HWND mainWindow) noexcept
 {
     ReleaseAttached();
-    if (!mainWindow) return;
-    AttachedThread* attached = new (std::nothrow) AttachedThread(mainWindow);
-    if (attached) ::TlsSetValue(g_attachedSlot, attached);
+    ::TlsSetValue(g_namedSlot, mainWindow);
+    MakeAttached();
 }
+
+bool ThreadMainWindowMissing() noexcept { return !MakeAttached(); }
 
 int AppMessageBox(const CWnd* owner, const char* text, const char* caption, UINT style)
 {

@@ -36,7 +36,8 @@ public:
 
     // Wait cursor: 1 begins a level, -1 ends one, 0 restores the cursor.
     // While the count is above zero the wait cursor is shown; when it falls
-    // to zero the cursor it replaced comes back.
+    // to zero the cursor it replaced comes back. A wait cursor the system
+    // cannot give leaves the cursor as it is; the next call asks again.
     void DoWaitCursor(int code);
     int WaitCursorCount() const { return m_nWaitCursorCount; }
 
@@ -46,8 +47,14 @@ private:
 };
 
 // For engines that do not use the class layer: gives the calling thread a
-// thread object whose main window is `mainWindow` (null removes it).
-QICLASS_API void SetThreadMainWindow(HWND mainWindow);
+// thread object whose main window is `mainWindow` (null removes it). When
+// memory runs out the window is still kept, and its thread object is made
+// by the thread's next look-up (CWinThread::Current).
+QICLASS_API void SetThreadMainWindow(HWND mainWindow) noexcept;
+// True when the calling thread named a main window whose thread object
+// cannot be made (memory ran out again): a dialog made now would have no
+// parent.
+QICLASS_API bool ThreadMainWindowMissing() noexcept;
 
 // MessageBoxA owned by `owner` (or the safe owner when null).
 QICLASS_API int AppMessageBox(const CWnd* owner, const char* text, const char* caption, UINT style);

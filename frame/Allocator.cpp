@@ -10,7 +10,7 @@ void* AllocateBlock(size_t bytes)
     return block;
 }
 
-void ReleaseBlock(void* block) { std::free(block); }
+void ReleaseBlock(void* block) noexcept { std::free(block); }
 
 char* CopyToBlock(const CString& text)
 {

@@ -6,7 +6,7 @@
 
 // Never returns null: exhaustion throws std::bad_alloc.
 void* AllocateBlock(size_t bytes);
-void ReleaseBlock(void* block);
+void ReleaseBlock(void* block) noexcept;
 
 // A fresh block holding `text` and its terminating zero.
 char* CopyToBlock(const CString& text);

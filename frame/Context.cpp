@@ -43,27 +43,30 @@ void* qidlggc(CWinApp*)
     });
 }
 
+// Releasing throws nothing, so it runs unguarded: it needs no memory of its
+// own, and a block is released on any thread however short memory is.
 void qidlgdc(void* context)
 {
-    GuardEntryVoid([context] {
-        auto* record = static_cast<qidlgctx*>(context);
-        if (!record) return;
-        ReleaseBlock(record->textArea);
-        if (record->windows) ReleaseBlock(record->windows);
-        ReleaseBlock(record);
-    });
+    auto* record = static_cast<qidlgctx*>(context);
+    if (!record) return;
+    ReleaseBlock(record->textArea);
+    if (record->windows) ReleaseBlock(record->windows);
+    ReleaseBlock(record);
 }
 
 int qidlgfm(void* block)
 {
-    return GuardEntry(1, [block] {
-        ReleaseBlock(block);
-        return 1;
-    });
+    ReleaseBlock(block);
+    return 1;
 }
 
 void qidlgmainwnd(HWND mainWindow)
 {
-    // Makes the thread object that carries the window: an allocation.
-    GuardEntryVoid([mainWindow] { SetThreadMainWindow(mainWindow); });
+    // Makes the thread object that carries the window: an allocation. The
+    // window is kept even when memory runs out, and the object is made by
+    // the next entry point, which fails instead of showing a dialog without
+    // its parent if memory is still short. The class layer throws nothing,
+    // so this runs unguarded and keeps the window even as a thread's first
+    // call with memory gone.
+    SetThreadMainWindow(mainWindow);
 }

@@ -112,59 +112,65 @@ int qidlgbk(void*)
     return GuardEntry(FALSE, Pump);
 }
 
+// The wait cursor and the display queries throw nothing, so they run
+// unguarded: they need no memory of their own, and answer on any thread
+// however short memory is.
 int qidlgwc(void* context)
 {
-    return GuardEntry(0, [context] {
-        qidlgwnd* windows = WindowTable(context);
-        if (windows && windows->waitCursor) WaitCursor(0);
-        return 0;
-    });
+    qidlgwnd* windows = WindowTable(context);
+    if (windows && windows->waitCursor) WaitCursor(0);
+    return 0;
 }
 
 int qidlgwcd(void* context)
 {
-    return GuardEntry(0, [context] {
-        qidlgwnd* windows = WindowTable(context);
-        if (!windows || !windows->waitCursor) return 0;
-        // The marker is freed without running its own clean-up, so its level
-        // is ended here, and one more so that the hourglass is surely gone;
-        // the count stops at zero.
-        WaitCursor(-1);
-        ReleaseBlock(windows->waitCursor);
-        windows->waitCursor = nullptr;
-        WaitCursor(-1);
-        return 0;
-    });
+    qidlgwnd* windows = WindowTable(context);
+    if (!windows || !windows->waitCursor) return 0;
+    // The marker is freed without running its own clean-up, so its level is
+    // ended here, and one more so that the hourglass is surely gone; the
+    // count stops at zero.
+    WaitCursor(-1);
+    ReleaseBlock(windows->waitCursor);
+    windows->waitCursor = nullptr;
+    WaitCursor(-1);
+    return 0;
 }
 
 int qidlgwwd(void*, short* width)
 {
-    return GuardEntry(0, [width] {
-        WriteAnswer(width, static_cast<short>(::GetSystemMetrics(SM_CXFULLSCREEN)));
-        return 0;
-    });
+    WriteAnswer(width, static_cast<short>(::GetSystemMetrics(SM_CXFULLSCREEN)));
+    return 0;
 }
 
 int qidlgwht(void*, short* height)
 {
-    return GuardEntry(0, [height] {
-        WriteAnswer(height, static_cast<short>(::GetSystemMetrics(SM_CYFULLSCREEN)));
-        return 0;
-    });
+    WriteAnswer(height, static_cast<short>(::GetSystemMetrics(SM_CYFULLSCREEN)));
+    return 0;
 }
+
+namespace {
+
+// The display's colours from its current mode, for when no device context
+// can be had; 0 when the mode cannot be read either.
+int ColoursOfDisplayMode()
+{
+    DEVMODEA mode = {};
+    mode.dmSize = sizeof mode;
+    if (!::EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode) || !mode.dmBitsPerPel) return 0;
+    return mode.dmBitsPerPel > 8 ? 256 : 1 << mode.dmBitsPerPel;
+}
+
+} // namespace
 
 int qidlgwnc(void*, int* colours)
 {
-    return GuardEntry(0, [colours] {
-        WindowDC desktop(::GetDesktopWindow());
-        const int count = ::GetDeviceCaps(desktop, NUMCOLORS);
-        // -1 is the device's answer for more than 256 colours.
-        WriteAnswer(colours, count == -1 ? 256 : count);
-        return 0;
-    });
+    WindowDC desktop(::GetDesktopWindow());
+    int count = desktop.Get() ? ::GetDeviceCaps(desktop, NUMCOLORS) : ColoursOfDisplayMode();
+    // -1 is the device's answer for more than 256 colours.
+    if (count == -1) count = 256;
+    // Nothing is stored when the display could not be asked at all.
+    if (count > 0) WriteAnswer(colours, count);
+    return 0;
 }
 
-int qidlgdz(int value)
-{
-    return GuardEntry(0, [value] { return value <= 32767 ? 1 : 0; });
-}
+int qidlgdz(int value) { return value <= 32767 ? 1 : 0; }

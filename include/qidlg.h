@@ -378,7 +378,10 @@ int __cdecl qidlgfm(void* block);
     library keeps for the thread is released when the thread ends or the
     library is unloaded, whichever comes first; neither keeps the library
     loaded. Script engines run their code on threads of their own: call it
-    on the thread that shows the dialogs.
+    on the thread that shows the dialogs. The window is kept even when the
+    memory for the thread's record cannot be had; the record is then made
+    by the next entry point, which fails with its failure status, showing
+    nothing, while memory is still short.
     @param mainWindow the engine's main window; null forgets it. */
 void __cdecl qidlgmainwnd(HWND mainWindow);
 /** @} */
@@ -418,7 +421,10 @@ int __cdecl qidlgwwd(void* context, short* width);
 int __cdecl qidlgwht(void* context, short* height);
 /** Number of colours of the display.
     @param context not read.
-    @param[out] colours receives the number, 256 for anything deeper.
+    @param[out] colours receives the number, 256 for anything deeper; when
+    no device context of the desktop can be had, the number that the
+    display's current mode gives, and nothing when that cannot be read
+    either.
     @return always 0. */
 int __cdecl qidlgwnc(void* context, int* colours);
 /** Whether a value fits a 16-bit signed dimension.

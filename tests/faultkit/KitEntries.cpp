@@ -3,12 +3,14 @@
 #include "KitAnswer.h"
 #include "KitEntries.h"
 #include "KitModeless.h"
+#include "KitServices.h"
 #include "qidlg.h"
 #include "resources/messages_ids.h"
 #include "resources/selection_ids.h"
 #include "support/FieldRecords.h"
 #include "support/Files.h"
 #include "support/RecordTree.h"
+#include <climits>
 #include <cstring>
 
 namespace faultkit {
@@ -16,6 +18,10 @@ namespace {
 
 const int kFailed = DLG_FAILED;
 const int kNoDialog = -1;
+// The only failure status of an entry point whose status never says it
+// failed: a value it never returns, so that every refused run must give the
+// clean run's status and answers.
+const int kCannotFail = INT_MIN;
 
 // A block handed back: its text, released; "null" when none came.
 std::string Taken(char* block)
@@ -313,6 +319,20 @@ const std::vector<Entry>& Entries()
         {"qidlggc", {-1}, true, Context},
         // qidlgan, qidlgtr and qidlgid, then a question the file answers.
         {"qidlgan", {-1, kFailed}, true, Answers},
+        // A string handed back by the text question, released.
+        {"qidlgfm", {kNoDialog, kFailed}, true, Release},
+        // The main window named, then a message that it must own.
+        {"qidlgmainwnd", {kNoDialog, kFailed}, true, MainWindow},
+        {"qidlgpsf", {kFailed}, true, ProgressAdvance},
+        // 0: the timer it started could not be stopped.
+        {"qidlgbk", {0}, true, Pump},
+        // The engine's wait cursor begun and marked, then shown again or ended.
+        {"qidlgwc", {kCannotFail}, true, WaitCursorAgain},
+        {"qidlgwcd", {kCannotFail}, true, WaitCursorEnd},
+        {"qidlgwwd", {kCannotFail}, true, ScreenWidth},
+        {"qidlgwht", {kCannotFail}, true, ScreenHeight},
+        {"qidlgwnc", {kCannotFail}, true, Colours},
+        {"qidlgdz", {kCannotFail}, true, SizeCheck},
     };
     return entries;
 }

@@ -41,29 +41,59 @@ std::string Shown(HWND window)
 
 std::string Status(const char* what, int status) { return std::string(what) + "=" + std::to_string(status) + " "; }
 
-} // namespace
+struct Step {
+    const char* name;
+    int status;
+    bool reportsFailure;  // the pump's status says nothing of the window
+};
 
-Outcome ProgressRun(void* context)
+// The statuses of the steps after the window was opened with `opened`,
+// then what the window shows once its messages have run, and its closing.
+Outcome Finished(void* context, int opened, const std::vector<Step>& steps)
 {
     Outcome o;
-    o.status = qidlgps(context, "Installing Sample", "Please wait.", nullptr, 0, 8);
-    const int statuses[] = {qidlgpsr(context, 100), qidlgac(context, "Copying files"),
-                            qidlgprf(context, 1, "C:\\Source\\readme.txt"), qidlgprf(context, 0, "C:\\Target\\readme.txt"),
-                            qidlgpss(context, 40), qidlgph(context, "Copying"), qidlgpd(context, "Almost done."),
-                            qidlgbk(context)};
-    const char* const names[] = {"range", "action", "from", "to", "bar", "heading", "description", "pump"};
-    std::string steps;
-    for (size_t i = 0; i < sizeof statuses / sizeof statuses[0]; ++i) {
-        steps += Status(names[i], statuses[i]);
+    o.status = opened;
+    std::string lines;
+    for (const Step& step : steps) {
+        lines += Status(step.name, step.status);
         // A step that says it failed is the sequence's failure, reported.
-        if (o.status == DLG_OK && statuses[i] == DLG_FAILED && i != 7) o.status = DLG_FAILED;
+        if (o.status == DLG_OK && step.reportsFailure && step.status == DLG_FAILED) o.status = DLG_FAILED;
     }
     PumpFor(150);
     HWND window = VisibleDialog();
     o.shown = window != nullptr;
-    o.outputs = steps + (window ? Shown(window) : std::string("no window"));
+    o.outputs = lines + (window ? Shown(window) : std::string("no window"));
     o.outputs += " " + Status("close", qidlgpse(context));
     return o;
+}
+
+} // namespace
+
+Outcome ProgressRun(void* context)
+{
+    const int opened = qidlgps(context, "Installing Sample", "Please wait.", nullptr, 0, 8);
+    return Finished(context, opened,
+                    {{"range", qidlgpsr(context, 100), true},
+                     {"action", qidlgac(context, "Copying files"), true},
+                     {"from", qidlgprf(context, 1, "C:\\Source\\readme.txt"), true},
+                     {"to", qidlgprf(context, 0, "C:\\Target\\readme.txt"), true},
+                     {"bar", qidlgpss(context, 40), true},
+                     {"heading", qidlgph(context, "Copying"), true},
+                     {"description", qidlgpd(context, "Almost done."), true},
+                     {"pump", qidlgbk(context), false}});
+}
+
+// The window opened in mode 0 (the source line only), moved on by
+// qidlgpsf to the mode with the target line, the bar and Cancel, then
+// given both lines and a position: what it shows says which mode it is in.
+Outcome ProgressAdvance(void* context)
+{
+    const int opened = qidlgps(context, "Installing Sample", "Please wait.", nullptr, 0, 0);
+    qidlgpsf(context);
+    return Finished(context, opened,
+                    {{"from", qidlgprf(context, 1, "C:\\Source\\readme.txt"), true},
+                     {"to", qidlgprf(context, 0, "C:\\Target\\readme.txt"), true},
+                     {"bar", qidlgpss(context, 60), true}});
 }
 
 namespace {

@@ -4,6 +4,7 @@ add_executable(fault_kit_child
   ${CMAKE_CURRENT_LIST_DIR}/KitChild.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitEntries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitModeless.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KitServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitAnswer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitProbe.cpp
 )
@@ -19,6 +20,7 @@ qi_add_test(fault_kit
   ${CMAKE_CURRENT_LIST_DIR}/KitSymbols.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitEntries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitModeless.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KitServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KitAnswer.cpp
 )
 add_dependencies(fault_kit fault_kit_child)

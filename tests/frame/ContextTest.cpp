@@ -1,7 +1,11 @@
 // The context record and the release of handed-back blocks.
 #include "classlayer/Thread.h"
 #include "qidlg.h"
+#include "support/EnglishResources.h"
+#include "support/FaultInjection.h"
+#include "support/Robot.h"
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -61,6 +65,79 @@ TEST(Context, MainWindowCallGivesTheThreadAParent)
     EXPECT_EQ(CWinThread::Current()->GetMainWnd()->m_hWnd, GetDesktopWindow());
     qidlgmainwnd(nullptr);
     EXPECT_EQ(CWinThread::Current(), nullptr);
+}
+
+// The engine names its main window while memory runs short: the window is
+// kept; the next dialog is not shown without it while memory is still
+// short, and is owned by it once memory is back. The parent comes from the
+// entry point (qidlgin) or from the modal loop (qidlgyn, and the help
+// viewer given no parent).
+TEST(Context, AMainWindowNamedWhileMemoryRunsShortIsKept)
+{
+    struct Case {
+        const char* entry;
+        int (*show)();
+        int answer;  // the button the user clicks
+        int answered;
+        int failed;
+    };
+    const Case cases[] = {
+        {"qidlgin", [] { return qidlgin(nullptr, "The files were copied.", "Setup", "", 0, 0); }, IDOK, DLG_OK,
+         DLG_FAILED},
+        {"qidlgyn",
+         [] {
+             int answer = 0;
+             return qidlgyn(nullptr, "Install now?", "Setup", "", 1, 0, 0, &answer);
+         },
+         IDYES, DLG_OK, DLG_FAILED},
+        {"DoHelpModal",
+         [] {
+             unsigned char title[] = "Help", text[] = "Parts.";
+             return DoHelpModal(nullptr, title, text, nullptr);
+         },
+         IDOK, IDOK, -1},
+    };
+    ASSERT_EQ(testkit::LoadEnglish(), 0);
+    ASSERT_TRUE(faults::Install());
+    HWND main = CreateWindowExA(0, "STATIC", "Engine", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    for (const Case& c : cases) {
+        {
+            faults::Refusal refuse(faults::Group::Memory, 1);
+            qidlgmainwnd(main);
+            ASSERT_EQ(faults::Refused(), 1) << c.entry;  // the thread's record
+        }
+        std::atomic<HWND> owner{nullptr};
+        std::atomic<bool> shown{false};
+        auto show = [&] {
+            std::atomic<bool> returned{false};
+            return testkit::RunWithRobot(
+                [&] {
+                    const int status = c.show();
+                    returned = true;
+                    return status;
+                },
+                [&](testkit::Robot& r) {
+                    HWND dialog = nullptr;
+                    r.WaitFor([&] { return returned || (dialog = r.Newest()) != nullptr; }, 5000);
+                    if (!dialog) return;
+                    shown = true;
+                    owner = GetWindow(dialog, GW_OWNER);
+                    r.Click(dialog, c.answer);
+                });
+        };
+        {
+            faults::Refusal refuse(faults::Group::Memory, 1);
+            EXPECT_EQ(show(), c.failed) << c.entry;
+            EXPECT_FALSE(shown) << c.entry;
+        }
+        EXPECT_EQ(show(), c.answered) << c.entry;
+        EXPECT_TRUE(shown) << c.entry;
+        EXPECT_EQ(owner, main) << c.entry;
+        qidlgmainwnd(nullptr);
+        EXPECT_EQ(CWinThread::Current(), nullptr) << c.entry;
+    }
+    DestroyWindow(main);
+    FreeDerozarRes();
 }
 
 } // namespace

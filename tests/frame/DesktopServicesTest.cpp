@@ -2,6 +2,7 @@
 #include "classlayer/Gdi.h"
 #include "classlayer/Thread.h"
 #include "qidlg.h"
+#include "support/FaultInjection.h"
 #include <gtest/gtest.h>
 #include <climits>
 #include <cstdlib>
@@ -256,6 +257,55 @@ TEST(DisplayQueries, SizeCheck)
     };
     const Case cases[] = {{32767, 1}, {32768, 0}, {-5, 1}, {0, 1}, {INT_MIN, 1}, {INT_MAX, 0}};
     for (const Case& c : cases) EXPECT_EQ(qidlgdz(c.value), c.fits) << c.value;
+}
+
+// The release of blocks, the wait cursor, the display queries and the
+// naming of the main window need no memory of their own: on an engine's
+// thread whose first calls come with memory gone for good, each does its
+// work (the main window's record is made once memory is back).
+TEST(WithMemoryGone, ServicesWorkOnAThreadThatFirstCallsIn)
+{
+    ASSERT_TRUE(faults::Install());
+    auto* context = static_cast<qidlgctx*>(qidlggc(nullptr));
+    context->windows->waitCursor = std::malloc(8);  // the engine's marker
+    void* block = std::malloc(16);                  // as a string handed back
+    struct {
+        int fits = -1, tooBig = -1, released = 0, releasedNull = 0;
+        short width = 0, height = 0;
+        int colours = 0;
+        long memoryCalls = -1;
+        HWND mainWindow = nullptr;
+    } seen;
+    std::thread([&] {
+        {
+            faults::Refusal refuse(faults::Group::Memory, 1, true);
+            seen.fits = qidlgdz(5);
+            seen.tooBig = qidlgdz(40000);
+            qidlgwwd(nullptr, &seen.width);
+            qidlgwht(nullptr, &seen.height);
+            qidlgwnc(nullptr, &seen.colours);
+            qidlgwc(context);
+            qidlgwcd(context);
+            seen.released = qidlgfm(block);
+            seen.releasedNull = qidlgfm(nullptr);
+            seen.memoryCalls = faults::Calls(faults::Group::Memory);
+            qidlgmainwnd(GetDesktopWindow());
+        }
+        CWinThread* thread = CWinThread::Current();
+        seen.mainWindow = thread && thread->GetMainWnd() ? thread->GetMainWnd()->m_hWnd : nullptr;
+        qidlgmainwnd(nullptr);
+    }).join();
+    EXPECT_EQ(seen.memoryCalls, 0);
+    EXPECT_EQ(seen.fits, 1);
+    EXPECT_EQ(seen.tooBig, 0);
+    EXPECT_EQ(seen.width, static_cast<short>(GetSystemMetrics(SM_CXFULLSCREEN)));
+    EXPECT_EQ(seen.height, static_cast<short>(GetSystemMetrics(SM_CYFULLSCREEN)));
+    EXPECT_GT(seen.colours, 0);
+    EXPECT_EQ(context->windows->waitCursor, nullptr);
+    EXPECT_EQ(seen.released, 1);
+    EXPECT_EQ(seen.releasedNull, 1);
+    EXPECT_EQ(seen.mainWindow, GetDesktopWindow());
+    qidlgdc(context);
 }
 
 } // namespace

@@ -325,6 +325,20 @@ std::vector<Slot> LoaderSlots()
     };
 }
 
+// Functions the DLLs take from GetProcAddress rather than import: the
+// per-monitor DPI functions, looked up once when the DLLs load. Install
+// points the pointers they keep at the stubs.
+#define QI_LOOKED_UP(group, function, type, failure) \
+    Make<__COUNTER__>(#function, Group::group, static_cast<type>(nullptr), failure)
+std::vector<Slot> LookedUpSlots()
+{
+    return {
+        QI_LOOKED_UP(Windows, GetDpiForWindow, UINT(WINAPI*)(HWND), UINT()),
+        QI_LOOKED_UP(Windows, GetSystemMetricsForDpi, int(WINAPI*)(int, UINT), 0),
+        QI_LOOKED_UP(Windows, AdjustWindowRectExForDpi, BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT), FALSE),
+    };
+}
+
 // Not refused, only watched: the ends of the tracked handles.
 std::vector<Slot> TrackedEnds()
 {
@@ -335,10 +349,17 @@ std::vector<Slot> TrackedEnds()
     };
 }
 
+std::vector<Slot> WindowAndLookedUpSlots()
+{
+    std::vector<Slot> slots = WindowSlots();
+    for (const Slot& slot : LookedUpSlots()) slots.push_back(slot);
+    return slots;
+}
+
 std::vector<Slot> SlotsOf(Group group)
 {
     switch (group) {
-    case Group::Windows: return WindowSlots();
+    case Group::Windows: return WindowAndLookedUpSlots();
     case Group::Gdi: return GdiSlots();
     case Group::Memory: return MemorySlots();
     case Group::Files: return FileSlots();
@@ -376,6 +397,32 @@ bool Patch(HMODULE module, const std::vector<Slot>& slots)
                 VirtualProtect(entry, sizeof *entry, old, &old);
                 break;
             }
+        }
+    }
+    return true;
+}
+
+// Points every pointer to a looked-up function that `module` keeps in its
+// writable sections at the function's stub.
+bool PatchLookedUp(HMODULE module)
+{
+    HMODULE user = GetModuleHandleA("user32.dll");
+    if (!user) return true;
+    auto* base = reinterpret_cast<BYTE*>(module);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
+        if (!(section->Characteristics & IMAGE_SCN_MEM_WRITE)) continue;
+        auto* words = reinterpret_cast<FARPROC*>(base + section->VirtualAddress);
+        const DWORD count = section->Misc.VirtualSize / sizeof(FARPROC);
+        for (const Slot& slot : LookedUpSlots()) {
+            const FARPROC real = GetProcAddress(user, slot.name);
+            if (!real) continue;
+            for (DWORD w = 0; w < count; ++w)
+                if (words[w] == real) {
+                    *slot.real = real;
+                    words[w] = slot.stub;
+                }
         }
     }
     return true;
@@ -433,7 +480,7 @@ bool Install()
     const std::vector<Slot> slots = AllSlots();
     for (Image& image : g_images) {
         HMODULE module = GetModuleHandleA(image.name);
-        if (!module || !Patch(module, slots)) return false;
+        if (!module || !Patch(module, slots) || !PatchLookedUp(module)) return false;
         image.base = reinterpret_cast<UINT_PTR>(module);
         const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
         image.size = reinterpret_cast<const IMAGE_NT_HEADERS*>(image.base + dos->e_lfanew)->OptionalHeader.SizeOfImage;

@@ -16,7 +16,10 @@
 // The memory group covers the C runtime's malloc, calloc, realloc and
 // _strdup as imported from msvcrt (the statically linked C++ runtime's
 // operator new goes through that malloc), HeapAlloc and the Global, Local
-// and COM task allocators.
+// and COM task allocators. The windows group also covers the per-monitor
+// DPI functions (GetDpiForWindow, GetSystemMetricsForDpi,
+// AdjustWindowRectExForDpi), which the DLLs look up with GetProcAddress
+// when they load: the pointers they keep are patched in their data.
 #pragma once
 #include <windows.h>
 #include <string>

@@ -1,6 +1,7 @@
 // The injection core itself: the calls of a clean run are counted per
 // group, the refused call fails as the system's own does, calls outside the
 // two DLLs pass untouched, and nothing stays refused once the scope ends.
+#include "classlayer/Dpi.h"
 #include "support/EnglishResources.h"
 #include "support/FaultInjection.h"
 #include "support/Robot.h"
@@ -78,6 +79,21 @@ TEST_F(FaultInjection, GroupsNameTheirFunctions)
     }
     const auto memory = faults::GroupFunctions(faults::Group::Memory);
     EXPECT_NE(std::find(memory.begin(), memory.end(), "malloc"), memory.end());
+}
+
+// The per-monitor DPI functions are looked up by the class layer when it
+// loads, not imported: they are counted and refused with the windows group.
+TEST_F(FaultInjection, FunctionsTheLibraryLooksUpAreRefusedToo)
+{
+    const auto windows = faults::GroupFunctions(faults::Group::Windows);
+    for (const char* name : {"GetDpiForWindow", "GetSystemMetricsForDpi", "AdjustWindowRectExForDpi"})
+        EXPECT_NE(std::find(windows.begin(), windows.end(), name), windows.end()) << name;
+    const DpiScale scale(144);
+    faults::Refusal refuse(faults::Group::Windows, 1);
+    // The check box's width at that DPI comes from the screen's metric
+    // when the system cannot give it at the DPI.
+    EXPECT_GT(scale.CheckBoxTextLeft(), 0);
+    EXPECT_EQ(faults::RefusedNames(), "GetSystemMetricsForDpi#1");
 }
 
 } // namespace
