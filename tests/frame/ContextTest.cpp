@@ -109,21 +109,13 @@ TEST(Context, AMainWindowNamedWhileMemoryRunsShortIsKept)
         std::atomic<HWND> owner{nullptr};
         std::atomic<bool> shown{false};
         auto show = [&] {
-            std::atomic<bool> returned{false};
-            return testkit::RunWithRobot(
-                [&] {
-                    const int status = c.show();
-                    returned = true;
-                    return status;
-                },
-                [&](testkit::Robot& r) {
-                    HWND dialog = nullptr;
-                    r.WaitFor([&] { return returned || (dialog = r.Newest()) != nullptr; }, 5000);
-                    if (!dialog) return;
-                    shown = true;
-                    owner = GetWindow(dialog, GW_OWNER);
-                    r.Click(dialog, c.answer);
-                });
+            return testkit::RunIfDialogComes(c.show,
+                                             [&](testkit::Robot& r, HWND dialog) {
+                                                 shown = true;
+                                                 owner = GetWindow(dialog, GW_OWNER);
+                                                 r.Click(dialog, c.answer);
+                                             },
+                                             5000);
         };
         {
             faults::Refusal refuse(faults::Group::Memory, 1);

@@ -16,7 +16,6 @@
 #include "support/Robot.h"
 #include "support/TestBench.h"
 #include <gtest/gtest.h>
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -97,23 +96,13 @@ struct Entry {
 // presses OK, or finds none when the call returns first.
 Outcome RunPage(const std::function<int()>& call)
 {
-    std::atomic<bool> returned{false};
-    std::atomic<int> children{0};
+    int children = 0;
     Outcome outcome;
-    const int status = testkit::RunWithRobot(
-        [&] {
-            const int result = call();
-            returned = true;
-            return result;
-        },
-        [&](testkit::Robot& r) {
-            HWND page = nullptr;
-            r.WaitFor([&] { return returned || (page = r.Newest()) != nullptr; }, 10000);
-            if (!page) return;
-            children = static_cast<int>(r.Children(page).size());
-            r.Click(page, IDOK);
-            r.WaitGone(page, 5000);
-        });
+    const int status = testkit::RunIfDialogComes(call, [&](testkit::Robot& r, HWND page) {
+        children = static_cast<int>(r.Children(page).size());
+        r.Click(page, IDOK);
+        r.WaitGone(page, 5000);
+    });
     outcome.succeeded = status == DLG_OK;
     outcome.failed = status == -1 || status == DLG_FAILED;
     outcome.made = children;

@@ -16,7 +16,6 @@
 #include "support/TestBench.h"
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
@@ -118,24 +117,14 @@ struct Run {
 
 Run RunPage(const std::function<int()>& call)
 {
-    std::atomic<bool> returned{false};
     Run run;
-    run.status = testkit::RunWithRobot(
-        [&] {
-            const int result = call();
-            returned = true;
-            return result;
-        },
-        [&](testkit::Robot& r) {
-            HWND page = nullptr;
-            r.WaitFor([&] { return returned || (page = r.Newest()) != nullptr; }, 10000);
-            if (!page) return;
-            run.shown = true;
-            r.Settle(page);
-            run.texts = ShownTexts(r, page);
-            r.Click(page, r.Item(page, IDOK) ? IDOK : IDCANCEL);
-            r.WaitGone(page, 5000);
-        });
+    run.status = testkit::RunIfDialogComes(call, [&](testkit::Robot& r, HWND page) {
+        run.shown = true;
+        r.Settle(page);
+        run.texts = ShownTexts(r, page);
+        r.Click(page, r.Item(page, IDOK) ? IDOK : IDCANCEL);
+        r.WaitGone(page, 5000);
+    });
     return run;
 }
 
@@ -209,17 +198,9 @@ TEST_F(RefusedTexts, TheDirectoryPickerNeverComesUpWithoutItsCaption)
     auto browse = [] {
         Picked picked{0, ""};
         char* directory = nullptr;
-        std::atomic<bool> returned{false};
-        picked.status = testkit::RunWithRobot(
-            [&] {
-                const int status = qidlgcd(nullptr, "Install into:", "", "", "C:\\windows", 0, 0, &directory);
-                returned = true;
-                return status;
-            },
-            [&](testkit::Robot& r) {
-                HWND chooser = nullptr;
-                r.WaitFor([&] { return returned || (chooser = r.Newest()) != nullptr; }, 10000);
-                if (!chooser) return;
+        picked.status = testkit::RunIfDialogComes(
+            [&] { return qidlgcd(nullptr, "Install into:", "", "", "C:\\windows", 0, 0, &directory); },
+            [&](testkit::Robot& r, HWND chooser) {
                 r.Click(chooser, IDC_CHOOSER_BROWSE);
                 HWND picker = nullptr;
                 r.WaitFor([&] { return !IsWindow(chooser) || (picker = r.Newest({chooser})) != nullptr; }, 5000);

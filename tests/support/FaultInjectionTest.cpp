@@ -8,7 +8,6 @@
 #include "qidlg.h"
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -24,18 +23,8 @@ protected:
 // OK on the dialog if one comes; none is expected when its window is refused.
 int InformationClickedOk()
 {
-    std::atomic<bool> returned{false};
-    return testkit::RunWithRobot(
-        [&] {
-            const int status = qidlgin(nullptr, "Message", "Caption", "", 0, 0);
-            returned = true;
-            return status;
-        },
-        [&](testkit::Robot& r) {
-            HWND dialog = nullptr;
-            r.WaitFor([&] { return returned || (dialog = r.Newest()) != nullptr; }, 5000);
-            if (dialog) r.Click(dialog, IDOK);
-        });
+    return testkit::RunIfDialogComes([] { return qidlgin(nullptr, "Message", "Caption", "", 0, 0); },
+                                     [](testkit::Robot& r, HWND dialog) { r.Click(dialog, IDOK); }, 5000);
 }
 
 TEST_F(FaultInjection, CountsTheCallsOfACleanRunPerGroup)

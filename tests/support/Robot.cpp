@@ -746,4 +746,20 @@ int RunWithRobot(const std::function<int()>& modal, const std::function<void(Rob
     return result;
 }
 
+int RunIfDialogComes(const std::function<int()>& modal, const std::function<void(Robot&, HWND)>& script, DWORD waitMs)
+{
+    std::atomic<bool> returned{false};
+    return RunWithRobot(
+        [&] {
+            const int status = modal();
+            returned = true;
+            return status;
+        },
+        [&](Robot& r) {
+            HWND dialog = nullptr;
+            r.WaitFor([&] { return returned || (dialog = r.Newest()) != nullptr; }, waitMs);
+            if (dialog) script(r, dialog);
+        });
+}
+
 } // namespace testkit

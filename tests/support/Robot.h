@@ -140,4 +140,10 @@ private:
 int RunWithRobot(const std::function<int()>& modal, const std::function<void(Robot&)>& script,
                  DWORD timeoutMs = 20000);
 
+// RunWithRobot for a call that may end before any dialog comes (a refused
+// resource): the robot waits up to `waitMs` for the newest dialog and runs
+// `script` on it only if one came while the call ran.
+int RunIfDialogComes(const std::function<int()>& modal, const std::function<void(Robot&, HWND)>& script,
+                     DWORD waitMs = 10000);
+
 } // namespace testkit
