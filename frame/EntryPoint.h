@@ -11,9 +11,9 @@
 
 // The parent of a modal dialog: the calling thread's main window, looked up
 // afresh on every call; null when the thread has no thread object. When the
-// engine named a main window whose thread object memory could not be found
-// for, std::bad_alloc is raised here (in this module, where GuardEntry
-// stops it): a dialog without its parent is not shown.
+// engine named a main window and memory ran out before its thread object
+// could be made, std::bad_alloc is raised here (in this module, where
+// GuardEntry stops it): a dialog without its parent is not shown.
 inline CWnd* FrameParent()
 {
     if (ThreadMainWindowMissing()) throw std::bad_alloc();
