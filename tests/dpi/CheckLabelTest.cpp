@@ -4,6 +4,7 @@
 // and again on displays at 120, 144 and 192 DPI. The live audit's box rule
 // finds a label given only the 96-DPI allowance at those DPIs.
 #include "support/EnglishResources.h"
+#include "support/ExpectedDpi.h"
 #include "support/RecordTree.h"
 #include "checker/LiveAudit.h"
 #include "classlayer/Dpi.h"
@@ -14,7 +15,6 @@
 #include "support/Robot.h"
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -22,12 +22,6 @@
 #include <vector>
 
 namespace {
-
-bool AtExpectedDpi()
-{
-    const char* wanted = std::getenv("QI_EXPECT_DPI");
-    return !wanted || std::atoi(wanted) == DpiScale::OfScreen().Dpi();
-}
 
 bool IsCheckOrRadio(HWND window)
 {
@@ -50,19 +44,12 @@ std::string ButtonFindings(HWND dialog)
     return listed;
 }
 
-class CheckLabels : public ::testing::Test {
+class CheckLabels : public testkit::EnglishContext {
 protected:
     void SetUp() override
     {
-        if (!AtExpectedDpi()) GTEST_SKIP() << "the display is at " << DpiScale::OfScreen().Dpi() << " DPI";
-        ASSERT_EQ(testkit::LoadEnglish(), 0);
-        m_context = qidlggc(nullptr);
-    }
-    void TearDown() override
-    {
-        if (!m_context) return;
-        qidlgdc(m_context);
-        FreeDerozarRes();
+        if (const std::string other = testkit::DisplayNotAtExpectedDpi(); !other.empty()) GTEST_SKIP() << other;
+        EnglishContext::SetUp();
     }
 
     // Opens `page`, reads the findings on its buttons and cancels it.
@@ -78,8 +65,6 @@ protected:
                             });
         return findings;
     }
-
-    void* m_context = nullptr;
 };
 
 // The component page an engine builds: labels at x 10, 150 to 160 wide
@@ -156,7 +141,7 @@ struct HandleCloser {
 // The sample engine's gallery component pages, as the gallery opens them.
 TEST(DemoCheckLabels, TheGallerysComponentPagesShowEveryLabelWhole)
 {
-    if (!AtExpectedDpi()) GTEST_SKIP() << "the display is at " << DpiScale::OfScreen().Dpi() << " DPI";
+    if (const std::string other = testkit::DisplayNotAtExpectedDpi(); !other.empty()) GTEST_SKIP() << other;
     ASSERT_EQ(testkit::LoadEnglish(), 0);
     void* context = qidlggc(nullptr);
     std::unique_ptr<void, HandleCloser> done(::CreateEventA(nullptr, TRUE, FALSE, nullptr));

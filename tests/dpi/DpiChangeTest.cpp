@@ -77,20 +77,7 @@ void ChangeDpiAndCheck(testkit::Robot& robot, HWND dialog, const char* what)
                                              << Listed(findings);
 }
 
-class DpiChange : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(testkit::LoadEnglish(), 0);
-        m_context = qidlggc(nullptr);
-    }
-    void TearDown() override
-    {
-        qidlgdc(m_context);
-        FreeDerozarRes();
-    }
-    void* m_context = nullptr;
-};
+using DpiChange = testkit::EnglishContext;
 
 TEST_F(DpiChange, CustomPageLaysItselfOutAgain)
 {

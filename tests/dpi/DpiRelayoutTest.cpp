@@ -6,6 +6,7 @@
 // moved to 144 in a file; the run on a display at 144 DPI (scripts/test
 // runs it afterwards) compares the page it opens at 144 with that shape.
 #include "support/EnglishResources.h"
+#include "support/ExpectedDpi.h"
 #include "support/FieldRecords.h"
 #include "support/RecordTree.h"
 #include "checker/LiveAudit.h"
@@ -147,21 +148,12 @@ void MovedAwayAndBack(testkit::Robot* robot, HWND dialog, const char* what)
     EXPECT_TRUE(findings.empty()) << what << " moved back to " << home << " DPI:" << Listed(findings);
 }
 
-class DpiRelayout : public ::testing::Test {
+class DpiRelayout : public testkit::EnglishContext {
 protected:
     void SetUp() override
     {
-        if (const char* wanted = std::getenv("QI_EXPECT_DPI"))
-            if (std::atoi(wanted) != DpiScale::OfScreen().Dpi())
-                GTEST_SKIP() << "the display is at " << DpiScale::OfScreen().Dpi() << " DPI, not " << wanted;
-        ASSERT_EQ(testkit::LoadEnglish(), 0);
-        m_context = qidlggc(nullptr);
-    }
-    void TearDown() override
-    {
-        if (!m_context) return;
-        qidlgdc(m_context);
-        FreeDerozarRes();
+        if (const std::string other = testkit::DisplayNotAtExpectedDpi(); !other.empty()) GTEST_SKIP() << other;
+        EnglishContext::SetUp();
     }
 
     int RunPage(const std::function<int()>& open, const char* what)
@@ -173,8 +165,6 @@ protected:
             robot.Click(dialog, IDCANCEL);
         });
     }
-
-    void* m_context = nullptr;
 };
 
 TEST_F(DpiRelayout, CustomPageMovedIsLaidOutAsOpened)

@@ -8,6 +8,7 @@
 #include "demo/Capture.h"
 #include "demo/Gallery.h"
 #include "qidlg.h"
+#include "support/ExpectedDpi.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <algorithm>
@@ -42,9 +43,7 @@ protected:
     {
         // Registered for a display of a given DPI: elsewhere there is
         // nothing to learn from it.
-        if (const char* wanted = std::getenv("QI_EXPECT_DPI"))
-            if (std::atoi(wanted) != DpiScale::OfScreen().Dpi())
-                GTEST_SKIP() << "the display is at " << DpiScale::OfScreen().Dpi() << " DPI, not " << wanted;
+        if (const std::string other = testkit::DisplayNotAtExpectedDpi(); !other.empty()) GTEST_SKIP() << other;
         ASSERT_EQ(LoadDerozarRes(reinterpret_cast<unsigned char*>(const_cast<char*>(GetParam()))), 0);
         m_loaded = true;
         m_context = qidlggc(nullptr);

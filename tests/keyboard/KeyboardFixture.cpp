@@ -1,22 +1,8 @@
 #include "KeyboardFixture.h"
-#include "support/EnglishResources.h"
 
 namespace keyboard {
 
 using testkit::Robot;
-
-void KeyboardTest::SetUp()
-{
-    ASSERT_EQ(testkit::LoadEnglish(), 0);
-    m_context = qidlggc(nullptr);
-    ASSERT_NE(m_context, nullptr);
-}
-
-void KeyboardTest::TearDown()
-{
-    if (m_context) qidlgdc(m_context);
-    FreeDerozarRes();
-}
 
 void KeyboardTest::DriveEndings(const Open& open, const std::vector<Ending>& endings)
 {

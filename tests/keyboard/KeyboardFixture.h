@@ -2,6 +2,7 @@
 // library, and a table of endings per dialog, each reached by keys alone.
 #pragma once
 #include "qidlg.h"
+#include "support/EnglishResources.h"
 #include "support/Keyboard.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -24,16 +25,12 @@ struct Ending {
 // what it handed back.
 using Open = std::function<int(std::string& outcome)>;
 
-class KeyboardTest : public testing::Test {
+class KeyboardTest : public testkit::EnglishContext {
 protected:
-    void SetUp() override;
-    void TearDown() override;
     // Runs each ending on a fresh dialog. On the first, before its keys,
     // the dialog is checked for keyboard and screen reader use (Tab round,
     // access keys, the live access audit).
     void DriveEndings(const Open& open, const std::vector<Ending>& endings);
-
-    void* m_context = nullptr;
 };
 
 // "answer 1", "answer untouched": what an int answer holds.

@@ -4,6 +4,7 @@
 #include "progress/ProgressFixture.h"
 #include "resources/ids.h"
 #include "support/HeapBytes.h"
+#include "support/LeakProbes.h"
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -39,27 +40,6 @@ int __cdecl AbortAndPump(unsigned long value)
     }
     --g_depth;
     return 1;
-}
-
-BOOL CALLBACK CountWindow(HWND window, LPARAM counter)
-{
-    ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-}
-
-BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM counter)
-{
-    ++*reinterpret_cast<int*>(counter);
-    EnumChildWindows(window, CountWindow, counter);
-    return TRUE;
-}
-
-// Windows of the test thread, children included: a leaked child shows too.
-int ThreadWindowCount()
-{
-    int count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountWindowAndChildren, reinterpret_cast<LPARAM>(&count));
-    return count;
 }
 
 TEST_F(ProgressWindowTest, OpensBelowTheCentreWithBoldHeadingAndDescription)
@@ -339,26 +319,26 @@ TEST_F(ProgressWindowTest, SecondOpenReplacesTheFirstWindow)
 {
     ASSERT_EQ(Open(8), DLG_OK);
     HWND first = Window();
-    const int windows = ThreadWindowCount();
+    const int windows = testkit::ThreadWindows();
     ASSERT_EQ(qidlgps(m_context, "Second", "Another part", RecordAbort, 1, 0), DLG_OK);
     EXPECT_FALSE(IsWindow(first));
     ASSERT_NE(Window(), nullptr);
     EXPECT_NE(Window(), first);
     EXPECT_EQ(Text(IDC_PROGRESS_HEADING), "Second");
-    EXPECT_EQ(ThreadWindowCount(), windows);
+    EXPECT_EQ(testkit::ThreadWindows(), windows);
     EXPECT_EQ(LiveGdiOwners(), m_owners + 1);
 }
 
 TEST_F(ProgressWindowTest, FailedCreationLeavesTheSlotEmptyAndNothingBehind)
 {
     FreeDerozarRes();
-    const int windows = ThreadWindowCount();
+    const int windows = testkit::ThreadWindows();
     EXPECT_EQ(Open(8), DLG_FAILED);  // warms up what the first attempt allocates once
     const long long heap = testkit::HeapBusyBytes();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Open(8), DLG_FAILED);
     EXPECT_EQ(testkit::HeapBusyBytes(), heap);
     EXPECT_EQ(m_context->windows->progressWnd, nullptr);
-    EXPECT_EQ(ThreadWindowCount(), windows);
+    EXPECT_EQ(testkit::ThreadWindows(), windows);
     EXPECT_EQ(qidlgph(m_context, "x"), DLG_FAILED);
     EXPECT_EQ(qidlgprf(m_context, 1, "C:\\x"), DLG_FAILED);
     EXPECT_EQ(qidlgpss(m_context, 5), DLG_FAILED);
@@ -376,10 +356,10 @@ TEST_F(ProgressWindowTest, CyclesLeaveNoWindowGdiObjectOrHeapBehind)
         EXPECT_EQ(qidlgpse(m_context), DLG_OK);
     };
     cycle();
-    const int windows = ThreadWindowCount();
+    const int windows = testkit::ThreadWindows();
     const long long heap = testkit::HeapBusyBytes();
     for (int i = 0; i < 20; ++i) cycle();
-    EXPECT_EQ(ThreadWindowCount(), windows);
+    EXPECT_EQ(testkit::ThreadWindows(), windows);
     EXPECT_EQ(LiveGdiOwners(), m_owners);
     // Beyond what the system keeps for its own version-6 dialogs.
     const long long kept = testkit::HeapBusyBytes() - heap;

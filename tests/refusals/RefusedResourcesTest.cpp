@@ -12,6 +12,7 @@
 #include "support/EnglishResources.h"
 #include "support/FaultInjection.h"
 #include "support/FieldRecords.h"
+#include "support/LeakProbes.h"
 #include "support/RecordTree.h"
 #include "support/Robot.h"
 #include "support/TestBench.h"
@@ -25,27 +26,7 @@ namespace {
 
 using faults::Group;
 
-BOOL CALLBACK CountChild(HWND, LPARAM counted)
-{
-    ++*reinterpret_cast<int*>(counted);
-    return TRUE;
-}
-
-BOOL CALLBACK CountWindow(HWND window, LPARAM counted)
-{
-    ++*reinterpret_cast<int*>(counted);
-    EnumChildWindows(window, CountChild, counted);
-    return TRUE;
-}
-
-// Windows of the calling thread, children included: a leaked control
-// shows here even when its dialog went.
-int ThreadWindows()
-{
-    int count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
+using testkit::ThreadWindows;
 
 // Dispatches what the thread's queue holds, at most 2000 messages; the
 // number of paints among them. A window that never validates is painted
@@ -205,21 +186,18 @@ Outcome RunProgress(void* context)
     return outcome;
 }
 
-class RefusedResources : public testkit::EnglishResources {
+class RefusedResources : public testkit::EnglishContext {
 protected:
     void SetUp() override
     {
-        testkit::EnglishResources::SetUp();
+        EnglishContext::SetUp();
         ASSERT_TRUE(faults::Install());
-        m_context = qidlggc(nullptr);
-        ASSERT_NE(m_context, nullptr);
     }
     void TearDown() override
     {
         // Every case refuses creations on purpose: their failure records are provoked.
         testkit::AcceptFailureRecords();
-        qidlgdc(m_context);
-        testkit::EnglishResources::TearDown();
+        EnglishContext::TearDown();
     }
 
     // Refuses each call of `group` that a clean run of `entry` makes, in
@@ -273,7 +251,6 @@ protected:
         std::printf("%s: injection points tried:%s\n", entry.name, tried.c_str());
     }
 
-    void* m_context = nullptr;
     long m_tried = 0;
 };
 

@@ -1,5 +1,5 @@
 // A leak probe that works under Wine (where GetGuiResources reads 0): the
-// process's windows with all their children. Heap bytes are HeapBytes.h,
+// process's windows with all their children, or the calling thread's. Heap bytes are HeapBytes.h,
 // GDI headroom GdiHeadroom.h.
 #pragma once
 #include <windows.h>
@@ -24,7 +24,23 @@ inline BOOL CALLBACK CountOwn(HWND window, LPARAM count)
     return TRUE;
 }
 
+inline BOOL CALLBACK CountWithChildren(HWND window, LPARAM count)
+{
+    ++*reinterpret_cast<long*>(count);
+    EnumChildWindows(window, CountChild, count);
+    return TRUE;
+}
+
 } // namespace leak_detail
+
+// Windows of the calling thread with their children: a leaked control
+// shows even when its dialog went.
+inline int ThreadWindows()
+{
+    long count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), leak_detail::CountWithChildren, reinterpret_cast<LPARAM>(&count));
+    return static_cast<int>(count);
+}
 
 // Windows of this process, top-level and message-only, with their children.
 inline long ProcessWindows()
